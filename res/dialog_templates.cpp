@@ -1,0 +1,19 @@
+// Looks dialog templates up by id. Each template is a table in a file of its own.
+#include "res/dialog_templates.h"
+
+namespace res {
+namespace {
+
+const DialogTemplate* const kTemplates[] = {
+    nullptr,  // keeps the table non-empty; templates are listed below it
+};
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(int id) {
+  for (const DialogTemplate* t : kTemplates)
+    if (t && t->id == id) return t;
+  return nullptr;
+}
+
+}  // namespace res

@@ -1,0 +1,71 @@
+// Device contexts. A window context draws on a window's surface with the default attributes
+// (black text on an opaque white background, a one-pixel black pen); a memory context holds a
+// bitmap that serves as the source of blits.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "platform/rect.h"
+
+namespace platform {
+
+class WindowSurface;
+
+enum class RasterOp {
+  SrcCopy,   // destination := source
+  SrcAnd,    // destination := destination AND source
+  SrcPaint,  // destination := destination OR source
+};
+
+// A bitmap resource, as a picture in memory.
+class Bitmap {
+ public:
+  // Loads bitmap resource `id`; false when the program has none of that number.
+  bool LoadBitmap(int id);
+  bool IsLoaded() const { return !image_.isNull(); }
+  const QImage& Image() const { return image_; }
+
+ private:
+  QImage image_;
+};
+
+class DC;
+
+class MemoryDC {
+ public:
+  bool CreateCompatibleDC(DC* dc);
+  bool IsCreated() const { return created_; }
+  // Selects the bitmap as the context's picture; returns the one it replaces.
+  const Bitmap* SelectObject(const Bitmap* bitmap);
+  const QImage* Picture() const { return created_ ? &picture_ : nullptr; }
+
+ private:
+  bool created_ = false;
+  const Bitmap* selected_ = nullptr;
+  QImage picture_;  // the selected bitmap in the surface's pixel format
+};
+
+class DC {
+ public:
+  explicit DC(WindowSurface* surface) : surface_(surface) {}
+
+  // Text with its top-left corner at (x, y), in an opaque cell.
+  void TextOut(int x, int y, const QString& text);
+  void MoveTo(int x, int y);
+  // A line from the current position to (x, y): the start pixel drawn, the end pixel not.
+  void LineTo(int x, int y);
+  // Draws nothing and returns false when the source context does not exist yet.
+  bool BitBlt(int x, int y, int width, int height, const MemoryDC* source, int sx, int sy,
+              RasterOp op);
+  void FillSolidRect(const Rect& rect, QRgb colour);
+  WindowSurface* Surface() const { return surface_; }
+
+ private:
+  void Plot(int x, int y);
+  WindowSurface* surface_;
+  int penX_ = 0;
+  int penY_ = 0;
+};
+
+}  // namespace platform

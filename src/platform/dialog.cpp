@@ -1,0 +1,364 @@
+#include "platform/dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "platform/control_state.h"
+#include "platform/dialog_units.h"
+#include "platform/env.h"
+#include "platform/icons.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+
+namespace platform {
+
+using res::ControlKind;
+
+// The Qt window of a dialog: Enter sends the framework's OK unless a push button has the
+// focus, Escape and the close box cancel.
+class DialogWindow : public QDialog {
+ public:
+  DialogWindow(Dialog* owner, QWidget* parent) : QDialog(parent), owner_(owner) {}
+  void reject() override {
+    RunHandler([this] { owner_->OnCancel(); });
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      QWidget* focus = focusWidget();
+      if (auto* button = qobject_cast<QPushButton*>(focus)) {
+        button->click();
+      } else if (qobject_cast<QPlainTextEdit*>(focus) && !static_cast<QPlainTextEdit*>(focus)->isReadOnly()) {
+        QDialog::keyPressEvent(event);
+      } else {
+        owner_->PressEnter();
+      }
+      return;
+    }
+    QDialog::keyPressEvent(event);
+  }
+
+ private:
+  Dialog* owner_;
+};
+
+Dialog::Dialog(int templateId)
+    : templateId_(templateId), template_(res::FindDialogTemplate(templateId)) {}
+
+Dialog::~Dialog() { Destroy(); }
+
+QDialog* Dialog::Widget() const { return window_.get(); }
+
+QString Dialog::Caption() const {
+  return template_ ? QString::fromUtf8(template_->caption) : QString();
+}
+
+int Dialog::DoModal() {
+  if (!Create()) return -1;
+  Env::Current().RunModal(*this);
+  const int result = result_;
+  Destroy();
+  return result;
+}
+
+bool Dialog::Create() {
+  if (!template_) return false;
+  Destroy();
+  Build();
+  running_ = true;
+  result_ = -1;
+  bool focusFirst = true;
+  RunHandler([&] { focusFirst = OnInitDialog(); });
+  if (focusFirst) {
+    for (auto& c : controls_)
+      if (c->widget->isEnabled() && c->widget->focusPolicy() & Qt::TabFocus) {
+        c->widget->setFocus();
+        break;
+      }
+  }
+  return true;
+}
+
+void Dialog::Build() {
+  QWidget* owner = nullptr;
+  if (Application* app = Application::Current(); app && app->m_pMainWnd)
+    owner = app->m_pMainWnd->Widget();
+  window_ = std::make_unique<DialogWindow>(this, owner);
+  window_->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  window_->setWindowTitle(Caption());
+  window_->setModal(true);
+  const QFont font = DialogFont(template_->fontFace, template_->pointSize);
+  window_->setFont(font);
+  const BaseUnits base = DialogBaseUnits(font);
+  window_->setFixedSize(DialogUnitsToPixels(base, 0, 0, template_->width, template_->height).size());
+
+  int group = 0;
+  QButtonGroup* radios = nullptr;
+  for (const res::ControlTemplate& t : template_->controls) {
+    auto state = std::make_unique<ControlState>();
+    state->tmpl = &t;
+    if (t.style & res::kGroup) {
+      ++group;
+      radios = nullptr;
+    }
+    state->group = group;
+    const QString text = QString::fromUtf8(t.text ? t.text : "");
+    QWidget* w = nullptr;
+    switch (t.kind) {
+      case ControlKind::PushButton:
+      case ControlKind::DefPushButton: {
+        auto* b = new QPushButton(text, window_.get());
+        b->setAutoDefault(false);
+        b->setDefault(t.kind == ControlKind::DefPushButton);
+        b->setFlat(t.style & res::kFlat);
+        const int id = t.id;
+        QObject::connect(b, &QPushButton::clicked, window_.get(), [this, id] { SendClicked(id); });
+        w = b;
+        break;
+      }
+      case ControlKind::RadioButton: {
+        auto* b = new QRadioButton(text, window_.get());
+        if (!radios) {
+          radios = new QButtonGroup(window_.get());
+          radios->setExclusive(true);
+        }
+        radios->addButton(b);
+        state->radios = radios;
+        const int id = t.id;
+        QObject::connect(b, &QRadioButton::clicked, window_.get(), [this, id] { SendClicked(id); });
+        w = b;
+        break;
+      }
+      case ControlKind::CheckBox: {
+        auto* b = new QCheckBox(text, window_.get());
+        const int id = t.id;
+        QObject::connect(b, &QCheckBox::clicked, window_.get(), [this, id] { SendClicked(id); });
+        w = b;
+        break;
+      }
+      case ControlKind::Edit:
+        if (t.style & res::kVScroll) {
+          auto* e = new QPlainTextEdit(window_.get());
+          e->setReadOnly(t.style & res::kReadOnly);
+          e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+          e->setLineWrapMode(QPlainTextEdit::NoWrap);
+          e->setTabChangesFocus(true);
+          w = e;
+        } else {
+          auto* e = new QLineEdit(window_.get());
+          e->setReadOnly(t.style & res::kReadOnly);
+          e->setFrame(t.style & res::kBorder);
+          if (t.style & res::kRightAlign) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+          w = e;
+        }
+        break;
+      case ControlKind::Static: {
+        auto* l = new QLabel(text, window_.get());
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setTextFormat(Qt::PlainText);
+        w = l;
+        break;
+      }
+      case ControlKind::GroupBox: {
+        auto* g = new QGroupBox(text, window_.get());
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
+        g->setFocusPolicy(Qt::NoFocus);
+        w = g;
+        break;
+      }
+      case ControlKind::Trackbar: {
+        auto* s = new QSlider(Qt::Horizontal, window_.get());
+        s->setTickPosition(QSlider::NoTicks);
+        ControlState* raw = state.get();
+        const int id = t.id;
+        QObject::connect(s, &QSlider::valueChanged, window_.get(), [this, raw, id](int value) {
+          if (raw->settingSlider) return;
+          raw->pos = value;
+          SendHScroll(id);
+        });
+        w = s;
+        break;
+      }
+      case ControlKind::Icon: {
+        auto* l = new QLabel(window_.get());
+        l->setPixmap(LoadIcon(text.toInt()).pixmap(32, 32));
+        w = l;
+        break;
+      }
+    }
+    w->setGeometry(DialogUnitsToPixels(base, t.x, t.y, t.width, t.height));
+    if (t.kind == ControlKind::Icon) w->resize(32, 32);
+    if (t.style & res::kDisabled) w->setEnabled(false);
+    const bool tabStop = t.style & res::kTabStop;
+    if (t.kind == ControlKind::Edit && !tabStop) w->setFocusPolicy(Qt::ClickFocus);
+    if (t.kind == ControlKind::Static || t.kind == ControlKind::Icon) w->setFocusPolicy(Qt::NoFocus);
+    state->widget = w;
+    controls_.push_back(std::move(state));
+  }
+  // Group boxes are drawn behind the controls they frame.
+  for (auto& c : controls_)
+    if (c->tmpl->kind == ControlKind::GroupBox) c->widget->lower();
+  window_->show();
+  window_->hide();
+}
+
+void Dialog::Destroy() {
+  running_ = false;
+  controls_.clear();
+  window_.reset();
+}
+
+void Dialog::EndDialog(int result) {
+  result_ = result;
+  running_ = false;
+  if (window_ && window_->isVisible()) window_->done(result);
+}
+
+bool Dialog::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+void Dialog::DoDataExchange(DataExchange&) {}
+
+void Dialog::OnOK() {
+  if (UpdateData(true)) EndDialog(kIdOk);
+}
+
+void Dialog::OnCancel() { EndDialog(kIdCancel); }
+
+bool Dialog::UpdateData(bool saveAndValidate) {
+  DataExchange dx(this, saveAndValidate);
+  DoDataExchange(dx);
+  return true;
+}
+
+void Dialog::OnClicked(int id, std::function<void()> handler) { clicked_[id] = std::move(handler); }
+void Dialog::OnHScroll(std::function<void(int)> handler) { hscroll_ = std::move(handler); }
+
+void Dialog::SendClicked(int id) {
+  if (auto it = clicked_.find(id); it != clicked_.end()) {
+    RunHandler(it->second);
+  } else if (id == kIdOk) {
+    RunHandler([this] { OnOK(); });
+  } else if (id == kIdCancel) {
+    RunHandler([this] { OnCancel(); });
+  }
+}
+
+void Dialog::SendHScroll(int id) {
+  if (hscroll_) RunHandler([&] { hscroll_(id); });
+}
+
+ControlState* Dialog::Find(int id) {
+  for (auto& c : controls_)
+    if (c->tmpl->id == id) return c.get();
+  return nullptr;
+}
+
+Control Dialog::GetDlgItem(int id) { return Control(Find(id)); }
+
+std::vector<Control> Dialog::Controls() {
+  std::vector<Control> all;
+  for (auto& c : controls_) all.emplace_back(c.get());
+  return all;
+}
+
+std::vector<ControlState*> Dialog::RadioGroup(int firstId) {
+  std::vector<ControlState*> group;
+  ControlState* first = Find(firstId);
+  if (!first) return group;
+  for (auto& c : controls_)
+    if (c->group == first->group && c->tmpl->kind == ControlKind::RadioButton)
+      group.push_back(c.get());
+  return group;
+}
+
+bool Dialog::Click(int id) {
+  ControlState* c = Find(id);
+  if (!c || !c->widget->isEnabled()) return false;
+  auto* button = qobject_cast<QAbstractButton*>(c->widget);
+  if (!button) return false;
+  button->click();
+  return true;
+}
+
+bool Dialog::MoveSlider(int id, int pos) {
+  ControlState* c = Find(id);
+  if (!c || c->tmpl->kind != ControlKind::Trackbar || !c->widget->isEnabled()) return false;
+  Control(c).SetPos(pos);
+  SendHScroll(id);
+  return true;
+}
+
+bool Dialog::TypeText(int id, const QString& text) {
+  ControlState* c = Find(id);
+  if (!c || c->tmpl->kind != ControlKind::Edit || !c->widget->isEnabled()) return false;
+  if (auto* line = qobject_cast<QLineEdit*>(c->widget); line && !line->isReadOnly()) {
+    line->setText(text);
+    return true;
+  }
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(c->widget); edit && !edit->isReadOnly()) {
+    edit->setPlainText(text);
+    return true;
+  }
+  return false;
+}
+
+void Dialog::PressEnter() {
+  RunHandler([this] { OnOK(); });
+}
+
+void Dialog::PressEscape() {
+  RunHandler([this] { OnCancel(); });
+}
+
+void DDX_Control(DataExchange& dx, int id, Control& control) {
+  control = dx.DialogObject()->GetDlgItem(id);
+}
+
+void DDX_Text(DataExchange& dx, int id, QString& value) {
+  Control c = dx.DialogObject()->GetDlgItem(id);
+  if (!c.IsValid()) return;
+  if (dx.m_bSaveAndValidate)
+    value = c.GetWindowText();
+  else
+    c.SetWindowText(value);
+}
+
+void DDX_Radio(DataExchange& dx, int firstId, int& index) {
+  std::vector<ControlState*> group = dx.DialogObject()->RadioGroup(firstId);
+  if (group.empty()) return;
+  if (dx.m_bSaveAndValidate) {
+    index = -1;
+    for (size_t i = 0; i < group.size(); ++i)
+      if (Control(group[i]).GetCheck()) index = static_cast<int>(i);
+    return;
+  }
+  QButtonGroup* exclusive = group.front()->radios;
+  if (exclusive) exclusive->setExclusive(false);
+  for (size_t i = 0; i < group.size(); ++i) Control(group[i]).SetCheck(static_cast<int>(i) == index);
+  if (exclusive) exclusive->setExclusive(true);
+}
+
+void DDX_Check(DataExchange& dx, int id, int& value) {
+  Control c = dx.DialogObject()->GetDlgItem(id);
+  if (!c.IsValid()) return;
+  if (dx.m_bSaveAndValidate)
+    value = c.GetCheck();
+  else
+    c.SetCheck(value);
+}
+
+}  // namespace platform

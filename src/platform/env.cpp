@@ -1,0 +1,116 @@
+#include "platform/env.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+
+#include "platform/dialog.h"
+#include "platform/file_filter.h"
+
+namespace platform {
+namespace {
+
+Env* g_installed = nullptr;
+
+QWidget* TopWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Exclamation:
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+const char* MsgIconName(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Exclamation: return "exclamation";
+    case MsgIcon::Warning: return "warning";
+    case MsgIcon::Information: return "information";
+    case MsgIcon::Error: return "error";
+    case MsgIcon::None: break;
+  }
+  return "none";
+}
+
+Env::~Env() = default;
+
+Env& Env::Current() {
+  static QtEnv desktop;
+  return g_installed ? *g_installed : desktop;
+}
+
+Env* Env::Install(Env* env) {
+  Env* previous = g_installed;
+  g_installed = env;
+  return previous;
+}
+
+void Env::ClearLogs() {
+  messages_.clear();
+  launches_.clear();
+}
+
+bool Env::StartDetached(const QString& program, const QStringList& args, const QString& cwd,
+                        qint64* pid, QString* error) {
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(args);
+  process.setWorkingDirectory(cwd);
+  process.setStandardInputFile(QProcess::nullDevice());
+  if (process.startDetached(pid)) return true;
+  *error = process.errorString();
+  return false;
+}
+
+void QtEnv::ShowMessageBox(const MessageRecord& box) {
+  QMessageBox mb(ToQt(box.icon), box.caption, box.text, QMessageBox::Ok, TopWindow());
+  mb.exec();
+}
+
+std::optional<QString> QtEnv::AskOpenFileName(const OpenFileRequest& request) {
+  QFileDialog dialog(TopWindow());
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // The framework's open dialog lets a person type a name that does not exist yet.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(QtNameFilters(request.filter));
+  QString suffix = request.defaultExt;
+  if (suffix.startsWith('.')) suffix.remove(0, 1);
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+void QtEnv::RunModal(Dialog& dialog) { dialog.Widget()->exec(); }
+
+std::optional<QString> RecordingEnv::AskOpenFileName(const OpenFileRequest& request) {
+  fileRequests.push_back(request);
+  if (fileAnswers.empty()) return std::nullopt;
+  std::optional<QString> answer = fileAnswers.front();
+  fileAnswers.erase(fileAnswers.begin());
+  return answer;
+}
+
+void RecordingEnv::RunModal(Dialog& dialog) {
+  if (modalLoop) modalLoop(dialog);
+  if (dialog.IsRunning()) dialog.EndDialog(2);
+}
+
+bool RecordingEnv::StartDetached(const QString& program, const QStringList& args,
+                                 const QString& cwd, qint64* pid, QString* error) {
+  if (!fakeStart) return Env::StartDetached(program, args, cwd, pid, error);
+  if (!*fakeStart) *error = "not started (test)";
+  return *fakeStart;
+}
+
+}  // namespace platform

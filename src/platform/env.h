@@ -1,0 +1,114 @@
+// The operating system as the program sees it, behind one narrow interface: message boxes,
+// the open-file dialog, process start, modal loops and the clock that drives window timers.
+// The desktop uses QtEnv; tests and script mode install a RecordingEnv, which answers every
+// box with OK and lets the caller drive modal loops and timers. Every message box shown and
+// every program started is logged here, whichever environment is in force.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Dialog;
+
+enum class MsgIcon { None, Exclamation, Warning, Information, Error };
+const char* MsgIconName(MsgIcon icon);
+
+struct MessageRecord {
+  QString text;
+  QString caption;
+  MsgIcon icon = MsgIcon::None;
+};
+
+struct LaunchRecord {
+  QString program;   // as the caller named it
+  QString resolved;  // what was started, or empty when nothing was found
+  QStringList args;
+  QString cwd;
+  bool started = false;
+  QString error;
+  qint64 pid = 0;
+};
+
+// The framework's open-file request: filter in the "Name|pattern|...||" form.
+struct OpenFileRequest {
+  QString filter;
+  QString defaultExt;
+};
+
+class Env {
+ public:
+  virtual ~Env();
+
+  // The environment in force; a QtEnv until another is installed.
+  static Env& Current();
+  // Installs env (not owned) and returns the one it replaces; nullptr restores the default.
+  static Env* Install(Env* env);
+
+  virtual void ShowMessageBox(const MessageRecord& box) = 0;
+  virtual std::optional<QString> AskOpenFileName(const OpenFileRequest& request) = 0;
+  virtual bool StartDetached(const QString& program, const QStringList& args, const QString& cwd,
+                             qint64* pid, QString* error);
+  // Runs the dialog's modal loop; returns when the dialog has ended.
+  virtual void RunModal(Dialog& dialog) = 0;
+  // True when window timers fire only when someone delivers them (script mode, tests).
+  virtual bool VirtualClock() const = 0;
+
+  const std::vector<MessageRecord>& Messages() const { return messages_; }
+  const std::vector<LaunchRecord>& Launches() const { return launches_; }
+  void LogMessage(const MessageRecord& box) { messages_.push_back(box); }
+  void LogLaunch(const LaunchRecord& launch) { launches_.push_back(launch); }
+  void ClearLogs();
+
+ private:
+  std::vector<MessageRecord> messages_;
+  std::vector<LaunchRecord> launches_;
+};
+
+// The desktop: real boxes, real file dialogs, QDialog::exec, real timers.
+class QtEnv : public Env {
+ public:
+  void ShowMessageBox(const MessageRecord& box) override;
+  std::optional<QString> AskOpenFileName(const OpenFileRequest& request) override;
+  void RunModal(Dialog& dialog) override;
+  bool VirtualClock() const override { return false; }
+};
+
+// No window ever waits for a person: boxes are answered OK, the file dialog takes the next
+// queued answer, and a modal dialog runs the installed loop (or ends at once as cancelled).
+class RecordingEnv : public Env {
+ public:
+  void ShowMessageBox(const MessageRecord&) override {}
+  std::optional<QString> AskOpenFileName(const OpenFileRequest& request) override;
+  void RunModal(Dialog& dialog) override;
+  bool VirtualClock() const override { return true; }
+
+  // Answers for the file dialogs to come; std::nullopt stands for Cancel.
+  std::vector<std::optional<QString>> fileAnswers;
+  std::vector<OpenFileRequest> fileRequests;
+  // Called with each dialog while it runs modally; without one the dialog is cancelled.
+  std::function<void(Dialog&)> modalLoop;
+  // When set, programs are not really started: they are logged as started with this result.
+  std::optional<bool> fakeStart;
+
+  bool StartDetached(const QString& program, const QStringList& args, const QString& cwd,
+                     qint64* pid, QString* error) override;
+};
+
+// Installs an environment for the lifetime of the object.
+class ScopedEnv {
+ public:
+  explicit ScopedEnv(Env& env) : previous_(Env::Install(&env)) {}
+  ~ScopedEnv() { Env::Install(previous_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  Env* previous_;
+};
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+// The framework's file filter ("Data Files (*.dat)|*.dat|All Files (*.*)|*.*||") turned into
+// Qt name filters. On Linux "*.*" would hide names without a dot, so the all-files pattern
+// becomes "*".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+QStringList QtNameFilters(const QString& frameworkFilter);
+
+}  // namespace platform

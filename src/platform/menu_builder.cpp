@@ -1,0 +1,125 @@
+#include "platform/menu_builder.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "platform/command_target.h"
+#include "platform/strings.h"
+
+namespace platform {
+namespace {
+
+QAction* AddCommand(QWidget* parent, const res::MenuItem& item, const MenuHooks& hooks,
+                    std::map<int, QAction*>& actions) {
+  auto* action = new QAction(QString::fromUtf8(item.text), parent);
+  const int id = item.command;
+  action->setData(id);
+  QObject::connect(action, &QAction::triggered, parent, [hooks, id] {
+    if (hooks.onPrompt) hooks.onPrompt(QString());
+    if (hooks.onCommand) hooks.onCommand(id);
+  });
+  QObject::connect(action, &QAction::hovered, parent, [hooks, id] {
+    if (hooks.onPrompt) hooks.onPrompt(CommandPrompt(id));
+  });
+  actions[id] = action;
+  return action;
+}
+
+void Fill(QMenu* menu, std::span<const res::MenuItem> items, const MenuHooks& hooks,
+          std::map<int, QAction*>& actions) {
+  for (const res::MenuItem& item : items) {
+    if (!item.children.empty()) {
+      QMenu* sub = menu->addMenu(QString::fromUtf8(item.text));
+      Fill(sub, item.children, hooks, actions);
+      continue;
+    }
+    menu->addAction(AddCommand(menu, item, hooks, actions));
+  }
+  // Check marks and greying come from the update handlers, each time the menu opens.
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, hooks] {
+    if (!hooks.route) return;
+    for (QAction* a : menu->actions()) {
+      if (a->menu()) continue;
+      const CommandUI ui = hooks.route->Update(a->data().toInt());
+      a->setEnabled(ui.Enabled());
+      a->setCheckable(ui.Checked());
+      a->setChecked(ui.Checked());
+    }
+  });
+  QObject::connect(menu, &QMenu::aboutToHide, menu, [hooks] {
+    if (hooks.onPrompt) hooks.onPrompt(QString());
+  });
+}
+
+QKeySequence KeyFor(const res::Accelerator& a) {
+  int key = 0;
+  switch (a.key) {
+    case res::VirtualKey::N: key = Qt::Key_N; break;
+    case res::VirtualKey::O: key = Qt::Key_O; break;
+    case res::VirtualKey::S: key = Qt::Key_S; break;
+    case res::VirtualKey::Z: key = Qt::Key_Z; break;
+    case res::VirtualKey::X: key = Qt::Key_X; break;
+    case res::VirtualKey::C: key = Qt::Key_C; break;
+    case res::VirtualKey::V: key = Qt::Key_V; break;
+    case res::VirtualKey::Back: key = Qt::Key_Backspace; break;
+    case res::VirtualKey::Delete: key = Qt::Key_Delete; break;
+    case res::VirtualKey::Insert: key = Qt::Key_Insert; break;
+    case res::VirtualKey::F6: key = Qt::Key_F6; break;
+  }
+  if (a.modifiers & res::kCtrl) key |= Qt::CTRL;
+  if (a.modifiers & res::kShift) key |= Qt::SHIFT;
+  if (a.modifiers & res::kAlt) key |= Qt::ALT;
+  return QKeySequence(key);
+}
+
+// The bar has no "hover ended" signal: the idle text comes back when the pointer leaves it
+// with no menu open.
+class BarLeaveWatcher : public QObject {
+ public:
+  BarLeaveWatcher(QMenuBar* bar, std::function<void(const QString&)> onPrompt)
+      : QObject(bar), bar_(bar), onPrompt_(std::move(onPrompt)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Leave && !bar_->activeAction() && onPrompt_) onPrompt_(QString());
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QMenuBar* bar_;
+  std::function<void(const QString&)> onPrompt_;
+};
+
+}  // namespace
+
+std::map<int, QAction*> BuildMenuBar(QMenuBar* bar, std::span<const res::MenuItem> items,
+                                     const MenuHooks& hooks) {
+  std::map<int, QAction*> actions;
+  for (const res::MenuItem& item : items) {
+    if (!item.children.empty()) {
+      QMenu* menu = bar->addMenu(QString::fromUtf8(item.text));
+      Fill(menu, item.children, hooks, actions);
+      QObject::connect(menu->menuAction(), &QAction::hovered, bar, [hooks] {
+        if (hooks.onPrompt) hooks.onPrompt(QString(""));
+      });
+    } else {
+      bar->addAction(AddCommand(bar, item, hooks, actions));
+    }
+  }
+  bar->installEventFilter(new BarLeaveWatcher(bar, hooks.onPrompt));
+  return actions;
+}
+
+void InstallAccelerators(QWidget* window, std::span<const res::Accelerator> table,
+                         std::function<void(int command)> onCommand) {
+  for (const res::Accelerator& a : table) {
+    auto* shortcut = new QShortcut(KeyFor(a), window);
+    shortcut->setContext(Qt::WindowShortcut);
+    const int id = a.command;
+    QObject::connect(shortcut, &QShortcut::activated, window, [onCommand, id] { onCommand(id); });
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#include "platform/message_box.h"
+
+#include "platform/strings.h"
+#include "res/resource_ids.h"
+
+namespace platform {
+
+int MessageBox(const QString& text, const QString& caption, MsgIcon icon) {
+  const MessageRecord box{text, caption, icon};
+  Env& env = Env::Current();
+  env.LogMessage(box);
+  env.ShowMessageBox(box);
+  return kIdOk;
+}
+
+void ReportFileException(const std::string& fileName) {
+  MessageBox(QString("%1 が見つからないか、開くことができません。").arg(QString::fromStdString(fileName)),
+             LoadString(res::kIdsAppName), MsgIcon::Exclamation);
+}
+
+}  // namespace platform

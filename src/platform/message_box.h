@@ -1,0 +1,35 @@
+// Message boxes: one call with text, caption and icon, always with an OK button. The box is
+// logged and shown (or answered) by the environment in force.
+#pragma once
+
+#include <QString>
+
+#include "platform/env.h"
+
+namespace platform {
+
+inline constexpr int kIdOk = 1;
+
+int MessageBox(const QString& text, const QString& caption, MsgIcon icon = MsgIcon::None);
+
+// The framework's own report of a file that cannot be opened, with the application's name
+// as caption.
+void ReportFileException(const std::string& fileName);
+
+// Runs a command or control handler the way the framework's dispatch would: a file
+// exception that leaves the handler ends it and is reported, and the program goes on.
+template <class F>
+void RunHandler(F&& handler);
+
+}  // namespace platform
+
+#include "platform/text_file.h"
+
+template <class F>
+void platform::RunHandler(F&& handler) {
+  try {
+    handler();
+  } catch (const FileException& e) {
+    ReportFileException(e.FileName());
+  }
+}

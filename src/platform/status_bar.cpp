@@ -1,0 +1,71 @@
+#include "platform/status_bar.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include "platform/key_locks.h"
+#include "platform/strings.h"
+#include "res/resource_ids.h"
+
+namespace platform {
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
+  setSizeGripEnabled(false);
+  // Qt's own status tips would overwrite the pane; the frame feeds it prompts itself.
+  setStyleSheet("QStatusBar::item { border: none; }");
+}
+
+bool StatusBar::SetIndicators(std::span<const int> ids) {
+  for (int id : ids) {
+    if (id == 0) {
+      message_ = new QLabel(this);
+      message_->setTextFormat(Qt::PlainText);
+      addWidget(message_, 1);
+      continue;
+    }
+    const std::optional<QString> text = FindString(id);
+    if (!text) return false;
+    auto* label = new QLabel(this);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(*text) + 8);
+    addPermanentWidget(label);
+    indicators_.push_back({id, *text, label});
+  }
+  poll_ = new QTimer(this);
+  connect(poll_, &QTimer::timeout, this, &StatusBar::UpdateIndicators);
+  poll_->start(250);
+  UpdateIndicators();
+  SetIdle();
+  return true;
+}
+
+void StatusBar::SetMessageText(const QString& text) {
+  if (message_) message_->setText(text);
+}
+
+QString StatusBar::MessageText() const { return message_ ? message_->text() : QString(); }
+
+void StatusBar::SetIdle() { SetMessageText(LoadString(res::kIdsIdle)); }
+
+void StatusBar::UpdateIndicators() {
+  const KeyLocks locks = ReadKeyLocks();
+  for (Indicator& i : indicators_) {
+    bool on = false;
+    switch (i.id) {
+      case res::kIdsIndicatorCaps: on = locks.caps; break;
+      case res::kIdsIndicatorNum: on = locks.num; break;
+      case res::kIdsIndicatorScrl: on = locks.scroll; break;
+      case res::kIdsIndicatorKana: on = locks.kana; break;
+    }
+    i.label->setText(on ? i.text : QString());
+  }
+}
+
+QString StatusBar::IndicatorText(int id) const {
+  for (const Indicator& i : indicators_)
+    if (i.id == id) return i.label->text();
+  return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// A status bar with the message pane on the left, taking the width the others leave, and
+// indicator panes as wide as their texts, each showing its text while its lock is on.
+#pragma once
+
+#include <QStatusBar>
+#include <span>
+#include <vector>
+
+class QLabel;
+class QTimer;
+
+namespace platform {
+
+class StatusBar : public QStatusBar {
+ public:
+  explicit StatusBar(QWidget* parent);
+  // Panes from the indicator table: 0 is the message pane, other ids name indicator texts.
+  // False when an indicator's text is missing from the string table.
+  bool SetIndicators(std::span<const int> ids);
+  void SetMessageText(const QString& text);
+  QString MessageText() const;
+  // The message pane's idle text.
+  void SetIdle();
+  // Reads the keyboard locks and updates the indicator panes.
+  void UpdateIndicators();
+  QString IndicatorText(int id) const;
+
+ private:
+  struct Indicator {
+    int id;
+    QString text;
+    QLabel* label;
+  };
+  QLabel* message_ = nullptr;
+  std::vector<Indicator> indicators_;
+  QTimer* poll_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#include "platform/strings.h"
+
+#include "res/resources.h"
+
+namespace platform {
+
+std::optional<QString> FindString(int id) {
+  for (const res::StringEntry& e : res::StringTable())
+    if (e.id == id) return QString::fromUtf8(e.text);
+  return std::nullopt;
+}
+
+QString LoadString(int id) { return FindString(id).value_or(QString()); }
+
+QString CommandPrompt(int command) { return LoadString(command).section('\n', 0, 0); }
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// The framework's idea of an application object and its main window, as the parts of the
+// program that are not the shell itself see them: a title to set, a widget to own dialogs.
+#pragma once
+
+#include <QString>
+
+#include "platform/command_target.h"
+
+class QWidget;
+
+namespace platform {
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual void SetWindowText(const QString& text) = 0;
+  virtual QString GetWindowText() const = 0;
+  virtual QWidget* Widget() = 0;
+};
+
+class Application : public CommandTarget {
+ public:
+  Application();
+  ~Application() override;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The one application object, or nullptr before it exists.
+  static Application* Current();
+
+  Window* m_pMainWnd = nullptr;
+  int m_nCmdShow = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// Test main for binaries that use Qt widgets: an offscreen application, a private profile
+// folder so tests never touch the user's settings, and the dialog fonts in place.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "platform/dialog_units.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir profile;
+  qputenv("XDG_CONFIG_HOME", profile.path().toUtf8());
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  platform::InstallFontSubstitutions();
+  return RUN_ALL_TESTS();
+}
