@@ -37,13 +37,15 @@ class CommandTarget {
   bool OnUpdateCommand(int id, CommandUI& ui);
   bool Handles(int id) const;
 
- protected:
+  // One row of a class's command table.
   template <class T>
   struct Entry {
     int id;
     void (T::*handler)();
     void (T::*update)(CommandUI&) = nullptr;
   };
+
+ protected:
   // Builds the table from the class's entries; each class does this once, in its constructor.
   template <class T>
   void AddCommands(T* self, std::span<const Entry<T>> entries) {

@@ -1,0 +1,116 @@
+#include "app/tarvik_app.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/main_frame.h"
+#include "app/tarvik_doc.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/node_info_dlg.h"
+#include "dialogs/search_setup_dlg.h"
+#include "dialogs/solve_status_dlg.h"
+#include "dialogs/target_search_dlg.h"
+#include "platform/env.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "res/resource_ids.h"
+#include "view/tarvik_view.h"
+
+namespace {
+
+constexpr int kShowMaximized = 3;
+constexpr const char* kTitle = "Kestrane";
+// The document template's filter fields are empty: the open dialog offers all files only.
+constexpr const char* kAllFilesFilter = "All Files (*.*)|*.*||";
+
+template <class D>
+void RunDialog() {
+  D dialog;
+  dialog.DoModal();
+}
+
+}  // namespace
+
+CTarvikApp::CTarvikApp() {
+  RegisterApp(this);
+  static const Entry<CTarvikApp> kCommands[] = {
+      {res::kCmdAppAbout, &CTarvikApp::OnAppAbout},
+      {res::kCmdTargetSearch, &CTarvikApp::OnTargetSearch},
+      {res::kCmdSearchSetup, &CTarvikApp::OnSearchSetup},
+      {res::kCmdNodeInfoDialog, &CTarvikApp::OnNodeInfoDialog},
+      {res::kCmdSolveStatus, &CTarvikApp::OnSolveStatus},
+      {res::kCmdFileNew, &CTarvikApp::OnFileNew},
+      {res::kCmdFileOpen, &CTarvikApp::OnFileOpen},
+      {res::kCmdAppExit, &CTarvikApp::OnAppExit},
+  };
+  AddCommands<CTarvikApp>(this, kCommands);
+}
+
+CTarvikApp::~CTarvikApp() {
+  m_pMainWnd = nullptr;
+  m_pFrame.reset();
+  RegisterApp(nullptr);
+}
+
+bool CTarvikApp::InitInstance(const Options& options) {
+  // The registry key and the recent-file list (4 entries) live in the profile, which is
+  // read when needed; there is nothing to load up front.
+  m_pDoc = std::make_unique<CTarvikDoc>();
+  m_pFrame = std::make_unique<CMainFrame>();
+  if (!m_pFrame->OnCreate(m_pDoc.get(), this)) {
+    m_pFrame.reset();
+    return false;
+  }
+  m_pMainWnd = m_pFrame.get();
+  if (options.fileName.isEmpty()) {
+    m_pDoc->OnNewDocument();
+  } else if (!OpenDocumentFile(options.fileName)) {
+    m_pMainWnd = nullptr;
+    m_pFrame.reset();
+    return false;
+  }
+  // Whatever show mode the program was started with, the window comes up maximised.
+  m_nCmdShow = kShowMaximized;
+  m_pMainWnd->SetWindowText(kTitle);
+  if (options.show) m_pFrame->showMaximized();
+  m_pFrame->View()->ServePendingPaint();
+  m_nResolution = 0;
+  m_bNeedsPlacement = 0;
+  return true;
+}
+
+bool CTarvikApp::OpenDocumentFile(const QString& path) {
+  if (m_pDoc->OnOpenDocument(path)) {
+    platform::AddToRecentFileList(QFileInfo(path).absoluteFilePath());
+    return true;
+  }
+  platform::ReportFileException(path.toStdString());
+  return false;
+}
+
+void CTarvikApp::OnAppAbout() { RunDialog<CAboutDlg>(); }
+void CTarvikApp::OnTargetSearch() { RunDialog<CTargetSearchDlg>(); }
+void CTarvikApp::OnSearchSetup() { RunDialog<CSearchSetupDlg>(); }
+void CTarvikApp::OnNodeInfoDialog() { RunDialog<CNodeInfoDlg>(); }
+void CTarvikApp::OnSolveStatus() { RunDialog<CSolveStatusDlg>(); }
+
+void CTarvikApp::OnFileNew() {
+  if (!m_pDoc->OnNewDocument()) return;
+  // The framework's initial update of the view: a full repaint from an empty window.
+  m_pFrame->View()->InvalidateRect(nullptr, true);
+}
+
+void CTarvikApp::OnFileOpen() {
+  const std::optional<QString> picked =
+      platform::Env::Current().AskOpenFileName({kAllFilesFilter, QString()});
+  if (!picked) return;
+  const QFileInfo info(*picked);
+  // The open dialog does not keep the current directory: the data files are then read and
+  // written in the chosen file's folder.
+  QDir::setCurrent(info.absolutePath());
+  OpenDocumentFile(info.absoluteFilePath());
+}
+
+void CTarvikApp::OnAppExit() {
+  if (m_pFrame) m_pFrame->close();
+}

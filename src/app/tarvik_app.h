@@ -1,0 +1,43 @@
+// The application object: the shared application state right after the framework base, the
+// start-up sequence, and the commands that open the dialogs and the framework's new and open.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "data/app_state.h"
+#include "platform/window.h"
+
+class CMainFrame;
+class CTarvikDoc;
+
+class CTarvikApp : public platform::Application, public AppState {
+ public:
+  CTarvikApp();
+  ~CTarvikApp() override;
+
+  struct Options {
+    QString fileName;  // opened as the document's file; empty for none
+    bool show = true;  // false keeps the window hidden (script mode)
+  };
+  // Start-up; false when the program must end (the document's file cannot be opened, the
+  // frame cannot be created).
+  bool InitInstance(const Options& options);
+
+  CMainFrame* MainFrame() const { return m_pFrame.get(); }
+  CTarvikDoc* Document() const { return m_pDoc.get(); }
+
+  void OnAppAbout();
+  void OnTargetSearch();
+  void OnSearchSetup();
+  void OnNodeInfoDialog();
+  void OnSolveStatus();
+  void OnFileNew();
+  void OnFileOpen();
+  void OnAppExit();
+
+ private:
+  bool OpenDocumentFile(const QString& path);
+  std::unique_ptr<CTarvikDoc> m_pDoc;
+  std::unique_ptr<CMainFrame> m_pFrame;
+};

@@ -1,0 +1,3 @@
+#include "dialogs/about_dlg.h"
+
+CAboutDlg::CAboutDlg() : platform::Dialog(100) {}

@@ -1,0 +1,3 @@
+#include "dialogs/search_setup_dlg.h"
+
+CSearchSetupDlg::CSearchSetupDlg() : platform::Dialog(132) {}

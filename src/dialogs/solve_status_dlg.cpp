@@ -1,0 +1,3 @@
+#include "dialogs/solve_status_dlg.h"
+
+CSolveStatusDlg::CSolveStatusDlg() : platform::Dialog(131) {}

@@ -1,0 +1,3 @@
+#include "dialogs/target_search_dlg.h"
+
+CTargetSearchDlg::CTargetSearchDlg() : platform::Dialog(133) {}
