@@ -9,11 +9,12 @@ inline constexpr int kTableLines = 100;  // slots for line ordinals 0..99
 
 inline constexpr bool IsTableNode(int node) { return node >= 0 && node < kTableNodes; }
 
-// Whether the line with ordinal `ordinal` that names node `node` may be stored in slot
-// `ordinal` of record `node`. A line that does not fit is skipped by its consumer and still
-// counts for the ordinals of the lines after it.
-inline constexpr bool FitsTable(int node, int ordinal) {
-  return IsTableNode(node) && ordinal >= 0 && ordinal < kTableLines;
+// Whether index `slot` of record `node` lies inside the tables: kTableNodes records of
+// kTableLines slots each. The node table uses the line's ordinal as the slot; the link table of
+// the node information dialog uses the record's entry count. A line that does not fit is
+// skipped by its consumer and still counts for the ordinals of the lines after it.
+inline constexpr bool FitsTable(int node, int slot) {
+  return IsTableNode(node) && slot >= 0 && slot < kTableLines;
 }
 
 }  // namespace data
