@@ -1,0 +1,23 @@
+// The application state that the dialogs and the view share: counts, flags and the graph file
+// of the current problem. The application object carries it; everything else reaches the one
+// instance through TheApp(), so no layer below the application needs to know that object.
+#pragma once
+
+#include <string>
+
+struct AppState {
+  int m_nResolution = 0;      // 0 = 800 x 600, 1 = 1024 x 768
+  int m_nNodeCount = 0;
+  int m_nLinkCount = 0;
+  int m_bTargetMode = 0;      // flags hold 0 or 1 and are tested for equality with 1
+  int m_bNoSolution = 0;
+  int m_bNeedsPlacement = 0;
+  std::string m_strGraphFile;
+};
+
+// Makes `state` the one that TheApp() returns; nullptr goes back to the built-in default.
+void RegisterApp(AppState* state);
+
+// The registered state, or a default one that lives for the whole run when none is
+// registered (tests and tools then need no set-up).
+AppState& TheApp();

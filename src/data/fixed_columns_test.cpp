@@ -1,0 +1,143 @@
+#include "data/fixed_columns.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <clocale>
+#include <string>
+
+namespace data {
+namespace {
+
+TEST(Mid, CutsAtTheLineEnd) {
+  struct Row {
+    const char* name;
+    const char* line;
+    int start, count;
+    const char* expected;
+  } rows[] = {
+      {"inside", "abcdef", 0, 4, "abcd"},
+      {"count past the end", "abcdef", 4, 10, "ef"},
+      {"huge count", "abcdef", 1, INT_MAX, "bcdef"},
+      {"start at the end", "abcdef", 6, 1, ""},
+      {"start past the end", "abcdef", 7, 1, ""},
+      {"huge start", "abcdef", INT_MAX, INT_MAX, ""},
+      {"zero count", "abcdef", 2, 0, ""},
+      {"negative count", "abcdef", 2, -1, ""},
+      {"negative start counts as 0", "abcdef", -3, 2, "ab"},
+      {"empty line", "", 0, 4, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Mid(row.line, row.start, row.count), row.expected);
+  }
+}
+
+TEST(AtoI, FollowsAtoiWithoutOverflow) {
+  struct Row {
+    const char* name;
+    std::string text;
+    int expected;
+  } rows[] = {
+      {"empty", "", 0},
+      {"blanks only", "    ", 0},
+      {"zero padded", "0010", 10},
+      {"leading blanks", "   42", 42},
+      {"tab and line-end blanks", "\t\r\n\v\f7", 7},
+      {"blank before code digit", " 4", 4},
+      {"plus sign", "+5", 5},
+      {"minus sign", "-17", -17},
+      {"sign alone", "-", 0},
+      {"blank after sign", "- 5", 0},
+      {"two signs", "--5", 0},
+      {"stops at junk", "12abc", 12},
+      {"stops at blank", "4 5", 4},
+      {"stops at point", "1.9", 1},
+      {"junk first", "abc12", 0},
+      {"embedded NUL stops", std::string("3\0" "9", 3), 3},
+      {"INT_MAX", "2147483647", INT_MAX},
+      {"one past INT_MAX", "2147483648", INT_MAX},
+      {"INT_MIN", "-2147483648", INT_MIN},
+      {"one past INT_MIN", "-2147483649", INT_MIN},
+      {"far too many digits", "99999999999999999999999999", INT_MAX},
+      {"far too many negative", "-99999999999999999999999999", INT_MIN},
+      {"leading zeros before big", "000000000000000000002147483647", INT_MAX},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(AtoI(row.text), row.expected);
+  }
+}
+
+TEST(AtoF, FollowsAtofForDecimalsAndStaysFinite) {
+  struct Row {
+    const char* name;
+    std::string text;
+    double expected;
+  } rows[] = {
+      {"empty", "", 0.0},
+      {"blanks only", "   ", 0.0},
+      {"plain", "0.5", 0.5},
+      {"leading blanks", "  \t1.25", 1.25},
+      {"integer", "7", 7.0},
+      {"no integer part", ".5", 0.5},
+      {"no fraction digits", "5.", 5.0},
+      {"point alone", ".", 0.0},
+      {"signed", "-2.25", -2.25},
+      {"plus and point", "+.5", 0.5},
+      {"stops at junk", "3.5abc", 3.5},
+      {"stops at blank", "12 34", 12.0},
+      {"comma is foreign", "1,5", 1.0},
+      {"exponent", "1.5e2", 150.0},
+      {"capital exponent with sign", "25E-1", 2.5},
+      {"dangling exponent", "1.5e", 1.5},
+      {"exponent sign without digits", "1.5e+", 1.5},
+      {"inf is foreign", "inf", 0.0},
+      {"infinity is foreign", "-infinity", 0.0},
+      {"nan is foreign", "nan", 0.0},
+      {"hex stops at x", "0x10", 0.0},
+      {"hex float stops at x", "0x1p3", 0.0},
+      {"overflow", "1e999", DBL_MAX},
+      {"negative overflow", "-1e999", -DBL_MAX},
+      {"overflow by digits", std::string(400, '9'), DBL_MAX},
+      {"huge exponent", "1e99999999999999999999", DBL_MAX},
+      {"underflow", "1e-999", 0.0},
+      {"underflow by fraction zeros", "0." + std::string(400, '0') + "1", 0.0},
+      {"zero with huge exponent", "0e99999999999", 0.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(AtoF(row.text), row.expected);
+  }
+}
+
+// The process may run in a locale whose decimal point is a comma (Qt sets the user's locale at
+// start-up); the files always use '.'.
+TEST(AtoF, IgnoresTheProcessLocale) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE")) {
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  }
+  const double value = AtoF("2.5");
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_EQ(value, 2.5);
+}
+
+TEST(ToSingle, NarrowsAndSaturates) {
+  EXPECT_EQ(ToSingle(0.5), 0.5f);
+  EXPECT_EQ(ToSingle(100.7), 100.7f);
+  EXPECT_EQ(ToSingle(DBL_MAX), FLT_MAX);
+  EXPECT_EQ(ToSingle(-DBL_MAX), -FLT_MAX);
+}
+
+TEST(Field, CutsThenConverts) {
+  const std::string line = "0012  0000034  7.5";
+  EXPECT_EQ(FieldInt(line, 0, 4), 12);
+  EXPECT_EQ(FieldInt(line, 6, 7), 34);
+  EXPECT_EQ(FieldDouble(line, 15, LineLength(line) - 1), 7.5);
+  EXPECT_EQ(FieldInt(line, 40, 4), 0);
+}
+
+}  // namespace
+}  // namespace data

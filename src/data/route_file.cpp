@@ -1,0 +1,43 @@
+#include "data/route_file.h"
+
+#include <string>
+
+#include "data/fixed_columns.h"
+#include "data/line_source.h"
+
+namespace data {
+
+RouteVerdict ClassifyVerdict(std::string_view firstLine) {
+  if (firstLine == "False") return RouteVerdict::NoSolution;
+  if (firstLine == "node & path error") return RouteVerdict::NodePathError;
+  return RouteVerdict::None;
+}
+
+RouteVerdict ReadVerdict(platform::TextFile& file) {
+  std::string line;
+  file.ReadString(line);  // at the end of the file the line stays empty
+  return ClassifyVerdict(line);
+}
+
+RouteLine ParseRouteLine(std::string_view line, int ordinal) {
+  RouteLine route;
+  route.ordinal = ordinal;
+  route.node = FieldInt(line, 6, 7);
+  route.nextHop = FieldInt(line, 0, 4);
+  route.value = FieldDouble(line, 15, LineLength(line) - 1);
+  return route;
+}
+
+std::vector<RouteLine> ReadRouteLines(platform::TextFile& file, bool skipFirstLine) {
+  std::vector<RouteLine> routes;
+  if (skipFirstLine) {
+    std::string ignored;
+    file.ReadString(ignored);
+  }
+  ForEachLine(file, [&](const std::string& line, int ordinal) {
+    routes.push_back(ParseRouteLine(line, ordinal));
+  });
+  return routes;
+}
+
+}  // namespace data
