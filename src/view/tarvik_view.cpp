@@ -4,14 +4,8 @@
 
 #include "res/resource_ids.h"
 
-namespace {
-
-using Entry = platform::CommandTarget::Entry<CTarvikView>;
-
-}  // namespace
-
 CTarvikView::CTarvikView(QWidget* parent) : platform::View(parent) {
-  static const Entry kCommands[] = {
+  static const Entry<CTarvikView> kCommands[] = {
       {res::kCmdPacketSend, &CTarvikView::OnPacketSend},
       {res::kCmdPacketStop, &CTarvikView::OnPacketStop},
       {res::kCmdNodePlace, &CTarvikView::OnNodePlace},
