@@ -1,5 +1,6 @@
 #include "app/tarvik_app.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -72,7 +73,12 @@ bool CTarvikApp::InitInstance(const Options& options) {
   // Whatever show mode the program was started with, the window comes up maximised.
   m_nCmdShow = kShowMaximized;
   m_pMainWnd->SetWindowText(kTitle);
-  if (options.show) m_pFrame->showMaximized();
+  m_pFrame->showMaximized();
+  if (options.screenSize.isValid()) {
+    QCoreApplication::processEvents();
+    m_pFrame->setGeometry(QRect(QPoint(0, 0), options.screenSize));
+  }
+  QCoreApplication::processEvents();
   m_pFrame->View()->ServePendingPaint();
   m_nResolution = 0;
   m_bNeedsPlacement = 0;
