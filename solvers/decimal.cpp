@@ -47,7 +47,9 @@ std::optional<std::int64_t> exactMilli(std::string_view s)
     if (i < s.size() && s[i] == '.')
         for (++i; i < s.size() && isDigit(s[i]); ++i)
             takeDigit(s[i], true);
-    if (digits == 0 || overflow)
+    if (digits == 0)
+        return 0;  // no number at all reads as 0, exactly
+    if (overflow)
         return std::nullopt;
     if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
