@@ -64,7 +64,6 @@ class DC {
   WindowSurface* Surface() const { return surface_; }
 
  private:
-  void Plot(int x, int y);
   WindowSurface* surface_;
   int penX_ = 0;
   int penY_ = 0;
