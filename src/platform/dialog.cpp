@@ -201,6 +201,13 @@ void Dialog::Build() {
     }
     w->setGeometry(DialogUnitsToPixels(base, t.x, t.y, t.width, t.height));
     if (t.kind == ControlKind::Icon) w->resize(32, 32);
+    // The stand-in font is not as narrow as the original everywhere: a label that would be
+    // cut off grows to the right instead, so every text is shown whole.
+    if (t.kind == ControlKind::Static || t.kind == ControlKind::RadioButton ||
+        t.kind == ControlKind::CheckBox) {
+      if (const int natural = w->sizeHint().width(); natural > w->width())
+        w->resize(natural, w->height());
+    }
     if (t.style & res::kDisabled) w->setEnabled(false);
     const bool tabStop = t.style & res::kTabStop;
     if (t.kind == ControlKind::Edit && !tabStop) w->setFocusPolicy(Qt::ClickFocus);
