@@ -67,8 +67,17 @@ TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
       const res::ControlTemplate& c = t.controls[i];
       SCOPED_TRACE("control " + std::to_string(c.id) + " at index " + std::to_string(i));
       if (c.kind == res::ControlKind::Icon) continue;  // drawn at the icon's own 32 x 32
-      EXPECT_EQ(controls[i].Widget()->geometry(),
-                platform::DialogUnitsToPixels(base, c.x, c.y, c.width, c.height));
+      const QRect want = platform::DialogUnitsToPixels(base, c.x, c.y, c.width, c.height);
+      const QRect got = controls[i].Widget()->geometry();
+      EXPECT_EQ(got.topLeft(), want.topLeft());
+      EXPECT_EQ(got.height(), want.height());
+      // Texts that the stand-in font would cut off may grow to the right, never shrink.
+      const bool text = c.kind == res::ControlKind::Static || c.kind == res::ControlKind::RadioButton ||
+                        c.kind == res::ControlKind::CheckBox;
+      if (text)
+        EXPECT_GE(got.width(), want.width());
+      else
+        EXPECT_EQ(got.width(), want.width());
     }
   }
 }
