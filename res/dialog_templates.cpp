@@ -5,7 +5,7 @@ namespace res {
 namespace {
 
 const DialogTemplate* const kTemplates[] = {
-    nullptr,  // keeps the table non-empty; templates are listed below it
+    &kDialog100, &kDialog131, &kDialog132, &kDialog133, &kDialog134,
 };
 
 }  // namespace

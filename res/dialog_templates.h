@@ -4,5 +4,9 @@
 #include "res/resources.h"
 
 namespace res {
-// extern const DialogTemplate kDialogNNN; for each template file
+extern const DialogTemplate kDialog100;  // About box
+extern const DialogTemplate kDialog131;  // solve status
+extern const DialogTemplate kDialog132;  // search setup
+extern const DialogTemplate kDialog133;  // target search
+extern const DialogTemplate kDialog134;  // node information
 }  // namespace res

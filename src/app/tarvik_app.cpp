@@ -1,7 +1,9 @@
 #include "app/tarvik_app.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 
 #include "app/main_frame.h"
 #include "app/tarvik_doc.h"
@@ -72,7 +74,15 @@ bool CTarvikApp::InitInstance(const Options& options) {
   // Whatever show mode the program was started with, the window comes up maximised.
   m_nCmdShow = kShowMaximized;
   m_pMainWnd->SetWindowText(kTitle);
-  if (options.show) m_pFrame->showMaximized();
+  // Without a window manager nothing would act on the maximised state: the frame is also
+  // given the whole work area itself.
+  if (QScreen* screen = m_pFrame->screen()) m_pFrame->setGeometry(screen->availableGeometry());
+  m_pFrame->showMaximized();
+  if (options.screenSize.isValid()) {
+    QCoreApplication::processEvents();
+    m_pFrame->setGeometry(QRect(QPoint(0, 0), options.screenSize));
+  }
+  QCoreApplication::processEvents();
   m_pFrame->View()->ServePendingPaint();
   m_nResolution = 0;
   m_bNeedsPlacement = 0;

@@ -2,6 +2,7 @@
 // start-up sequence, and the commands that open the dialogs and the framework's new and open.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -18,7 +19,8 @@ class CTarvikApp : public platform::Application, public AppState {
 
   struct Options {
     QString fileName;  // opened as the document's file; empty for none
-    bool show = true;  // false keeps the window hidden (script mode)
+    // Script mode has no real screen: the frame then gets this size instead of the screen's.
+    QSize screenSize;
   };
   // Start-up; false when the program must end (the document's file cannot be opened, the
   // frame cannot be created).

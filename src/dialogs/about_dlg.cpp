@@ -1,3 +1,14 @@
 #include "dialogs/about_dlg.h"
 
-CAboutDlg::CAboutDlg() : platform::Dialog(100) {}
+#include "dialogs/readme_launch.h"
+#include "res/dialog_ids.h"
+
+CAboutDlg::CAboutDlg() : platform::Dialog(res::kIddAbout) {
+  OnClicked(res::kIdcReadmeRoute, [this] { OnReadmeRoute(); });
+  OnClicked(res::kIdcReadmeSolvers, [this] { OnReadmeSolvers(); });
+}
+
+void CAboutDlg::DoDataExchange(platform::DataExchange& dx) { platform::Dialog::DoDataExchange(dx); }
+
+void CAboutDlg::OnReadmeRoute() { dialogs::LaunchReadme(dialogs::kReadmeRoute); }
+void CAboutDlg::OnReadmeSolvers() { dialogs::LaunchReadme(dialogs::kReadmeSolvers); }

@@ -1,4 +1,5 @@
-// Dialog template 100.
+// The About box (dialog template 100): icon, name and version, and two buttons that open the
+// read-me files in the text viewer. It changes no state and stays open after either button.
 #pragma once
 
 #include "platform/dialog.h"
@@ -6,4 +7,11 @@
 class CAboutDlg : public platform::Dialog {
  public:
   CAboutDlg();
+
+ protected:
+  void DoDataExchange(platform::DataExchange& dx) override;
+
+ private:
+  void OnReadmeRoute();
+  void OnReadmeSolvers();
 };

@@ -1,9 +1,24 @@
-// Dialog template 134.
+// The node information dialog (dialog template 134): the links of the current problem node by
+// node, from the graph file or from the route file, in one read-only list. Each radio click
+// rebuilds its view from the files as they are at that moment.
 #pragma once
+
+#include <QString>
 
 #include "platform/dialog.h"
 
 class CNodeInfoDlg : public platform::Dialog {
  public:
   CNodeInfoDlg();
+
+  QString m_strLinkList;
+  int m_nListSource = -1;  // 0 graph file view, 1 route file view
+
+  void ListGraphFile();
+  void OnGraphFile();
+  void OnRouteFile();
+
+ protected:
+  void DoDataExchange(platform::DataExchange& dx) override;
+  bool OnInitDialog() override;
 };

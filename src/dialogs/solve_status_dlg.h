@@ -1,9 +1,27 @@
-// Dialog template 131.
+// The solve status dialog (dialog template 131): the problem recorded in condition.dat, the
+// graph file in use and the name of the algorithm that suits the problem's class. It reads
+// when it opens and writes nothing.
 #pragma once
+
+#include <QString>
 
 #include "platform/dialog.h"
 
 class CSolveStatusDlg : public platform::Dialog {
  public:
   CSolveStatusDlg();
+
+  QString m_strArg;
+  QString m_strGraph;
+  QString m_strMark;
+  QString m_strNode;
+  QString m_strPath;
+  QString m_strProblem;
+  QString m_strWeight;
+
+  void ShowStatus();
+
+ protected:
+  void DoDataExchange(platform::DataExchange& dx) override;
+  bool OnInitDialog() override;
 };

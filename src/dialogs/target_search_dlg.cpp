@@ -1,3 +1,73 @@
 #include "dialogs/target_search_dlg.h"
 
-CTargetSearchDlg::CTargetSearchDlg() : platform::Dialog(133) {}
+#include "data/app_state.h"
+#include "data/fixed_columns.h"
+#include "dialogs/dialog_effects.h"
+#include "platform/message_box.h"
+#include "res/dialog_ids.h"
+
+namespace dialogs {
+
+TargetAction DecideTarget(int backToAll, int target) {
+  if (backToAll == 1) return TargetAction::BackToAll;
+  return target > 1 ? TargetAction::Search : TargetAction::Reject;
+}
+
+}  // namespace dialogs
+
+CTargetSearchDlg::CTargetSearchDlg() : platform::Dialog(res::kIddTargetSearch) {
+  OnClicked(res::kIdcTargetExecute, [this] { OnExecute(); });
+  OnHScroll([this](int) { OnSliderEcho(); });
+}
+
+void CTargetSearchDlg::DoDataExchange(platform::DataExchange& dx) {
+  platform::Dialog::DoDataExchange(dx);
+  DDX_Control(dx, res::kIdcTargetEdit, m_editTarget);
+  DDX_Control(dx, res::kIdcTargetSlider, m_sliderTarget);
+  DDX_Check(dx, res::kIdcBackToAll, m_bBackToAll);
+  DDX_Text(dx, res::kIdcTargetMax, m_strMax);
+}
+
+bool CTargetSearchDlg::OnInitDialog() {
+  platform::Dialog::OnInitDialog();
+  const int n = TheApp().m_nNodeCount;
+  // Nothing guards a node count below 2: the range is then inverted, as a trackbar allows.
+  m_sliderTarget.SetRangeMin(2, false);
+  m_sliderTarget.SetRangeMax(n, false);
+  m_sliderTarget.SetPageSize(2);
+  m_sliderTarget.SetPos(2);
+  m_editTarget.SetWindowText("2");
+  m_strMax = QString::asprintf("%d", n);
+  m_strTarget = "2";
+  UpdateData(false);
+  return true;
+}
+
+void CTargetSearchDlg::OnSliderEcho() {
+  m_strTarget = QString::asprintf("%d", m_sliderTarget.GetPos());
+  m_editTarget.SetWindowText(m_strTarget);
+}
+
+void CTargetSearchDlg::OnExecute() {
+  UpdateData(true);
+  const int target = data::AtoI(m_strTarget.toStdString());
+  AppState& app = TheApp();
+  switch (dialogs::DecideTarget(m_bBackToAll, target)) {
+    case dialogs::TargetAction::BackToAll:
+      app.m_bTargetMode = 0;
+      dialogs::SetMainTitle(dialogs::kMainTitle);
+      OnOK();
+      return;
+    case dialogs::TargetAction::Search:
+      app.m_bTargetMode = 1;
+      dialogs::SetMainTitle(dialogs::kTargetModeTitle);
+      // The target's decimal text as it stands, as one argument.
+      dialogs::StartCall({"search.exe", {m_strTarget.toStdString()}});
+      OnOK();
+      return;
+    case dialogs::TargetAction::Reject:
+      // The title is left as it was: the target mode has not changed either.
+      platform::MessageBox("2 以上の値を入力して下さい。", "エラー", platform::MsgIcon::Warning);
+      return;
+  }
+}

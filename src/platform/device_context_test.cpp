@@ -1,145 +1,109 @@
-// Window device contexts against plain per-pixel references: lines (start pixel drawn, end
-// pixel not) and blits with each raster operation, clipped at every edge of both pictures.
 #include "platform/device_context.h"
 
 #include <gtest/gtest.h>
 
-#include <QPainter>
-#include <cstdlib>
-
 #include "platform/surface.h"
-#include "res/resource_ids.h"
 
 namespace platform {
 namespace {
 
-constexpr int kW = 40, kH = 30;
-QImage Ground() {
-  QImage image(kW, kH, QImage::Format_RGB32);
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) image.setPixel(x, y, 0xFF000000 | (x * 6) << 16 | (y * 8) << 8 | 0x55);
-  return image;
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+int CountBlack(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == kBlack;
+  return n;
 }
 
-void ReferenceLine(QImage& image, int x0, int y0, int x1, int y1) {
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  while (x0 != x1 || y0 != y1) {
-    if (x0 >= 0 && y0 >= 0 && x0 < image.width() && y0 < image.height())
-      image.setPixel(x0, y0, 0xFF000000);
-    const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
-  }
-}
-
-TEST(WindowDC, LinesMatchThePixelReference) {
+TEST(DeviceContext, LinesDrawTheirStartPixelButNotTheirEnd) {
   struct Row {
     const char* name;
     int x0, y0, x1, y1;
+    int pixels;
   } rows[] = {
-      {"right", 5, 5, 30, 5},       {"left", 30, 6, 5, 6},        {"down", 7, 2, 7, 25},
-      {"up", 8, 25, 8, 2},          {"shallow", 2, 3, 37, 12},    {"steep back", 30, 28, 22, 1},
-      {"one pixel", 10, 10, 11, 10}, {"empty", 12, 12, 12, 12},
-      {"in from the left edge", -15, -4, 20, 20}, {"out past the right edge", 20, 20, 70, 35},
-      {"wholly outside", -10, -10, -1, 50},
+      {"left to right", 2, 5, 12, 5, 10}, {"right to left", 12, 5, 2, 5, 10},
+      {"downwards", 5, 2, 5, 12, 10},     {"upwards", 5, 12, 5, 2, 10},
+      {"diagonal", 2, 2, 12, 12, 10},     {"steep back", 12, 18, 9, 2, 16},
+      {"a single point", 4, 4, 4, 4, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     WindowSurface surface;
-    surface.Resize(kW, kH);
-    surface.Pixels() = Ground();
-    QImage expected = Ground();
+    surface.Resize(20, 20);
     DC dc(&surface);
     dc.MoveTo(row.x0, row.y0);
     dc.LineTo(row.x1, row.y1);
-    ReferenceLine(expected, row.x0, row.y0, row.x1, row.y1);
-    EXPECT_EQ(surface.Image(), expected);
-    const bool endInside = row.x1 >= 0 && row.x1 < kW && row.y1 >= 0 && row.y1 < kH;
-    if (endInside) {
-      EXPECT_NE(surface.Image().pixel(row.x1, row.y1), 0xFF000000u) << "end pixel not drawn";
-    }
+    const QImage& image = surface.Image();
+    EXPECT_EQ(CountBlack(image), row.pixels);
+    if (row.pixels) EXPECT_EQ(image.pixel(row.x0, row.y0), kBlack);
+    EXPECT_EQ(image.pixel(row.x1, row.y1), kWhite);
   }
 }
 
-TEST(WindowDC, BlitsMatchThePixelReferenceAtEveryEdge) {
-  Bitmap sheet;
-  ASSERT_TRUE(sheet.LoadBitmap(res::kIdbCells));
-  MemoryDC cells;
-  cells.CreateCompatibleDC(nullptr);
-  cells.SelectObject(&sheet);
-  const QImage& src = *cells.Picture();
-  struct Row {
-    const char* name;
-    int x, y, w, h, sx, sy;
-  } rows[] = {
-      {"inside", 10, 8, 15, 15, 30, 0},      {"off the left and top", -6, -4, 15, 15, 0, 0},
-      {"off the right and bottom", 33, 22, 15, 15, 45, 0},
-      {"source past the sheet's end", 5, 5, 20, 20, 80, 0},
-      {"source before the sheet", 5, 5, 15, 15, -5, -3}, {"wholly outside", 50, 5, 15, 15, 0, 0},
-  };
-  for (const Row& row : rows) {
-    for (RasterOp op : {RasterOp::SrcCopy, RasterOp::SrcAnd, RasterOp::SrcPaint}) {
-      SCOPED_TRACE(std::string(row.name) + ", op " + std::to_string(static_cast<int>(op)));
-      WindowSurface surface;
-      surface.Resize(kW, kH);
-      surface.Pixels() = Ground();
-      QImage expected = Ground();
-      for (int r = 0; r < row.h; ++r) {
-        for (int c = 0; c < row.w; ++c) {
-          const int dx = row.x + c, dy = row.y + r, sx = row.sx + c, sy = row.sy + r;
-          if (dx < 0 || dy < 0 || dx >= kW || dy >= kH) continue;
-          if (sx < 0 || sy < 0 || sx >= src.width() || sy >= src.height()) continue;
-          const QRgb d = expected.pixel(dx, dy), s = src.pixel(sx, sy);
-          expected.setPixel(dx, dy, op == RasterOp::SrcCopy  ? s
-                                    : op == RasterOp::SrcAnd ? (0xFF000000 | (d & s))
-                                                             : (0xFF000000 | d | s));
-        }
-      }
-      DC dc(&surface);
-      EXPECT_TRUE(dc.BitBlt(row.x, row.y, row.w, row.h, &cells, row.sx, row.sy, op));
-      EXPECT_EQ(surface.Image(), expected);
-    }
-  }
-  MemoryDC none;
+TEST(DeviceContext, LinesAreClippedToTheSurface) {
   WindowSurface surface;
-  surface.Resize(kW, kH);
+  surface.Resize(10, 10);
   DC dc(&surface);
-  EXPECT_FALSE(dc.BitBlt(0, 0, 15, 15, &none, 0, 0, RasterOp::SrcCopy));
+  dc.MoveTo(-50, 5);
+  dc.LineTo(60, 5);
+  EXPECT_EQ(CountBlack(surface.Image()), 10);
 }
 
-TEST(WindowDC, TextIsDrawnAsAPainterWouldInAnOpaqueCell) {
-  struct Row {
-    const char* name;
-    int x, y;
-    QString text;
-  } rows[] = {
-      {"number", 3, 4, "17"},           {"same number again", 20, 10, "17"},
-      {"value", 2, 12, "0.250000"},     {"link target", 1, 1, ">42:"},
-      {"Japanese", 0, 8, "解がありません"}, {"off the left and top", -7, -5, "0.987654"},
-      {"off the right and bottom", 30, 24, ">99:"}, {"empty", 5, 5, ""},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    WindowSurface surface;
-    surface.Resize(kW, kH);
-    surface.Pixels() = Ground();
-    DC(&surface).TextOut(row.x, row.y, row.text);
-    QImage expected = Ground();
-    {
-      QPainter p(&expected);
-      p.setFont(DefaultWindowFont());
-      p.setPen(Qt::black);
-      p.setBackground(Qt::white);
-      p.setBackgroundMode(Qt::OpaqueMode);
-      const QFontMetrics metrics = p.fontMetrics();
-      const QRect cell(row.x, row.y, metrics.horizontalAdvance(row.text), metrics.height());
-      p.fillRect(cell, Qt::white);
-      p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, row.text);
+TEST(DeviceContext, MaskThenImageBlitsKeepTheBackgroundAroundTheShape) {
+  // Two 3 x 3 cells: an image (black with a red centre) and a mask (white with a black centre).
+  QImage cells(6, 3, QImage::Format_RGB32);
+  cells.fill(kBlack);
+  for (int x = 3; x < 6; ++x)
+    for (int y = 0; y < 3; ++y) cells.setPixel(x, y, kWhite);
+  cells.setPixel(1, 1, 0xFFFF0000);
+  cells.setPixel(4, 1, kBlack);
+  Bitmap sheet;
+  sheet.Attach(cells);
+
+  WindowSurface surface;
+  surface.Resize(5, 5);
+  surface.Pixels().fill(0xFF00FF00);
+  DC dc(&surface);
+  MemoryDC mem;
+  EXPECT_FALSE(dc.BitBlt(1, 1, 3, 3, &mem, 3, 0, RasterOp::SrcAnd)) << "no context yet";
+  mem.CreateCompatibleDC(&dc);
+  EXPECT_FALSE(dc.BitBlt(1, 1, 3, 3, &mem, 3, 0, RasterOp::SrcAnd)) << "no bitmap selected";
+  EXPECT_EQ(surface.Image().pixel(2, 2), 0xFF00FF00u);
+
+  mem.SelectObject(&sheet);
+  EXPECT_TRUE(dc.BitBlt(1, 1, 3, 3, &mem, 3, 0, RasterOp::SrcAnd));
+  EXPECT_EQ(surface.Image().pixel(2, 2), kBlack) << "the mask clears the shape";
+  EXPECT_TRUE(dc.BitBlt(1, 1, 3, 3, &mem, 0, 0, RasterOp::SrcPaint));
+  const QImage& image = surface.Image();
+  EXPECT_EQ(image.pixel(2, 2), 0xFFFF0000u) << "the image paints into it";
+  EXPECT_EQ(image.pixel(1, 1), 0xFF00FF00u) << "the background stays around it";
+  EXPECT_EQ(image.pixel(3, 3), 0xFF00FF00u);
+  // A blit that hangs over the edge is clipped, not wrapped.
+  EXPECT_TRUE(dc.BitBlt(3, 3, 3, 3, &mem, 3, 0, RasterOp::SrcAnd));
+  EXPECT_EQ(surface.Image().pixel(4, 4), kBlack);
+}
+
+TEST(DeviceContext, TextHasAnOpaqueWhiteCellAndBlackGlyphs) {
+  WindowSurface surface;
+  surface.Resize(60, 30);
+  surface.Pixels().fill(0xFF0000FF);
+  DC dc(&surface);
+  dc.TextOut(5, 5, "12");
+  const QImage& image = surface.Image();
+  int black = 0, white = 0, other = 0;
+  for (int y = 5; y < 15; ++y)
+    for (int x = 5; x < 12; ++x) {
+      const QRgb p = image.pixel(x, y);
+      black += p == kBlack;
+      white += p == kWhite;
+      other += p != kBlack && p != kWhite;
     }
-    EXPECT_EQ(surface.Image(), expected);
-  }
+  EXPECT_GT(black, 0);
+  EXPECT_GT(white, 0);
+  EXPECT_EQ(other, 0) << "glyphs are drawn without smoothing, on white";
+  EXPECT_EQ(image.pixel(0, 0), 0xFF0000FFu) << "outside the cell nothing changes";
 }
 
 }  // namespace

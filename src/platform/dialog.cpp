@@ -55,6 +55,8 @@ class DialogWindow : public QDialog {
 Dialog::Dialog(int templateId)
     : templateId_(templateId), template_(res::FindDialogTemplate(templateId)) {}
 
+Dialog::Dialog(const res::DialogTemplate& tmpl) : templateId_(tmpl.id), template_(&tmpl) {}
+
 Dialog::~Dialog() { Destroy(); }
 
 QDialog* Dialog::Widget() const { return window_.get(); }

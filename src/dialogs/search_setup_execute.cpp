@@ -1,0 +1,76 @@
+// Execute of the search setup dialog: the problem goes into condition.dat and the application
+// state, and the solver is started. The steps run in a fixed order because a failure leaves
+// behind exactly what the steps before it changed.
+#include "data/app_state.h"
+#include "data/condition_line.h"
+#include "data/data_file_scan.h"
+#include "data/fixed_columns.h"
+#include "data/solver_commands.h"
+#include "dialogs/dialog_effects.h"
+#include "dialogs/problem_codes.h"
+#include "dialogs/search_setup_dlg.h"
+#include "platform/message_box.h"
+
+void CSearchSetupDlg::OnExecute() {
+  UpdateData(false);
+  UpdateData(true);
+  AppState& app = TheApp();
+  if (app.m_bNeedsPlacement == 1) app.m_bNeedsPlacement = 0;
+
+  std::string graphFile;
+  data::ProgramCall call;
+  std::string nodeCountText;
+  std::string linkCountText;
+  const bool dataFile = m_nSource == 1;
+  if (!dataFile) {
+    graphFile = "graph.dat";
+    call = data::GeneratedNetworkSolverCall();
+    m_strCommand = QString::fromStdString(data::CommandText(call));
+  } else {
+    if (m_strDataFile.isEmpty()) {
+      platform::MessageBox("使用するファイルを指定して下さい", "エラー", platform::MsgIcon::Warning);
+      return;
+    }
+    graphFile = m_strDataFile.toStdString();
+    // The name is one argument, blanks and all.
+    call = data::GraphFileSolverCall(graphFile);
+    m_strCommand = QString::fromStdString(data::CommandText(call));
+    // A file that cannot be read throws: the dispatch reports it and the dialog stays open.
+    platform::TextFile file(graphFile, platform::TextFile::Mode::Read);
+    const data::DataFileScan scan = data::ScanDataFile(file);
+    file.Close();
+    app.m_nNodeCount = scan.largestNode;
+    app.m_nLinkCount = scan.lineCount;
+    nodeCountText = std::to_string(scan.largestNode);
+    linkCountText = std::to_string(scan.lineCount);
+    m_nRange = scan.RangeIndex();
+  }
+  app.m_strGraphFile = graphFile;
+  if (!dataFile) {
+    nodeCountText = m_strNodeCount.toStdString();
+    linkCountText = m_strLinkCount.toStdString();
+  }
+  const std::string paddedNodes = data::PadCount(nodeCountText);
+  const std::string paddedLinks = data::PadCount(linkCountText);
+  const std::string line = data::FormatConditionLine(
+      nodeCountText, linkCountText, dialogs::OperatorCode(m_nOperator),
+      dialogs::RangeCode(m_nRange), dialogs::ObjectiveCode(m_nObjective));
+  m_nCondNodeCount = data::AtoI(paddedNodes);
+  m_nCondLinkCount = data::AtoI(paddedLinks);
+  if (!dataFile) {
+    app.m_nNodeCount = m_nCondNodeCount;
+    app.m_nLinkCount = m_nCondLinkCount;
+  }
+  app.m_bTargetMode = 0;
+  app.m_bNoSolution = 0;
+
+  if (!data::WriteConditionFile(data::kConditionFile, line)) {
+    platform::MessageBox("File Not Open", "File Errer");
+    return;
+  }
+  // Whether the solver could be started or not, the problem now stands and the dialog closes.
+  dialogs::StartCall(call);
+  dialogs::SetMainTitle(dialogs::kMainTitle);
+  app.m_bNeedsPlacement = 1;
+  OnOK();
+}

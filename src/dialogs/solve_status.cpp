@@ -1,0 +1,52 @@
+#include "dialogs/solve_status.h"
+
+#include <initializer_list>
+
+namespace dialogs {
+namespace {
+
+QString TextOf(int code, const std::string& field, std::initializer_list<const char*> texts) {
+  if (code >= 1 && code <= static_cast<int>(texts.size())) return QString::fromUtf8(texts.begin()[code - 1]);
+  return QString::fromStdString(field);
+}
+
+}  // namespace
+
+QString OperatorText(int code, const std::string& field) {
+  return TextOf(code, field,
+                {"[＋]：経路長問題", "[×]：信頼度問題", "[－]：欠損数問題", "[÷]：欠損度問題"});
+}
+
+QString RangeText(int code, const std::string& field) {
+  return TextOf(code, field, {"０　～　１", "１　～　無限大", "０　～　無限大"});
+}
+
+QString ObjectiveText(int code, const std::string& field) {
+  return TextOf(code, field, {"最大化問題", "最小化問題"});
+}
+
+QString AlgorithmName(int rangeCode, int operatorCode, int objectiveCode) {
+  const QString dijkstra = "Dijkstra";
+  const QString extendedDijkstra = "拡張 Dijkstra";
+  const int op = operatorCode, obj = objectiveCode;
+  switch (rangeCode) {
+    case 1: return (op == 2 && obj == 1) || (op == 4 && obj == 2) ? extendedDijkstra : dijkstra;
+    case 2: return (op == 2 && obj == 2) || (op == 4 && obj == 1) ? extendedDijkstra : dijkstra;
+    case 3: return op == 2 || op == 4 ? QString("拡張 Bellman-Ford") : dijkstra;
+    default: return dijkstra;
+  }
+}
+
+SolveStatusTexts BuildSolveStatus(const std::string& graphFile, const data::ConditionFields& f) {
+  SolveStatusTexts t;
+  t.graph = QString::fromStdString(graphFile);
+  t.node = QString::asprintf("%d", f.nodeCount) + " 個";
+  t.path = QString::asprintf("%d", f.linkCount) + " 本";
+  t.mark = OperatorText(f.operatorCode, f.operatorText);
+  t.weight = RangeText(f.rangeCode, f.rangeText);
+  t.problem = ObjectiveText(f.objectiveCode, f.objectiveText);
+  t.arg = AlgorithmName(f.rangeCode, f.operatorCode, f.objectiveCode);
+  return t;
+}
+
+}  // namespace dialogs

@@ -1,0 +1,110 @@
+// The program's entry: the command line decides between the window and script mode.
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/tarvik_app.h"
+#include "platform/dialog_units.h"
+#include "platform/env.h"
+#include "res/resources.h"
+#include "script/script_env.h"
+#include "script/script_runner.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: kestrane [FILE]\n"
+    "       kestrane --script SCRIPT\n"
+    "       kestrane --help | --version\n"
+    "\n"
+    "  FILE             open FILE as the document's file (nothing is read from it)\n"
+    "  --script SCRIPT  run SCRIPT against the program without showing a window\n"
+    "  --help           show this text\n"
+    "  --version        show the version\n";
+
+// The screen that script mode pretends to have, as large as the usual test display.
+constexpr QSize kScriptScreen(1280, 1024);
+
+// The offscreen platform warns about window features it lacks; script mode needs none.
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.contains("propagateSizeHints") || text.contains("XDG_RUNTIME_DIR")) return;
+  std::fputs(qPrintable(qFormatLogMessage(type, context, text) + '\n'), stderr);
+}
+
+struct CommandLine {
+  enum class Action { Run, Script, Help, Version, Error } action = Action::Run;
+  std::string fileName;
+  std::string script;
+  std::string error;
+};
+
+CommandLine Parse(int argc, char** argv) {
+  CommandLine cl;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") return cl.action = CommandLine::Action::Help, cl;
+    if (arg == "--version") return cl.action = CommandLine::Action::Version, cl;
+    if (arg == "--script") {
+      if (i + 1 >= argc) return cl.action = CommandLine::Action::Error, cl.error = "--script needs a file", cl;
+      cl.script = argv[++i];
+      cl.action = CommandLine::Action::Script;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      cl.action = CommandLine::Action::Error;
+      cl.error = "unknown option " + arg;
+      return cl;
+    } else if (!cl.fileName.empty()) {
+      cl.action = CommandLine::Action::Error;
+      cl.error = "only one file may be named";
+      return cl;
+    } else {
+      cl.fileName = arg;
+    }
+  }
+  return cl;
+}
+
+void PrintVersion() {
+  const res::VersionInfo& v = res::Version();
+  std::printf("%s %s\nFileVersion: %s\nProductVersion: %s\nInternalName: %s\nOriginalFilename: %s\n",
+              v.productName, KESTRANE_VERSION, v.fileVersion, v.productVersion, v.internalName,
+              v.originalFilename);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine cl = Parse(argc, argv);
+  switch (cl.action) {
+    case CommandLine::Action::Help: std::fputs(kUsage, stdout); return 0;
+    case CommandLine::Action::Version: PrintVersion(); return 0;
+    case CommandLine::Action::Error:
+      std::fprintf(stderr, "kestrane: %s\n%s", cl.error.c_str(), kUsage);
+      return 2;
+    default: break;
+  }
+  const bool script = cl.action == CommandLine::Action::Script;
+  // Script mode runs the real objects without showing a window.
+  if (script) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietOffscreen);
+  }
+
+  QApplication qapp(argc, argv);
+  platform::InstallFontSubstitutions();
+  const QString startDir = QDir::currentPath();
+
+  ScriptEnv scriptEnv;
+  std::unique_ptr<platform::ScopedEnv> scoped;
+  if (script) scoped = std::make_unique<platform::ScopedEnv>(scriptEnv);
+
+  // The application object needs Qt running, so it lives here rather than in static storage.
+  CTarvikApp theApp;
+  CTarvikApp::Options options;
+  options.fileName = QString::fromLocal8Bit(cl.fileName.c_str());
+  if (script) options.screenSize = kScriptScreen;
+  if (!theApp.InitInstance(options)) return 1;
+  if (script) return RunScriptFile(theApp, scriptEnv, QString::fromLocal8Bit(cl.script.c_str()), startDir);
+  return qapp.exec();
+}

@@ -1,0 +1,48 @@
+// Script mode: runs a script line by line against the real application objects. A dialog
+// command opens the dialog and the lines after it act on it until it closes; the open-file
+// dialog takes the next line as its answer. The first line that cannot run ends the script
+// with its line number and the reason.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "script/script_env.h"
+#include "script/script_line.h"
+
+class CTarvikApp;
+
+class ScriptRunner {
+ public:
+  ScriptRunner(CTarvikApp& app, ScriptEnv& env, QString scriptName, QStringList lines,
+               QString startDir);
+
+  // 0 when every line ran; otherwise 1, with the failure in ErrorMessage().
+  int Run();
+  const QString& ErrorMessage() const { return error_; }
+
+ private:
+  void RunLines(const std::function<bool()>& keepGoing);
+  // Empty on success, else why the line could not run.
+  QString Execute(const ScriptLine& line);
+  std::optional<ScriptLine> NextLine();
+  std::optional<QString> AnswerFileDialog();
+  platform::Dialog* OpenDialog() const;
+  QString Resolve(const QString& path) const;
+  void ServePaints();
+  bool Stopped() const;
+  void Fail(const ScriptLine& line, const QString& reason);
+
+  CTarvikApp& app_;
+  ScriptEnv& env_;
+  QString scriptName_;
+  QStringList lines_;
+  int next_ = 0;
+  QString startDir_;
+  QString error_;
+};
+
+// Reads the script file and runs it; prints a failure on stderr. The exit status.
+int RunScriptFile(CTarvikApp& app, ScriptEnv& env, const QString& path, const QString& startDir);
