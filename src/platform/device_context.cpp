@@ -1,5 +1,7 @@
 #include "platform/device_context.h"
 
+#include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -28,12 +30,47 @@ const Bitmap* MemoryDC::SelectObject(const Bitmap* bitmap) {
   return previous;
 }
 
+namespace {
+
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+constexpr qsizetype kMaxTextCells = 1024;
+
+// The opaque cell of a text, rendered once: the window font never changes, so a text always
+// gives the same pixels and drawing it again is a copy. Paints draw the same few hundred
+// texts on every tick. Bounded, so arbitrary texts cannot make it grow without end.
+const QImage& TextCell(const QString& text) {
+  static QHash<QString, QImage> cells;
+  if (auto it = cells.constFind(text); it != cells.constEnd()) return *it;
+  if (cells.size() >= kMaxTextCells) cells.clear();
+  const QFont font = DefaultWindowFont();
+  const QImage probe(1, 1, QImage::Format_RGB32);  // metrics as on the window's surface
+  const QFontMetrics metrics(font, &probe);
+  QImage cell(std::max(metrics.horizontalAdvance(text), 0), metrics.height(),
+              QImage::Format_RGB32);
+  cell.fill(Qt::white);
+  if (!cell.isNull()) {
+    QPainter p(&cell);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(cell.rect(), kTextFlags, text);
+  }
+  return *cells.insert(text, std::move(cell));
+}
+
+}  // namespace
+
 void DC::TextOut(int x, int y, const QString& text) {
-  QPainter& p = surface_->TextPainter();
-  const QFontMetrics metrics = p.fontMetrics();
-  const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
-  p.fillRect(cell, Qt::white);
-  p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  // The text is clipped to its cell, so copying the cell gives what drawing it would.
+  const QImage& cell = TextCell(text);
+  QImage& image = surface_->Pixels();
+  const int colBegin = std::max(0, -x), colEnd = std::min(cell.width(), image.width() - x);
+  const int rowBegin = std::max(0, -y), rowEnd = std::min(cell.height(), image.height() - y);
+  if (colBegin >= colEnd) return;
+  for (int row = rowBegin; row < rowEnd; ++row) {
+    const QRgb* s = reinterpret_cast<const QRgb*>(cell.constScanLine(row)) + colBegin;
+    QRgb* d = reinterpret_cast<QRgb*>(image.scanLine(y + row)) + x + colBegin;
+    std::copy(s, s + (colEnd - colBegin), d);
+  }
 }
 
 void DC::MoveTo(int x, int y) {

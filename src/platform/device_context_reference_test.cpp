@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <cstdlib>
 
 #include "platform/surface.h"
@@ -106,6 +107,39 @@ TEST(WindowDC, BlitsMatchThePixelReferenceAtEveryEdge) {
   surface.Resize(kW, kH);
   DC dc(&surface);
   EXPECT_FALSE(dc.BitBlt(0, 0, 15, 15, &none, 0, 0, RasterOp::SrcCopy));
+}
+
+TEST(WindowDC, TextIsDrawnAsAPainterWouldInAnOpaqueCell) {
+  struct Row {
+    const char* name;
+    int x, y;
+    QString text;
+  } rows[] = {
+      {"number", 3, 4, "17"},           {"same number again", 20, 10, "17"},
+      {"value", 2, 12, "0.250000"},     {"link target", 1, 1, ">42:"},
+      {"Japanese", 0, 8, "解がありません"}, {"off the left and top", -7, -5, "0.987654"},
+      {"off the right and bottom", 30, 24, ">99:"}, {"empty", 5, 5, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WindowSurface surface;
+    surface.Resize(kW, kH);
+    surface.Pixels() = Ground();
+    DC(&surface).TextOut(row.x, row.y, row.text);
+    QImage expected = Ground();
+    {
+      QPainter p(&expected);
+      p.setFont(DefaultWindowFont());
+      p.setPen(Qt::black);
+      p.setBackground(Qt::white);
+      p.setBackgroundMode(Qt::OpaqueMode);
+      const QFontMetrics metrics = p.fontMetrics();
+      const QRect cell(row.x, row.y, metrics.horizontalAdvance(row.text), metrics.height());
+      p.fillRect(cell, Qt::white);
+      p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, row.text);
+    }
+    EXPECT_EQ(surface.Image(), expected);
+  }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class ViewTest : public ::testing::Test {
     Write("route.dat", route);
   }
 
-  // Moves node n and puts its packets there, as if it had been placed at (x, y).
+  // Moves node n to (x, y); its packets start there at the next dispatch.
   void Put(int n, double x, double y) {
     g_nodes[n].x = x;
     g_nodes[n].y = y;
