@@ -1,8 +1,11 @@
 #include "platform/dialog.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,7 +124,11 @@ void Dialog::Build() {
         auto* b = new QPushButton(text, window_.get());
         b->setAutoDefault(false);
         b->setDefault(t.kind == ControlKind::DefPushButton);
-        b->setFlat(t.style & res::kFlat);
+        // A flat button keeps a plain one-pixel frame, so it still reads as a button.
+        if (t.style & res::kFlat)
+          b->setStyleSheet("QPushButton { border: 1px solid palette(shadow); background: palette(button);"
+                           " padding: 0 4px; } QPushButton:pressed { background: palette(mid); }"
+                           " QPushButton:focus { border: 1px dotted palette(shadow); }");
         const int id = t.id;
         QObject::connect(b, &QPushButton::clicked, window_.get(), [this, id] { SendClicked(id); });
         w = b;
@@ -172,6 +179,13 @@ void Dialog::Build() {
       }
       case ControlKind::GroupBox: {
         auto* g = new QGroupBox(text, window_.get());
+        // As a group box frame is drawn: its top edge through the middle of the title.
+        const int half = QFontMetrics(font).height() / 2;
+        g->setStyleSheet(QString("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; left: %2px;"
+                                 " padding: 0 2px; }")
+                             .arg(half)
+                             .arg(base.x));
         g->setAttribute(Qt::WA_TransparentForMouseEvents);
         g->setFocusPolicy(Qt::NoFocus);
         w = g;
@@ -197,7 +211,12 @@ void Dialog::Build() {
         break;
       }
     }
-    w->setGeometry(DialogUnitsToPixels(base, t.x, t.y, t.width, t.height));
+    QRect rect = DialogUnitsToPixels(base, t.x, t.y, t.width, t.height);
+    // The stand-in font runs a little wider than the one the templates were laid out in: a
+    // static text grows to the right rather than lose its last characters.
+    if (t.kind == ControlKind::Static)
+      rect.setWidth(std::max(rect.width(), w->fontMetrics().horizontalAdvance(text) + 1));
+    w->setGeometry(rect);
     if (t.kind == ControlKind::Icon) w->resize(32, 32);
     if (t.style & res::kDisabled) w->setEnabled(false);
     const bool tabStop = t.style & res::kTabStop;
