@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFontInfo>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 #include "dialogs/about_dlg.h"
@@ -67,8 +68,19 @@ TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
       const res::ControlTemplate& c = t.controls[i];
       SCOPED_TRACE("control " + std::to_string(c.id) + " at index " + std::to_string(i));
       if (c.kind == res::ControlKind::Icon) continue;  // drawn at the icon's own 32 x 32
-      EXPECT_EQ(controls[i].Widget()->geometry(),
-                platform::DialogUnitsToPixels(base, c.x, c.y, c.width, c.height));
+      const QRect want = platform::DialogUnitsToPixels(base, c.x, c.y, c.width, c.height);
+      const QRect got = controls[i].Widget()->geometry();
+      if (c.kind != res::ControlKind::Static) {
+        EXPECT_EQ(got, want);
+        continue;
+      }
+      // A static text may only grow to the right, as far as its text needs.
+      EXPECT_EQ(got.topLeft(), want.topLeft());
+      EXPECT_EQ(got.height(), want.height());
+      EXPECT_GE(got.width(), want.width());
+      const int textWidth = controls[i].Widget()->fontMetrics().horizontalAdvance(QString::fromUtf8(c.text));
+      EXPECT_GE(got.width(), textWidth);
+      EXPECT_LE(got.width(), std::max(want.width(), textWidth + 1));
     }
   }
 }
