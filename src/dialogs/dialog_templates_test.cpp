@@ -68,6 +68,11 @@ TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
       const res::ControlTemplate& c = t.controls[i];
       SCOPED_TRACE("control " + std::to_string(c.id) + " at index " + std::to_string(i));
       if (c.kind == res::ControlKind::Icon) continue;  // drawn at the icon's own 32 x 32
+      const bool filledIn = (c.id >= res::kIdcStatusGraph && c.id <= res::kIdcStatusArg) ||
+                            c.id == res::kIdcTargetMax;
+      if (c.text && c.kind != res::ControlKind::Edit && !filledIn) {
+        EXPECT_EQ(controls[i].GetWindowText(), QString::fromUtf8(c.text));
+      }
       const QRect want = platform::DialogUnitsToPixels(base, c.x, c.y, c.width, c.height);
       const QRect got = controls[i].Widget()->geometry();
       if (c.kind != res::ControlKind::Static) {
