@@ -36,6 +36,7 @@ bool CMainFrame::OnCreate(CTarvikDoc* doc, platform::CommandTarget* app) {
   platform::MenuHooks hooks;
   hooks.onCommand = [this](int id) { SendCommand(id); };
   hooks.onPrompt = [this](const QString& prompt) { ShowPrompt(prompt); };
+  hooks.onIdle = [this] { ShowIdle(); };
   hooks.route = &m_route;
   m_actions = platform::BuildMenuBar(menuBar(), res::MainMenu(), hooks);
   platform::InstallAccelerators(this, res::MainAccelerators(), [this](int id) { SendCommand(id); });
@@ -52,11 +53,11 @@ QString CMainFrame::MessagePaneText() const {
 }
 
 void CMainFrame::ShowPrompt(const QString& prompt) {
-  if (!m_wndStatusBar) return;
-  if (prompt.isNull())
-    m_wndStatusBar->SetIdle();
-  else
-    m_wndStatusBar->SetMessageText(prompt);
+  if (m_wndStatusBar) m_wndStatusBar->SetMessageText(prompt);
+}
+
+void CMainFrame::ShowIdle() {
+  if (m_wndStatusBar) m_wndStatusBar->SetIdle();
 }
 
 void CMainFrame::OnViewStatusBar() {

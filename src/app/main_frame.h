@@ -35,8 +35,9 @@ class CMainFrame : public QMainWindow, public platform::Window, public platform:
   CTarvikView* View() const { return m_pView; }
   platform::StatusBar* StatusBar() const { return m_wndStatusBar; }
   QString MessagePaneText() const;
-  // Called with a command item's prompt while it is highlighted, a null text when no item is.
+  // The message pane while a menu item is highlighted, and once none is.
   void ShowPrompt(const QString& prompt);
+  void ShowIdle();
   bool CloseRequested() const { return m_bCloseRequested; }
 
   void OnViewStatusBar();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 
 #include "app/main_frame.h"
 #include "app/tarvik_doc.h"
@@ -73,6 +74,9 @@ bool CTarvikApp::InitInstance(const Options& options) {
   // Whatever show mode the program was started with, the window comes up maximised.
   m_nCmdShow = kShowMaximized;
   m_pMainWnd->SetWindowText(kTitle);
+  // Without a window manager nothing would act on the maximised state: the frame is also
+  // given the whole work area itself.
+  if (QScreen* screen = m_pFrame->screen()) m_pFrame->setGeometry(screen->availableGeometry());
   m_pFrame->showMaximized();
   if (options.screenSize.isValid()) {
     QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "platform/device_context.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/surface.h"
@@ -40,21 +41,19 @@ void DC::MoveTo(int x, int y) {
   penY_ = y;
 }
 
-void DC::Plot(int x, int y) {
-  QImage& image = surface_->Pixels();
-  if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
-  reinterpret_cast<QRgb*>(image.scanLine(y))[x] = 0xFF000000;
-}
-
 void DC::LineTo(int x, int y) {
   // Bresenham, stopping one pixel short of the end, as window lines do. Pixels are written
   // straight into the image: the raster painter that draws text writes there immediately too.
+  QImage& image = surface_->Pixels();
+  const int width = image.width(), height = image.height();
+  QRgb* const pixels = height > 0 ? reinterpret_cast<QRgb*>(image.bits()) : nullptr;
+  const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   int x0 = penX_, y0 = penY_;
   const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
   const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
   int err = dx + dy;
   while (x0 != x || y0 != y) {
-    Plot(x0, y0);
+    if (x0 >= 0 && y0 >= 0 && x0 < width && y0 < height) pixels[y0 * stride + x0] = 0xFF000000;
     const int e2 = 2 * err;
     if (e2 >= dy) { err += dy; x0 += sx; }
     if (e2 <= dx) { err += dx; y0 += sy; }
@@ -67,19 +66,26 @@ bool DC::BitBlt(int x, int y, int width, int height, const MemoryDC* source, int
   const QImage* src = source ? source->Picture() : nullptr;
   if (!src || src->isNull()) return false;
   QImage& dst = surface_->Pixels();
-  for (int row = 0; row < height; ++row) {
-    const int dy = y + row, syy = sy + row;
-    if (dy < 0 || dy >= dst.height() || syy < 0 || syy >= src->height()) continue;
-    QRgb* d = reinterpret_cast<QRgb*>(dst.scanLine(dy));
-    const QRgb* s = reinterpret_cast<const QRgb*>(src->constScanLine(syy));
-    for (int col = 0; col < width; ++col) {
-      const int dx = x + col, sxx = sx + col;
-      if (dx < 0 || dx >= dst.width() || sxx < 0 || sxx >= src->width()) continue;
-      switch (op) {
-        case RasterOp::SrcCopy: d[dx] = s[sxx]; break;
-        case RasterOp::SrcAnd: d[dx] = 0xFF000000 | (d[dx] & s[sxx]); break;
-        case RasterOp::SrcPaint: d[dx] = 0xFF000000 | (d[dx] | s[sxx]); break;
-      }
+  // The part of the block that lies inside both pictures, worked out once per call.
+  const int colBegin = std::max({0, -x, -sx});
+  const int colEnd = std::min({width, dst.width() - x, src->width() - sx});
+  const int rowBegin = std::max({0, -y, -sy});
+  const int rowEnd = std::min({height, dst.height() - y, src->height() - sy});
+  if (colBegin >= colEnd || rowBegin >= rowEnd) return true;
+  for (int row = rowBegin; row < rowEnd; ++row) {
+    QRgb* d = reinterpret_cast<QRgb*>(dst.scanLine(y + row)) + x + colBegin;
+    const QRgb* s = reinterpret_cast<const QRgb*>(src->constScanLine(sy + row)) + sx + colBegin;
+    const int n = colEnd - colBegin;
+    switch (op) {
+      case RasterOp::SrcCopy:
+        for (int i = 0; i < n; ++i) d[i] = s[i];
+        break;
+      case RasterOp::SrcAnd:
+        for (int i = 0; i < n; ++i) d[i] = 0xFF000000 | (d[i] & s[i]);
+        break;
+      case RasterOp::SrcPaint:
+        for (int i = 0; i < n; ++i) d[i] = 0xFF000000 | (d[i] | s[i]);
+        break;
     }
   }
   return true;

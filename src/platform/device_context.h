@@ -23,6 +23,8 @@ class Bitmap {
  public:
   // Loads bitmap resource `id`; false when the program has none of that number.
   bool LoadBitmap(int id);
+  // Takes a picture made in memory.
+  void Attach(QImage image) { image_ = std::move(image); }
   bool IsLoaded() const { return !image_.isNull(); }
   const QImage& Image() const { return image_; }
 
@@ -62,7 +64,6 @@ class DC {
   WindowSurface* Surface() const { return surface_; }
 
  private:
-  void Plot(int x, int y);
   WindowSurface* surface_;
   int penX_ = 0;
   int penY_ = 0;

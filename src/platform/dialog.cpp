@@ -1,7 +1,5 @@
 #include "platform/dialog.h"
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -57,6 +55,8 @@ class DialogWindow : public QDialog {
 
 Dialog::Dialog(int templateId)
     : templateId_(templateId), template_(res::FindDialogTemplate(templateId)) {}
+
+Dialog::Dialog(const res::DialogTemplate& tmpl) : templateId_(tmpl.id), template_(&tmpl) {}
 
 Dialog::~Dialog() { Destroy(); }
 
@@ -211,13 +211,15 @@ void Dialog::Build() {
         break;
       }
     }
-    QRect rect = DialogUnitsToPixels(base, t.x, t.y, t.width, t.height);
-    // The stand-in font runs a little wider than the one the templates were laid out in: a
-    // static text grows to the right rather than lose its last characters.
-    if (t.kind == ControlKind::Static)
-      rect.setWidth(std::max(rect.width(), w->fontMetrics().horizontalAdvance(text) + 1));
-    w->setGeometry(rect);
+    w->setGeometry(DialogUnitsToPixels(base, t.x, t.y, t.width, t.height));
     if (t.kind == ControlKind::Icon) w->resize(32, 32);
+    // The stand-in font is not as narrow as the original everywhere: a label that would be
+    // cut off grows to the right instead, so every text is shown whole.
+    if (t.kind == ControlKind::Static || t.kind == ControlKind::RadioButton ||
+        t.kind == ControlKind::CheckBox) {
+      if (const int natural = w->sizeHint().width(); natural > w->width())
+        w->resize(natural, w->height());
+    }
     if (t.style & res::kDisabled) w->setEnabled(false);
     const bool tabStop = t.style & res::kTabStop;
     if (t.kind == ControlKind::Edit && !tabStop) w->setFocusPolicy(Qt::ClickFocus);

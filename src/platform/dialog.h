@@ -44,6 +44,8 @@ void DDX_Check(DataExchange& dx, int id, int& value);
 class Dialog {
  public:
   explicit Dialog(int templateId);
+  // A template that is not among the program's resources (tools and tests).
+  explicit Dialog(const res::DialogTemplate& tmpl);
   virtual ~Dialog();
   Dialog(const Dialog&) = delete;
   Dialog& operator=(const Dialog&) = delete;

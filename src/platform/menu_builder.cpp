@@ -19,7 +19,7 @@ QAction* AddCommand(QWidget* parent, const res::MenuItem& item, const MenuHooks&
   const int id = item.command;
   action->setData(id);
   QObject::connect(action, &QAction::triggered, parent, [hooks, id] {
-    if (hooks.onPrompt) hooks.onPrompt(QString());
+    if (hooks.onIdle) hooks.onIdle();
     if (hooks.onCommand) hooks.onCommand(id);
   });
   QObject::connect(action, &QAction::hovered, parent, [hooks, id] {
@@ -51,7 +51,7 @@ void Fill(QMenu* menu, std::span<const res::MenuItem> items, const MenuHooks& ho
     }
   });
   QObject::connect(menu, &QMenu::aboutToHide, menu, [hooks] {
-    if (hooks.onPrompt) hooks.onPrompt(QString());
+    if (hooks.onIdle) hooks.onIdle();
   });
 }
 
@@ -80,16 +80,16 @@ QKeySequence KeyFor(const res::Accelerator& a) {
 // with no menu open.
 class BarLeaveWatcher : public QObject {
  public:
-  BarLeaveWatcher(QMenuBar* bar, std::function<void(const QString&)> onPrompt)
-      : QObject(bar), bar_(bar), onPrompt_(std::move(onPrompt)) {}
+  BarLeaveWatcher(QMenuBar* bar, std::function<void()> onIdle)
+      : QObject(bar), bar_(bar), onIdle_(std::move(onIdle)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Leave && !bar_->activeAction() && onPrompt_) onPrompt_(QString());
+    if (event->type() == QEvent::Leave && !bar_->activeAction() && onIdle_) onIdle_();
     return QObject::eventFilter(watched, event);
   }
 
  private:
   QMenuBar* bar_;
-  std::function<void(const QString&)> onPrompt_;
+  std::function<void()> onIdle_;
 };
 
 }  // namespace
@@ -102,13 +102,13 @@ std::map<int, QAction*> BuildMenuBar(QMenuBar* bar, std::span<const res::MenuIte
       QMenu* menu = bar->addMenu(QString::fromUtf8(item.text));
       Fill(menu, item.children, hooks, actions);
       QObject::connect(menu->menuAction(), &QAction::hovered, bar, [hooks] {
-        if (hooks.onPrompt) hooks.onPrompt(QString(""));
+        if (hooks.onPrompt) hooks.onPrompt(QString());
       });
     } else {
       bar->addAction(AddCommand(bar, item, hooks, actions));
     }
   }
-  bar->installEventFilter(new BarLeaveWatcher(bar, hooks.onPrompt));
+  bar->installEventFilter(new BarLeaveWatcher(bar, hooks.onIdle));
   return actions;
 }
 

@@ -1,7 +1,7 @@
 // Builds a menu bar and accelerators from their resource tables. Every item and key only
 // sends its command id to the route; update handlers run when a menu opens, and the
-// highlighted item's prompt is passed to `onPrompt` (empty when it has none; a null
-// QString when no item is highlighted any more).
+// highlighted item's prompt is passed to `onPrompt` (empty when it has none), and `onIdle`
+// runs when no item is highlighted any more.
 #pragma once
 
 #include <QString>
@@ -22,6 +22,7 @@ class CommandRoute;
 struct MenuHooks {
   std::function<void(int command)> onCommand;
   std::function<void(const QString& prompt)> onPrompt;
+  std::function<void()> onIdle;
   const CommandRoute* route = nullptr;
 };
 

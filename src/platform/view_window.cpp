@@ -17,7 +17,16 @@ View::View(QWidget* parent) : QWidget(parent) {
 
 View::~View() = default;
 
+void View::SyncSurface() {
+  if (surface_.Width() == width() && surface_.Height() == height()) return;
+  surface_.Resize(width(), height());
+  updateRegion_ += QRect(0, 0, width(), height());
+  erasePending_ = true;
+  PostPaint();
+}
+
 void View::InvalidateRect(const Rect* rect, bool erase) {
+  SyncSurface();
   QRect area = rect ? QRect(rect->left, rect->top, rect->Width(), rect->Height())
                     : QRect(0, 0, surface_.Width(), surface_.Height());
   if (rect && rect->IsEmpty()) return;
@@ -29,6 +38,7 @@ void View::InvalidateRect(const Rect* rect, bool erase) {
 void View::GetClientRect(Rect* rect) const { *rect = {0, 0, width(), height()}; }
 
 DC* View::GetDC() {
+  SyncSurface();
   borrowed_.push_back(std::make_unique<DC>(&surface_));
   return borrowed_.back().get();
 }
@@ -56,9 +66,13 @@ void View::KillTimer(int id) {
 
 bool View::IsTimerSet(int id) const { return timers_.count(id) != 0; }
 
-bool View::HasPendingPaint() const { return !updateRegion_.isEmpty() || erasePending_; }
+bool View::HasPendingPaint() const {
+  return !updateRegion_.isEmpty() || erasePending_ || surface_.Width() != width() ||
+         surface_.Height() != height();
+}
 
 void View::ServePendingPaint() {
+  SyncSurface();
   if (!HasPendingPaint()) return;
   OnPaint();
   // A paint handler that did not validate would be asked again and again; one paint a turn.
@@ -113,13 +127,13 @@ void View::PostPaint() {
 }
 
 void View::paintEvent(QPaintEvent* event) {
+  SyncSurface();
   QPainter p(this);
   p.drawImage(event->rect(), surface_.Image(), event->rect());
 }
 
 void View::resizeEvent(QResizeEvent* event) {
-  surface_.Resize(event->size().width(), event->size().height());
-  InvalidateRect(nullptr, true);
+  SyncSurface();
   QWidget::resizeEvent(event);
 }
 

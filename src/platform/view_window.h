@@ -41,7 +41,10 @@ class View : public QWidget, public CommandTarget {
   // before timer messages.
   void DeliverTimer(int id);
   // The surface as it stands (for snapshots and tests).
-  const QImage& SurfaceImage() { return surface_.Image(); }
+  const QImage& SurfaceImage() {
+    SyncSurface();
+    return surface_.Image();
+  }
 
  protected:
   virtual void OnPaint();
@@ -60,6 +63,9 @@ class View : public QWidget, public CommandTarget {
 
  private:
   void PostPaint();
+  // Follows the widget's size, also while it is hidden (Qt delivers no resize events then):
+  // a new size asks for an erasing repaint of the whole client area.
+  void SyncSurface();
 
   WindowSurface surface_;
   QRegion updateRegion_;

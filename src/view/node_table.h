@@ -2,6 +2,9 @@
 // The array index is the node number; a slot is the ordinal of the file line that filled it.
 #pragma once
 
+#include <algorithm>
+#include <span>
+
 inline constexpr int kNodeTableSize = 100;  // node numbers 0 to 99; record 0 is never visited
 // Passes run over slots 0 to L inclusive and L can be 100, so every record has room for
 // slot 100 as well.
@@ -22,3 +25,15 @@ struct NodeRecord {
 extern NodeRecord g_nodes[kNodeTableSize];
 extern int g_nLayoutState;
 extern int g_bBitmapLoaded;
+
+// The whole table, as the passes take it (tests pass tables of their own).
+using NodeTable = std::span<NodeRecord, kNodeTableSize>;
+
+// The last node and the last slot that a pass visits for the counts of the application state.
+// A data file can bring counts the table cannot hold, so the passes stop at its end whatever
+// the counts say.
+inline int LastNode(int nodeCount) { return std::clamp(nodeCount, 0, kNodeTableSize - 1); }
+inline int LastSlot(int linkCount) { return std::clamp(linkCount, -1, kSlotCount - 1); }
+
+// A node number that names a record of the table (0 included: the record of blank lines).
+inline bool IsNodeInTable(int node) { return node >= 0 && node < kNodeTableSize; }

@@ -1,8 +1,20 @@
 #include "view/tarvik_view.h"
 
-#include <array>
-
+#include "data/app_state.h"
+#include "data/graph_file.h"
+#include "data/route_file.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
 #include "res/resource_ids.h"
+#include "view/dispatch_checks.h"
+#include "view/network_painter.h"
+#include "view/node_layout.h"
+#include "view/node_table.h"
+#include "view/packet_motion.h"
+#include "view/table_passes.h"
+
+using platform::MsgIcon;
+using platform::TextFile;
 
 CTarvikView::CTarvikView(QWidget* parent) : platform::View(parent) {
   static const Entry<CTarvikView> kCommands[] = {
@@ -18,16 +30,139 @@ CTarvikView::CTarvikView(QWidget* parent) : platform::View(parent) {
   AddCommands<CTarvikView>(this, kCommands);
 }
 
-void CTarvikView::OnPacketSend() {}
-void CTarvikView::OnPacketStop() {}
-void CTarvikView::OnNodePlace() {}
-void CTarvikView::OnRefresh() {}
-void CTarvikView::OnNodeInfo() {}
-void CTarvikView::OnUpdateNodeInfo(platform::CommandUI&) {}
-void CTarvikView::OnResolution800() {}
-void CTarvikView::OnUpdateResolution800(platform::CommandUI&) {}
-void CTarvikView::OnResolution1024() {}
-void CTarvikView::OnUpdateResolution1024(platform::CommandUI&) {}
-void CTarvikView::OnPaint() { platform::View::OnPaint(); }
-void CTarvikView::OnTimer(int id) { platform::View::OnTimer(id); }
+void CTarvikView::OnNodePlace() {
+  AppState& app = TheApp();
+  KillTimer(kPacketTimer);
+  const int nodeCount = m_nNodes = app.m_nNodeCount;
+  const int linkCount = app.m_nLinkCount;
+  ClearRecords(g_nodes, nodeCount, linkCount);
+  {
+    TextFile route(data::kRouteFile, TextFile::Mode::Read);  // a missing file ends the command
+    switch (data::ReadVerdict(route)) {
+      case data::RouteVerdict::NoSolution:
+        app.m_bNoSolution = 1;
+        break;
+      case data::RouteVerdict::NodePathError:
+        platform::MessageBox("ノードとリンクの数が不適切です", "False", MsgIcon::Exclamation);
+        g_nLayoutState = 2;
+        app.m_bNoSolution = 1;
+        return;
+      case data::RouteVerdict::None:
+        break;
+    }
+  }
+  TextFile graph;
+  if (!graph.Open(app.m_strGraphFile, TextFile::Mode::Read)) {
+    platform::MessageBox("File Not Open", "File Errer", MsgIcon::None);
+    return;
+  }
+  LoadLinks(g_nodes, data::ReadGraphLinks(graph));
+  // Without nodes there is nothing to lay out (and the spacing would divide by zero); the
+  // layout state and the flags stay as they are.
+  if (nodeCount < 1) return;
+  m_pWndDC = GetDC();
+  if (g_bBitmapLoaded == 0) SetUpDrawing();
+  PlaceNodes(nodeCount, linkCount);
+  InvalidateRect(nullptr, true);
+  ReleaseDC(m_pWndDC);
+  m_pWndDC = nullptr;
+  g_nLayoutState = 3;
+  app.m_bNeedsPlacement = 0;
+}
+
+void CTarvikView::SetUpDrawing() {
+  m_bmpCells.LoadBitmap(res::kIdbCells);
+  m_dcMem.CreateCompatibleDC(m_pWndDC);
+  GetClientRect(&m_rcClient);
+  m_dcMem.SelectObject(&m_bmpCells);
+  g_bBitmapLoaded = 1;
+}
+
+void CTarvikView::PlaceNodes(int nodeCount, int linkCount) {
+  m_nLayoutResolution = TheApp().m_nResolution;
+  const LayoutParams params = LayoutParamsFor(m_nLayoutResolution, nodeCount);
+  m_nDivX = params.divX;
+  m_nDivY = params.divY;
+  const std::vector<NodePosition> layout = ScatterNodes(m_random, LastNode(nodeCount), params);
+  for (size_t i = 0; i < layout.size(); ++i) {
+    g_nodes[i + 1].x = layout[i].x;
+    g_nodes[i + 1].y = layout[i].y;
+  }
+  ResetPackets(g_nodes, nodeCount, linkCount);
+}
+
+void CTarvikView::OnPacketSend() {
+  const AppState& app = TheApp();
+  const int linkCount = app.m_nLinkCount;
+  const bool targetMode = app.m_bTargetMode == 1;
+  const bool noSolution = app.m_bNoSolution == 1;
+  const DispatchGate gate = CheckDispatch(app.m_bNoSolution, app.m_bNeedsPlacement, g_nLayoutState);
+  for (const Notice& notice : gate.notices)
+    platform::MessageBox(notice.text, notice.caption, MsgIcon::Exclamation);
+  if (!gate.proceed) return;
+  ClearNextHops(g_nodes, m_nNodes, linkCount);
+  {
+    // A missing file ends the command here: no packets, no reset, no timer.
+    TextFile file(targetMode ? data::kPathFile : data::kRouteFile, TextFile::Mode::Read);
+    // route.dat opened with the verdict "False" at placement; path.dat has no verdict line.
+    LoadNextHops(g_nodes, data::ReadRouteLines(file, !targetMode && noSolution));
+  }
+  ResetPackets(g_nodes, m_nNodes, linkCount);
+  InvalidateRect(nullptr, true);
+  SetTimer(kPacketTimer, kPacketPeriodMs);
+}
+
+void CTarvikView::OnPaint() {
+  // However small the region that asked for an erase, the erase covers the whole network.
+  InvalidateRect(&m_rcClient, false);
+  BeginPaint();
+  platform::DC* text = GetDC();
+  m_pWndDC = GetDC();
+  PaintNetwork(*text, *m_pWndDC, m_dcMem, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
+  ReleaseDC(m_pWndDC);
+  m_pWndDC = nullptr;
+  ReleaseDC(text);
+  EndPaint();
+}
+
+void CTarvikView::OnTimer(int id) {
+  if (id == kPacketTimer) {
+    KillTimer(kPacketTimer);
+    StepAllPackets(m_nNodes, TheApp().m_nLinkCount);
+    InvalidateRect(&m_rcClient, false);
+    // Set again only now, so the next tick comes a full period after this one's work.
+    SetTimer(kPacketTimer, kPacketPeriodMs);
+  }
+  platform::View::OnTimer(id);
+}
+
+void CTarvikView::OnPacketStop() { KillTimer(kPacketTimer); }
+
+void CTarvikView::OnRefresh() { InvalidateRect(&m_rcClient, false); }
+
+void CTarvikView::OnNodeInfo() {
+  m_bShowNodeInfo = m_bShowNodeInfo == 1 ? 0 : 1;
+  InvalidateRect(&m_rcClient, false);
+}
+
+void CTarvikView::OnUpdateNodeInfo(platform::CommandUI& ui) { ui.SetCheck(m_bShowNodeInfo == 1); }
+
+void CTarvikView::OnResolution800() {
+  TheApp().m_nResolution = 0;
+  InvalidateRect(&m_rcClient, false);
+}
+
+void CTarvikView::OnUpdateResolution800(platform::CommandUI& ui) {
+  ui.SetCheck(m_nLayoutResolution == 0);
+}
+
+void CTarvikView::OnResolution1024() {
+  TheApp().m_nResolution = 1;
+  InvalidateRect(&m_rcClient, false);
+}
+
+void CTarvikView::OnUpdateResolution1024(platform::CommandUI& ui) {
+  ui.SetCheck(m_nLayoutResolution == 1);
+}
+
 bool CTarvikView::OnEraseBkgnd(platform::DC* dc) { return platform::View::OnEraseBkgnd(dc); }

@@ -1,12 +1,17 @@
-// The network view: places the nodes, draws the network and animates the packets.
+// The network view: places the nodes, draws the network and animates the packets. The
+// handlers only wire the table passes, the layout, the motion and the painter to the window.
 #pragma once
 
 #include "platform/device_context.h"
 #include "platform/rect.h"
 #include "platform/view_window.h"
+#include "view/random15.h"
 
 class CTarvikView : public platform::View {
  public:
+  static constexpr int kPacketTimer = 1;
+  static constexpr int kPacketPeriodMs = 100;
+
   explicit CTarvikView(QWidget* parent = nullptr);
 
   platform::Rect m_rcClient{};
@@ -34,4 +39,13 @@ class CTarvikView : public platform::View {
   void OnPaint() override;
   void OnTimer(int id) override;
   bool OnEraseBkgnd(platform::DC* dc) override;
+
+ private:
+  // Step 8 of a placement: the sprite sheet, its memory context and the client rectangle,
+  // once per run.
+  void SetUpDrawing();
+  void PlaceNodes(int nodeCount, int linkCount);
+
+  // The one source of the layout's random numbers; the view lives for the whole run.
+  Random15 m_random;
 };

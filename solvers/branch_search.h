@@ -1,0 +1,23 @@
+// The branch of a route.dat tree from node 1 to one target: the lines that lead there, from node 1
+// outward, exactly as the file holds them.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "route_file.h"
+
+namespace kestrane::solver {
+
+enum class BranchOutcome { Found, NotReached, RunsRoundCycle };
+
+struct Branch {
+    BranchOutcome outcome = BranchOutcome::NotReached;
+    std::vector<std::string_view> lines;  // from node 1 outward, line ends included
+};
+
+// Follows the lines backwards from the target (the line whose next hop it is, then that line's
+// node, ...) until node 1; the first line for a next hop counts. Target 1 has an empty branch.
+Branch findBranch(const RouteFile& route, int target);
+
+}  // namespace kestrane::solver

@@ -1,0 +1,156 @@
+#include "decimal.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+
+namespace kestrane::solver {
+
+namespace {
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::int64_t kMilliLimit = 1'000'000'000'000'000;  // 10^15 thousandths
+
+// The exact thousandths of a plain decimal text ([sign] digits [. digits] [e [sign] digits]).
+std::optional<std::int64_t> exactMilli(std::string_view s)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    std::int64_t mantissa = 0;
+    int scale = 0;  // value = mantissa × 10^scale
+    int digits = 0;
+    bool overflow = false;
+    auto takeDigit = [&](char c, bool fraction) {
+        ++digits;
+        if (mantissa > kMilliLimit) {
+            // Further digits only matter when they are not zeros.
+            if (c != '0')
+                overflow = true;
+            if (!fraction)
+                ++scale;
+            return;
+        }
+        mantissa = mantissa * 10 + (c - '0');
+        if (fraction)
+            --scale;
+    };
+    for (; i < s.size() && isDigit(s[i]); ++i)
+        takeDigit(s[i], false);
+    if (i < s.size() && s[i] == '.')
+        for (++i; i < s.size() && isDigit(s[i]); ++i)
+            takeDigit(s[i], true);
+    if (digits == 0)
+        return 0;  // no number at all reads as 0, exactly
+    if (overflow)
+        return std::nullopt;
+    if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (s[j] == '+' || s[j] == '-')
+            expNegative = s[j++] == '-';
+        if (j < s.size() && isDigit(s[j])) {
+            int exponent = 0;
+            for (; j < s.size() && isDigit(s[j]); ++j)
+                exponent = exponent > 100000 ? exponent : exponent * 10 + (s[j] - '0');
+            scale += expNegative ? -exponent : exponent;
+        }
+    }
+    if (mantissa == 0)
+        return 0;
+    while (mantissa % 10 == 0) {
+        mantissa /= 10;
+        ++scale;
+    }
+    scale += 3;
+    if (scale < 0)
+        return std::nullopt;
+    for (; scale > 0; --scale) {
+        if (mantissa > kMilliLimit / 10)
+            return std::nullopt;
+        mantissa *= 10;
+    }
+    if (mantissa > kMilliLimit)
+        return std::nullopt;
+    return negative ? -mantissa : mantissa;
+}
+
+}  // namespace
+
+DecimalValue parseDecimal(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && isSpace(text[start]))
+        ++start;
+    const std::string number(text.substr(start));  // strtod needs the terminating NUL
+    DecimalValue result;
+    result.value = std::strtod(number.c_str(), nullptr);
+    result.milli = exactMilli(number);
+    // Hex, infinities and the like are not plain decimals: keep the milli count only when it is
+    // the value that atof read.
+    if (result.milli) {
+        const double fromMilli = static_cast<double>(*result.milli) / 1000.0;
+        if (!std::isfinite(result.value) ||
+            std::fabs(fromMilli - result.value) > 1e-9 * std::fmax(1.0, std::fabs(result.value)))
+            result.milli.reset();
+    }
+    return result;
+}
+
+void appendMilli(std::string& out, std::int64_t milli)
+{
+    if (milli < 0)
+        out += '-';
+    const std::uint64_t magnitude = milli < 0 ? 0 - static_cast<std::uint64_t>(milli) : milli;
+    char buf[32];
+    auto end = std::to_chars(buf, buf + sizeof buf, magnitude / 1000).ptr;
+    out.append(buf, end);
+    const unsigned fraction = static_cast<unsigned>(magnitude % 1000);
+    out += '.';
+    out += static_cast<char>('0' + fraction / 100);
+    out += static_cast<char>('0' + fraction / 10 % 10);
+    out += static_cast<char>('0' + fraction % 10);
+}
+
+void appendFixed3(std::string& out, double value)
+{
+    char buf[400];
+    auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3).ptr;
+    out.append(buf, end);
+}
+
+void appendGeneral6(std::string& out, double value)
+{
+    char buf[64];
+    auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6).ptr;
+    out.append(buf, end);
+}
+
+void appendGeneral6FromLog10(std::string& out, long double log10Value)
+{
+    long double exponent = std::floor(log10Value);
+    long double mantissa = std::round(std::pow(10.0L, log10Value - exponent) * 1e5L) / 1e5L;
+    if (mantissa >= 10.0L) {
+        mantissa /= 10.0L;
+        exponent += 1.0L;
+    }
+    char buf[64];
+    int n = std::snprintf(buf, sizeof buf, "%.5Lf", mantissa);
+    while (n > 1 && buf[n - 1] == '0')
+        --n;
+    if (n > 1 && buf[n - 1] == '.')
+        --n;
+    out.append(buf, static_cast<std::size_t>(n));
+    const long long e = static_cast<long long>(exponent);
+    n = std::snprintf(buf, sizeof buf, "e%c%02lld", e < 0 ? '-' : '+', e < 0 ? -e : e);
+    out.append(buf, static_cast<std::size_t>(n));
+}
+
+}  // namespace kestrane::solver

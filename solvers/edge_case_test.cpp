@@ -1,0 +1,174 @@
+// The edge cases of qos and search, one table row each, run in a scratch directory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+
+#include "fixed_columns.h"
+#include "qos_program.h"
+#include "search_program.h"
+#include "test_support.h"
+
+namespace kestrane::solver::test {
+namespace {
+
+const std::string kOldGraph = "old graph\r\n";
+const std::string kOldRoute = "old routes\r\n";
+const std::string kError = "node & path error\r\n";
+
+struct QosCase {
+    const char* name;
+    std::optional<std::string> condition;  // nothing: no condition.dat at all
+    std::optional<std::string> graph;      // written as net.dat
+    std::vector<std::string> args;
+    int status;
+    std::optional<std::string> route;  // the whole of route.dat
+    int routeLines;                    // or its number of lines, for generated networks
+    const char* message;               // part of what stderr says
+    std::optional<std::string> seed = "7";
+};
+
+const std::string kChain = "   1        2  0.500\r\n   2        3  0.250\r\n";
+const std::string kChainRoute = "   2        1  0.500\r\n   3        2  0.750\r\n";
+const std::vector<std::string> kNet = {"net.dat"};
+
+const QosCase kQosCases[] = {
+    {"one node", "0001 0000 1 1 2", {}, {}, 0, "", 0, "seed 7"},
+    {"two nodes", "0002 0001 2 1 1", {}, {}, 0, {}, 1, "seed 7"},
+    {"L = N - 1", "0010 0009 1 2 2", {}, {}, 0, {}, 9, "seed 7"},
+    {"L = N(N - 1) / 2", "0010 0045 3 3 1", {}, {}, 0, {}, 9, "seed 7"},
+    {"condition.dat with a line end", "0010 0015 1 1 2\r\n", {}, {}, 0, {}, 9, "seed 7"},
+    {"L below N - 1", "0010 0008 1 1 2", {}, {}, 2, kError, 0, "condition.dat, line 1: 8 links cannot connect 10 nodes"},
+    {"L above N(N - 1) / 2", "0010 0046 1 1 2", {}, {}, 2, kError, 0, "46 links are more than 10 nodes can have"},
+    {"node count 0", "0000 0000 1 1 2", {}, {}, 2, kError, 0, "the node count '0000' in columns 0-3"},
+    {"empty condition.dat", "", {}, {}, 2, kError, 0, "condition.dat: the file is empty"},
+    {"no condition.dat", {}, {}, {}, 2, kError, 0, "condition.dat: cannot be opened"},
+    {"malformed condition.dat", "hello world", {}, {}, 2, kError, 0, "the node count 'hell'"},
+    {"operator code 5", "0010 0015 5 1 2", {}, {}, 2, kError, 0, "the operator code ' 5' in columns 9-10 is not 1 to 4"},
+    {"range code 0", "0010 0015 1 0 2", {}, {}, 2, kError, 0, "the range code ' 0'"},
+    {"objective code 3", "0010 0015 1 1 3", {}, {}, 2, kError, 0, "the objective code ' 3'"},
+    {"line cut short", "0010 0015 1 1", {}, {}, 2, kError, 0, "the objective code ''"},
+    {"bad QOS_SEED", "0010 0015 1 1 2", {}, {}, 2, kError, 0, "QOS_SEED: '12x' is not a whole number", "12x"},
+    {"two arguments", "0003 0002 1 1 2", kChain, {"net.dat", "more"}, 2, kError, 0, "takes at most one argument"},
+
+    {"CR LF file", "0003 0002 1 1 2", kChain, kNet, 0, kChainRoute, 0, ""},
+    {"LF file", "0003 0002 1 1 2", "   1        2  0.500\n   2        3  0.250\n", kNet, 0, kChainRoute, 0, ""},
+    {"node B left-aligned", "0003 0002 1 1 2", "   1  2        0.500\n   2  3        0.250\n", kNet, 0, kChainRoute, 0, ""},
+    {"blank lines, no final line end", "0003 0002 1 1 2", "\r\n   1        2  0.500\r\n\r\n   2        3  0.250", kNet, 0,
+     kChainRoute, 0, ""},
+    {"self-loop", "0003 0002 1 1 2", "   1        2  0.500\r\n   2        2  0.250\r\n", kNet, 2, kError, 0,
+     "net.dat, line 2: node 2 is linked to itself"},
+    {"link given twice", "0003 0002 1 1 2", "   1        2  0.500\r\n   2        1  0.250\r\n", kNet, 2, kError, 0,
+     "net.dat, line 2: the link between nodes 2 and 1 is already given on line 1"},
+    {"node 0", "0003 0002 1 1 2", "   0        2  0.500\r\n", kNet, 2, kError, 0,
+     "net.dat, line 1: '   0' is not a node number of at least 1 (node A, columns 0-3)"},
+    {"node above the count", "0003 0002 1 1 2", "   1        4  0.500\r\n", kNet, 2, kError, 0,
+     "net.dat, line 1: node 4 (node B, columns 6-12) is above the node count 3"},
+    {"no such graph file", "0003 0002 1 1 2", {}, {"absent.dat"}, 2, kError, 0, "absent.dat: cannot be opened"},
+    {"too few links in the file", "0004 0002 1 1 2", kChain, kNet, 2, kError, 0, "net.dat: 2 links cannot connect 4 nodes"},
+    {"no value under ×", "0002 0001 2 1 1", "   1        2\r\n", kNet, 2, kError, 0, "'' from column 15 is not above 0"},
+    {"infinite value", "0002 0001 1 1 2", "   1        2  inf\r\n", kNet, 2, kError, 0, "'inf' from column 15 is not a finite"},
+
+    {"unreachable nodes", "0005 0004 1 1 2", "   1        2  1.000\r\n   3        4  1.000\r\n   4        5  1.000\r\n   3        5  1.000\r\n",
+     kNet, 0, "False\r\n   2        1  1.000\r\n", 0, "some nodes cannot be reached"},
+    {"a one-way link cuts a node off", "0004 0003 2 3 1", "   1        2  0.5\r\n   2        3  0.5\r\n   4        3  1.5\r\n",
+     kNet, 0, "False\r\n   2        1  0.5\r\n   3        2  0.25\r\n", 0, "some nodes cannot be reached"},
+    {"improving two-way link far from node 1", "0007 0006 1 1 2",
+     "   1        2  1\r\n   2        3  1\r\n   3        4  1\r\n   4        5  1\r\n   5        6  1\r\n   6        7  -1\r\n",
+     kNet, 0, "False\r\n   7        6  -1.000\r\n   6        7  -1.000\r\n", 0, "lists its 2 arcs"},
+    {"improving one-way triangle far from node 1", "0006 0006 2 3 1",
+     "   1        2  0.5\r\n   2        3  0.5\r\n   3        4  0.5\r\n   4        5  2\r\n   5        6  2\r\n   6        4  2\r\n",
+     kNet, 0, "False\r\n   5        4  2\r\n   6        5  2\r\n   4        6  2\r\n", 0, "lists its 3 arcs"},
+    {"refused class from a file: ＋ maximised", "0002 0001 1 3 1", "   1        2  0.500\r\n", kNet, 0,
+     "False\r\n   2        1  0.500\r\n   1        2  0.500\r\n", 0, "no best path"},
+    {"equal paths: the lower node wins", "0004 0004 1 1 2",
+     "   1        3  1\r\n   1        2  1\r\n   3        4  1\r\n   2        4  1\r\n", kNet, 0,
+     "   2        1  1.000\r\n   3        1  1.000\r\n   4        2  2.000\r\n", 0, ""},
+    {"values of more than three decimals", "0003 0002 1 1 2", "   1        2  0.0004\r\n   2        3  0.0004\r\n", kNet, 0,
+     "   2        1  0.000\r\n   3        2  0.001\r\n", 0, ""},
+};
+
+TEST(QosEdgeCases, Table)
+{
+    for (const QosCase& c : kQosCases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        dir.write("graph.dat", kOldGraph);
+        dir.write("route.dat", kOldRoute);
+        if (c.condition)
+            dir.write("condition.dat", *c.condition);
+        if (c.graph)
+            dir.write("net.dat", *c.graph);
+        QosEnvironment env{dir.path(), c.seed, [] { return std::uint64_t{7}; }};
+        std::ostringstream err;
+        EXPECT_EQ(runQos(c.args, env, err), c.status);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        const std::string route = dir.read("route.dat");
+        if (c.route)
+            EXPECT_EQ(route, *c.route);
+        else
+            EXPECT_EQ(static_cast<int>(splitLines(route).size()), c.routeLines) << route;
+        const bool generated = c.status == 0 && c.args.empty();
+        EXPECT_EQ(dir.read("graph.dat") == kOldGraph, !generated) << "graph.dat is replaced only by a generated network";
+        for (const std::string& name : dir.fileNames())
+            EXPECT_TRUE(name == "condition.dat" || name == "graph.dat" || name == "route.dat" || name == "net.dat")
+                << "left behind: " << name;
+    }
+}
+
+struct SearchCase {
+    const char* name;
+    std::optional<std::string> condition;
+    std::optional<std::string> route;
+    std::vector<std::string> args;
+    int status;
+    std::string path;
+    const char* message;
+};
+
+const std::string kTree = "   2        1  0.500\r\n   3        1  0.250\r\n   4        2  0.750\r\n   5        4  1.000\r\n";
+const std::string kBranch = "   2        1  0.500\r\n   4        2  0.750\r\n   5        4  1.000\r\n";
+
+const SearchCase kSearchCases[] = {
+    {"node 1", "0005 0004 1 1 2", kTree, {"1"}, 0, "", ""},
+    {"a branch", "0005 0004 1 1 2", kTree, {"5"}, 0, kBranch, ""},
+    {"one hop", "0005 0004 1 1 2", kTree, {"3"}, 0, "   3        1  0.250\r\n", ""},
+    {"LF lines are kept as they are", "0005 0004 1 1 2", "   4        2  0.750\n   2        1  0.500\n   5        4  1.000", {"5"},
+     0, "   2        1  0.500\n   4        2  0.750\n   5        4  1.000\r\n", ""},
+    {"no condition.dat to check against", {}, kTree, {"5"}, 0, kBranch, ""},
+    {"a tree under False", "0005 0004 1 1 2", "False\r\n" + kTree, {"5"}, 0, kBranch, ""},
+    {"unreachable node", "0005 0004 1 1 2", "False\r\n   2        1  0.500\r\n", {"3"}, 1, "",
+     "node 3 cannot be reached from node 1"},
+    {"node on an improving cycle", "0005 0004 1 1 2", "False\r\n   3        2  -1.000\r\n   2        3  -1.000\r\n", {"3"}, 1,
+     "", "runs round an improving cycle"},
+    {"node above the count", "0005 0004 1 1 2", kTree, {"6"}, 2, "", "node 6 is above the node count 5 of condition.dat"},
+    {"no route.dat", "0005 0004 1 1 2", {}, {"5"}, 2, "", "route.dat: cannot be opened"},
+    {"route.dat with the error verdict", "0005 0004 1 1 2", kError, {"2"}, 2, "", "holds no routes"},
+    {"not a number", "0005 0004 1 1 2", kTree, {"abc"}, 2, "", "'abc' is not a node number"},
+    {"node 0", "0005 0004 1 1 2", kTree, {"0"}, 2, "", "'0' is not a node number"},
+    {"negative node", "0005 0004 1 1 2", kTree, {"-3"}, 2, "", "'-3' is not a node number"},
+    {"empty argument", "0005 0004 1 1 2", kTree, {""}, 2, "", "'' is not a node number"},
+    {"no argument", "0005 0004 1 1 2", kTree, {}, 2, "", "expects one argument"},
+};
+
+TEST(SearchEdgeCases, Table)
+{
+    for (const SearchCase& c : kSearchCases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        dir.write("path.dat", "stale path\r\n");
+        if (c.condition)
+            dir.write("condition.dat", *c.condition);
+        if (c.route)
+            dir.write("route.dat", *c.route);
+        std::ostringstream err;
+        EXPECT_EQ(runSearch(c.args, dir.path(), err), c.status);
+        EXPECT_EQ(dir.read("path.dat"), c.path);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().empty(), c.status == 0) << "a message for every failure, none otherwise";
+    }
+}
+
+}  // namespace
+}  // namespace kestrane::solver::test

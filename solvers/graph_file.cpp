@@ -1,0 +1,118 @@
+#include "graph_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "decimal.h"
+#include "fixed_columns.h"
+#include "input_error.h"
+
+namespace kestrane::solver {
+
+namespace {
+
+int readNode(std::string_view line, std::size_t start, std::size_t count, const char* which,
+             const std::string& file, int lineNumber, int nodeCount)
+{
+    const std::string_view text = field(line, start, count);
+    const int node = parseInt(text);
+    const std::string where = " (node " + std::string(which) + ", columns " + std::to_string(start) + "-" +
+                              std::to_string(start + count - 1) + ")";
+    if (node < 1)
+        throw InputError(file, lineNumber, "'" + std::string(text) + "' is not a node number of at least 1" + where);
+    if (node > nodeCount)
+        throw InputError(file, lineNumber, "node " + std::to_string(node) + where + " is above the node count " +
+                                               std::to_string(nodeCount) + " of " + "condition.dat");
+    return node;
+}
+
+// Finds a link given twice in O(N + L): links bucketed by their lower end, each bucket stamping
+// the higher ends it has seen.
+void rejectRepeatedLinks(const std::vector<Link>& links, const std::string& file, int nodeCount)
+{
+    const std::size_t n = static_cast<std::size_t>(nodeCount);
+    auto low = [&](std::size_t i) { return static_cast<std::size_t>(std::min(links[i].a, links[i].b)); };
+    auto high = [&](std::size_t i) { return static_cast<std::size_t>(std::max(links[i].a, links[i].b)); };
+
+    std::vector<std::size_t> first(n + 2, 0);
+    for (std::size_t i = 0; i < links.size(); ++i)
+        ++first[low(i) + 1];
+    for (std::size_t k = 1; k < first.size(); ++k)
+        first[k] += first[k - 1];
+    std::vector<std::size_t> order(links.size());
+    std::vector<std::size_t> fill(first.begin(), first.end() - 1);
+    for (std::size_t i = 0; i < links.size(); ++i)
+        order[fill[low(i)]++] = i;
+
+    std::vector<std::size_t> stamp(n + 1, 0);   // the bucket that last saw this higher end
+    std::vector<std::size_t> seenAt(n + 1, 0);  // and the link it saw there
+    for (std::size_t bucket = 1; bucket <= n; ++bucket) {
+        for (std::size_t k = first[bucket]; k < first[bucket + 1]; ++k) {
+            const std::size_t i = order[k];
+            if (stamp[high(i)] == bucket) {
+                const Link& l = links[i];
+                throw InputError(file, l.line,
+                                 "the link between nodes " + std::to_string(l.a) + " and " + std::to_string(l.b) +
+                                     " is already given on line " + std::to_string(links[seenAt[high(i)]].line));
+            }
+            stamp[high(i)] = bucket;
+            seenAt[high(i)] = i;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Link> parseGraph(std::string_view text, const std::string& fileName, int nodeCount, Operator op)
+{
+    std::vector<Link> links;
+    int lineNumber = 0;
+    for (const TextLine& tl : splitLines(text)) {
+        ++lineNumber;
+        const std::string_view line = tl.text;
+        if (isBlank(line))
+            continue;
+        Link l;
+        l.line = lineNumber;
+        l.a = readNode(line, 0, 4, "A", fileName, lineNumber, nodeCount);
+        l.b = readNode(line, 6, 7, "B", fileName, lineNumber, nodeCount);
+        if (l.a == l.b)
+            throw InputError(fileName, lineNumber, "node " + std::to_string(l.a) + " is linked to itself");
+        const std::string_view valueText = field(line, 15);
+        const DecimalValue v = parseDecimal(valueText);
+        if (!std::isfinite(v.value))
+            throw InputError(fileName, lineNumber,
+                             "the value '" + std::string(valueText) + "' from column 15 is not a finite number");
+        if (!isAdditive(op) && !(v.value > 0.0))
+            throw InputError(fileName, lineNumber,
+                             "the value '" + std::string(valueText) +
+                                 "' from column 15 is not above 0, as reliabilities and loss degrees must be");
+        l.value = v.value;
+        l.milli = v.milli;
+        links.push_back(l);
+    }
+    rejectRepeatedLinks(links, fileName, nodeCount);
+    return links;
+}
+
+void appendFixedColumnLine(std::string& out, int a, int b, std::string_view value)
+{
+    char buf[16];
+    auto put = [&](int n, std::size_t width) {
+        const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+        const std::size_t len = static_cast<std::size_t>(end - buf);
+        if (len < width)
+            out.append(width - len, ' ');
+        out.append(buf, len);
+    };
+    put(a, 4);
+    out += "  ";
+    put(b, 7);
+    out += "  ";
+    out += value;
+    out += "\r\n";
+}
+
+}  // namespace kestrane::solver

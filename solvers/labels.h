@@ -1,0 +1,33 @@
+// The labels a shortest-path kernel leaves: each node's best cost from the source and the node
+// before it on that path (0 for the source and for nodes never reached).
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace kestrane::solver {
+
+template <class Key>
+constexpr Key unreachedKey()
+{
+    if constexpr (std::numeric_limits<Key>::has_infinity)
+        return std::numeric_limits<Key>::infinity();
+    else
+        return std::numeric_limits<Key>::max();
+}
+
+template <class Key>
+struct Labels {
+    std::vector<Key> dist;
+    std::vector<std::int32_t> pred;
+
+    void reset(int nodeCount)
+    {
+        dist.assign(static_cast<std::size_t>(nodeCount) + 1, unreachedKey<Key>());
+        pred.assign(static_cast<std::size_t>(nodeCount) + 1, 0);
+    }
+    bool reached(int node) const { return dist[static_cast<std::size_t>(node)] != unreachedKey<Key>(); }
+};
+
+}  // namespace kestrane::solver

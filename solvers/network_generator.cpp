@@ -1,0 +1,157 @@
+#include "network_generator.h"
+
+#include <cstdint>
+#include <unordered_set>
+
+#include "decimal.h"
+#include "graph_file.h"
+
+namespace kestrane::solver {
+
+namespace {
+
+std::uint64_t pairKey(int u, int v)
+{
+    if (u > v)
+        std::swap(u, v);
+    return (static_cast<std::uint64_t>(u) << 32) | static_cast<std::uint32_t>(v);
+}
+
+// Breadth-first rank from node 1 over the tree, and the tree's links as (parent, child) in that order.
+std::vector<std::pair<int, int>> orientAwayFromNodeOne(int n, const std::vector<std::pair<int, int>>& tree,
+                                                       std::vector<int>& rank)
+{
+    std::vector<int> first(static_cast<std::size_t>(n) + 2, 0);
+    for (const auto& [u, v] : tree) {
+        ++first[static_cast<std::size_t>(u) + 1];
+        ++first[static_cast<std::size_t>(v) + 1];
+    }
+    for (std::size_t i = 1; i < first.size(); ++i)
+        first[i] += first[i - 1];
+    std::vector<int> neighbour(tree.size() * 2);
+    std::vector<int> fill(first.begin(), first.end() - 1);
+    for (const auto& [u, v] : tree) {
+        neighbour[static_cast<std::size_t>(fill[static_cast<std::size_t>(u)]++)] = v;
+        neighbour[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = u;
+    }
+    rank.assign(static_cast<std::size_t>(n) + 1, -1);
+    std::vector<int> queue{1};
+    rank[1] = 0;
+    std::vector<std::pair<int, int>> oriented;
+    oriented.reserve(tree.size());
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int u = queue[head];
+        for (int k = first[static_cast<std::size_t>(u)]; k < first[static_cast<std::size_t>(u) + 1]; ++k) {
+            const int v = neighbour[static_cast<std::size_t>(k)];
+            if (rank[static_cast<std::size_t>(v)] >= 0)
+                continue;
+            rank[static_cast<std::size_t>(v)] = static_cast<int>(queue.size());
+            queue.push_back(v);
+            oriented.emplace_back(u, v);
+        }
+    }
+    return oriented;
+}
+
+// `count` distinct pairs outside `taken`, uniformly: by rejection while they are few, else by a
+// partial shuffle of every free pair.
+std::vector<std::pair<int, int>> drawFreePairs(int n, std::size_t count, std::unordered_set<std::uint64_t>& taken,
+                                               RandomSource& random)
+{
+    std::vector<std::pair<int, int>> drawn;
+    drawn.reserve(count);
+    const std::uint64_t nn = static_cast<std::uint64_t>(n);
+    const std::uint64_t free = nn * (nn - 1) / 2 - taken.size();
+    if (count * 2 <= free) {
+        while (drawn.size() < count) {
+            const int u = static_cast<int>(random.between(1, n));
+            int v = static_cast<int>(random.between(1, n - 1));
+            if (v >= u)
+                ++v;
+            if (taken.insert(pairKey(u, v)).second)
+                drawn.emplace_back(u, v);
+        }
+        return drawn;
+    }
+    std::vector<std::pair<int, int>> pool;
+    pool.reserve(static_cast<std::size_t>(free));
+    for (int u = 1; u <= n; ++u)
+        for (int v = u + 1; v <= n; ++v)
+            if (!taken.count(pairKey(u, v)))
+                pool.emplace_back(u, v);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t pick = i + static_cast<std::size_t>(random.below(pool.size() - i));
+        std::swap(pool[i], pool[pick]);
+        drawn.push_back(pool[i]);
+    }
+    return drawn;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> randomSpanningTree(int n, RandomSource& random)
+{
+    std::vector<std::pair<int, int>> tree;
+    if (n < 2)
+        return tree;
+    std::vector<int> code(static_cast<std::size_t>(n) - 2);
+    for (int& x : code)
+        x = static_cast<int>(random.between(1, n));
+    std::vector<int> degree(static_cast<std::size_t>(n) + 1, 1);
+    for (const int x : code)
+        ++degree[static_cast<std::size_t>(x)];
+    // Linear decoding: `next` walks up over the leaves; a node that becomes a leaf below it is
+    // taken at once.
+    int next = 1;
+    while (degree[static_cast<std::size_t>(next)] != 1)
+        ++next;
+    int leaf = next;
+    for (const int x : code) {
+        tree.emplace_back(leaf, x);
+        if (--degree[static_cast<std::size_t>(x)] == 1 && x < next) {
+            leaf = x;
+        } else {
+            do
+                ++next;
+            while (degree[static_cast<std::size_t>(next)] != 1);
+            leaf = next;
+        }
+    }
+    tree.emplace_back(leaf, n);
+    return tree;
+}
+
+std::string gridValueText(Range range, int j)
+{
+    std::string text;
+    switch (range) {
+    case Range::ZeroToOne: appendMilli(text, j); break;
+    case Range::OneToInfinity: appendFixed3(text, 1000.0 / j); break;
+    case Range::ZeroToInfinity: appendFixed3(text, static_cast<double>(j) / (1001 - j)); break;
+    }
+    return text;
+}
+
+std::string generateGraphText(int nodeCount, int linkCount, Range range, RandomSource& random)
+{
+    std::vector<int> rank;
+    std::vector<std::pair<int, int>> links =
+        orientAwayFromNodeOne(nodeCount, randomSpanningTree(nodeCount, random), rank);
+    std::unordered_set<std::uint64_t> taken;
+    taken.reserve(static_cast<std::size_t>(linkCount) * 2);
+    for (const auto& [u, v] : links)
+        taken.insert(pairKey(u, v));
+    const std::size_t extra = static_cast<std::size_t>(linkCount) - links.size();
+    for (auto [u, v] : drawFreePairs(nodeCount, extra, taken, random)) {
+        if (rank[static_cast<std::size_t>(v)] < rank[static_cast<std::size_t>(u)])
+            std::swap(u, v);
+        links.emplace_back(u, v);
+    }
+    std::string text;
+    text.reserve(links.size() * 26);
+    for (const auto& [a, b] : links)
+        appendFixedColumnLine(text, a, b, gridValueText(range, static_cast<int>(random.between(1, 1000))));
+    return text;
+}
+
+}  // namespace kestrane::solver

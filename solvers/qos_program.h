@@ -1,0 +1,27 @@
+// The qos program: reads condition.dat, generates graph.dat (no argument) or reads the graph file
+// named by its one argument, and writes route.dat, the best-path tree from node 1 or a verdict.
+// Exit status 0 when route.dat holds a result ("False" included), 2 after "node & path error".
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kestrane::solver {
+
+struct QosEnvironment {
+    std::filesystem::path directory = ".";       // where the data files are
+    std::optional<std::string> seedText;          // QOS_SEED, when set
+    std::function<std::uint64_t()> systemSeed;    // used when it is not
+};
+
+int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err);
+
+// A seed given as text: decimal digits only, at most 2^64 - 1.
+std::optional<std::uint64_t> parseSeed(const std::string& text);
+
+}  // namespace kestrane::solver

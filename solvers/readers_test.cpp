@@ -1,0 +1,150 @@
+// Fixed columns, atoi/atof semantics, value formats, the condition line and route files.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <optional>
+
+#include "condition_file.h"
+#include "decimal.h"
+#include "fixed_columns.h"
+#include "route_file.h"
+
+namespace kestrane::solver {
+namespace {
+
+TEST(FixedColumns, IntegersReadLikeAtoi)
+{
+    struct Row {
+        const char* text;
+        int value;
+    };
+    const Row rows[] = {{"", 0},          {"   7", 7},        {"+7", 7},   {"-3", -3},
+                        {"12ab", 12},     {"ab", 0},         {" 1 2", 1}, {"\t5", 5},
+                        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+    for (const Row& r : rows)
+        EXPECT_EQ(parseInt(r.text), r.value) << "'" << r.text << "'";
+}
+
+TEST(FixedColumns, LinesSplitAtCrLfAndLf)
+{
+    struct Row {
+        const char* name;
+        std::string_view text;
+        std::vector<std::string> lines;
+        std::vector<std::string> endings;
+    };
+    const Row rows[] = {
+        {"mixed ends", "a\r\nb\nc", {"a", "b", "c"}, {"\r\n", "\n", ""}},
+        {"final line end", "a\r\n", {"a"}, {"\r\n"}},
+        {"empty file", "", {}, {}},
+        {"one empty line", "\r\n", {""}, {"\r\n"}},
+        {"blank line at the end", "a\r\n\r\n", {"a", ""}, {"\r\n", "\r\n"}},
+        {"lone CR stays in the line", "a\rb\n", {"a\rb"}, {"\n"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto lines = splitLines(r.text);
+        ASSERT_EQ(lines.size(), r.lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].text, r.lines[i]);
+            EXPECT_EQ(lines[i].ending, r.endings[i]);
+        }
+    }
+    EXPECT_EQ(field("abc", 5, 2), "");
+    EXPECT_EQ(field("abcdef", 2, 2), "cd");
+    EXPECT_EQ(field("abc", 1, 9), "bc");
+}
+
+TEST(Decimal, ValuesReadLikeAtofWithExactThousandths)
+{
+    struct Row {
+        const char* text;
+        double value;
+        std::optional<std::int64_t> milli;
+    };
+    const Row rows[] = {
+        {"0.500", 0.5, 500},       {"  1.5", 1.5, 1500},    {"2", 2, 2000},         {"1e3", 1000, 1000000},
+        {"0.1234", 0.1234, {}},    {"1.2300", 1.23, 1230},  {"-0.001", -0.001, -1}, {"abc", 0, 0},
+        {"", 0, 0},                {"0x10", 16, {}},        {"1.5abc", 1.5, 1500},  {"5.", 5, 5000},
+        {".25", 0.25, 250},        {"1e-3", 0.001, 1},      {"1e-4", 0.0001, {}},   {"1.5e", 1.5, 1500},
+        {"123456789012345678901", 1.2345678901234568e20, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const DecimalValue v = parseDecimal(r.text);
+        EXPECT_DOUBLE_EQ(v.value, r.value);
+        EXPECT_EQ(v.milli, r.milli);
+    }
+    EXPECT_TRUE(std::isinf(parseDecimal("inf").value));
+    EXPECT_FALSE(parseDecimal("inf").milli);
+    EXPECT_TRUE(std::isnan(parseDecimal(" nan").value));
+}
+
+TEST(Decimal, Formats)
+{
+    auto milli = [](std::int64_t m) { std::string s; appendMilli(s, m); return s; };
+    auto fixed = [](double v) { std::string s; appendFixed3(s, v); return s; };
+    auto general = [](double v) { std::string s; appendGeneral6(s, v); return s; };
+    auto fromLog = [](long double l) { std::string s; appendGeneral6FromLog10(s, l); return s; };
+    EXPECT_EQ(milli(0), "0.000");
+    EXPECT_EQ(milli(-1), "-0.001");
+    EXPECT_EQ(milli(-1234567), "-1234.567");
+    EXPECT_EQ(fixed(1000.0 / 3), "333.333");
+    EXPECT_EQ(fixed(2.0 / 999), "0.002");
+    EXPECT_EQ(general(0.25), "0.25");
+    EXPECT_EQ(general(1234567), "1.23457e+06");
+    EXPECT_EQ(general(1e-5), "1e-05");
+    EXPECT_EQ(general(2), "2");
+    // Beyond a double's range the text keeps the "%.6g" shape.
+    EXPECT_EQ(fromLog(400 + std::log10(2.5L)), "2.5e+400");
+    EXPECT_EQ(fromLog(-400), "1e-400");
+    EXPECT_EQ(fromLog(std::log10(1.5e300L)), general(1.5e300));
+    EXPECT_EQ(fromLog(std::log10(9.999996L)), "1e+01");
+}
+
+TEST(ConditionFile, ReadsTheFixedColumns)
+{
+    const Condition c = parseCondition("0003 0100 4 3 2");
+    EXPECT_EQ(c.nodeCount, 3);
+    EXPECT_EQ(c.linkCount, 100);
+    EXPECT_EQ(c.problem.op, Operator::Divide);
+    EXPECT_EQ(c.problem.range, Range::ZeroToInfinity);
+    EXPECT_EQ(c.problem.objective, Objective::Minimise);
+    const Condition last = parseCondition("0003 0002 1 1 2\r\n0010 0015 2 1 1\n");
+    EXPECT_EQ(last.nodeCount, 10);
+    EXPECT_EQ(last.problem.op, Operator::Times);
+    EXPECT_EQ(last.line, 2);
+}
+
+TEST(RouteFile, VerdictIsTheWholeFirstLineOnly)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        std::string_view verdict;
+        std::size_t lines;
+    };
+    const Row rows[] = {
+        {"tree", "   2        1  0.500\r\n   3        2  1.000\r\n", "", 2},
+        {"False", "False\r\n   2        1  0.500\r\n", kFalseVerdict, 1},
+        {"False and a blank is a route line", "False \r\n   2        1  0.500\r\n", "", 2},
+        {"error", "node & path error\r\n", kErrorVerdict, 0},
+        {"False later on is a route line", "   2        1  0.500\nFalse\n", "", 2},
+        {"empty", "", "", 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const RouteFile file = parseRouteFile(r.text);
+        EXPECT_EQ(file.verdict, r.verdict);
+        EXPECT_EQ(file.lines.size(), r.lines);
+    }
+    const RouteFile file = parseRouteFile("   2        1  0.500\n   3  2      1.000");
+    EXPECT_EQ(file.lines[0].bytes, "   2        1  0.500\n");
+    EXPECT_EQ(file.lines[1].nextHop, 3);
+    EXPECT_EQ(file.lines[1].node, 2);
+    EXPECT_EQ(file.lines[1].bytes, "   3  2      1.000");
+}
+
+}  // namespace
+}  // namespace kestrane::solver

@@ -1,0 +1,139 @@
+#include "route_layout.h"
+
+#include <cmath>
+
+#include "decimal.h"
+
+namespace kestrane::solver {
+
+namespace {
+
+constexpr std::int32_t kSource = 1;
+
+void appendLinkValue(std::string& out, const LayoutInput& in, const Link& link)
+{
+    if (!in.algebra.additive())
+        appendGeneral6(out, link.value);
+    else if (in.exactSums)
+        appendMilli(out, *link.milli);
+    else
+        appendFixed3(out, link.value);
+}
+
+// Nodes reached from node 1 (node 1 excepted), by hop depth and then by number.
+std::vector<std::int32_t> treeOrder(const std::vector<std::int32_t>& pred)
+{
+    const std::size_t size = pred.size();
+    std::vector<std::int32_t> depth(size, -1);
+    depth[kSource] = 0;
+    std::vector<std::int32_t> climb;
+    std::int32_t deepest = 0;
+    for (std::size_t v = 1; v < size; ++v) {
+        if (pred[v] == 0 || depth[v] >= 0)
+            continue;
+        std::int32_t u = static_cast<std::int32_t>(v);
+        while (depth[static_cast<std::size_t>(u)] < 0) {
+            climb.push_back(u);
+            u = pred[static_cast<std::size_t>(u)];
+        }
+        for (std::int32_t d = depth[static_cast<std::size_t>(u)]; !climb.empty(); climb.pop_back())
+            depth[static_cast<std::size_t>(climb.back())] = ++d;
+        deepest = std::max(deepest, depth[v]);
+    }
+    std::vector<std::int32_t> start(static_cast<std::size_t>(deepest) + 2, 0);
+    for (std::size_t v = 1; v < size; ++v)
+        if (depth[v] > 0)
+            ++start[static_cast<std::size_t>(depth[v])];
+    for (std::size_t d = 1; d < start.size(); ++d)
+        start[d] += start[d - 1];
+    std::vector<std::int32_t> order(static_cast<std::size_t>(start.back()));
+    for (std::size_t v = 1; v < size; ++v)
+        if (depth[v] > 0)
+            order[static_cast<std::size_t>(start[static_cast<std::size_t>(depth[v]) - 1]++)] =
+                static_cast<std::int32_t>(v);
+    return order;
+}
+
+// Path values for × and ÷ beyond a double's range are told from their logarithm.
+long double log10AlongBranch(const LayoutInput& in, const std::vector<std::int32_t>& pred,
+                             const std::vector<std::int32_t>& predLink, std::int32_t v)
+{
+    long double sum = 0.0L;
+    for (; v != kSource; v = pred[static_cast<std::size_t>(v)]) {
+        const long double l = std::log10(static_cast<long double>(
+            in.links[static_cast<std::size_t>(predLink[static_cast<std::size_t>(v)])].value));
+        sum += in.algebra.op() == Operator::Divide ? -l : l;
+    }
+    return sum;
+}
+
+}  // namespace
+
+RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& pred)
+{
+    const std::size_t size = pred.size();
+    std::vector<std::int32_t> predLink(size, -1);
+    for (const ArcRef& a : in.model.arcs)
+        if (pred[static_cast<std::size_t>(a.to)] == a.from)
+            predLink[static_cast<std::size_t>(a.to)] = a.link;
+
+    RouteResult result;
+    result.exactKeys = in.exactSums;
+    for (std::size_t v = 2; v < size; ++v)
+        if (pred[v] == 0)
+            result.verdict = Verdict::Unreachable;
+
+    const std::vector<std::int32_t> order = treeOrder(pred);
+    std::vector<std::int64_t> milli(in.exactSums ? size : 0, 0);
+    std::vector<double> value(size, in.algebra.identity());
+    std::vector<std::uint8_t> inRange(size, 1);  // every product on the branch a normal double
+    result.lines.reserve(order.size());
+    for (const std::int32_t node : order) {
+        const auto v = static_cast<std::size_t>(node);
+        const auto u = static_cast<std::size_t>(pred[v]);
+        const Link& link = in.links[static_cast<std::size_t>(predLink[v])];
+        RouteLine line{node, pred[v], {}};
+        if (in.exactSums) {
+            milli[v] = milli[u] + (in.algebra.op() == Operator::Minus ? -*link.milli : *link.milli);
+            appendMilli(line.value, milli[v]);
+        } else if (in.algebra.additive()) {
+            value[v] = in.algebra.step(value[u], link.value);
+            appendFixed3(line.value, value[v]);
+        } else {
+            value[v] = in.algebra.step(value[u], link.value);
+            inRange[v] = inRange[u] && std::isnormal(value[v]);
+            if (inRange[v])
+                appendGeneral6(line.value, value[v]);
+            else
+                appendGeneral6FromLog10(line.value, log10AlongBranch(in, pred, predLink, node));
+        }
+        result.lines.push_back(std::move(line));
+    }
+    return result;
+}
+
+RouteResult layOutCycle(const LayoutInput& in, const std::vector<std::int32_t>& cycle)
+{
+    std::int32_t highest = 0;
+    for (const std::int32_t v : cycle)
+        highest = std::max(highest, v);
+    std::vector<std::int32_t> next(static_cast<std::size_t>(highest) + 1, 0);
+    for (std::size_t i = 0; i < cycle.size(); ++i)
+        next[static_cast<std::size_t>(cycle[i])] = cycle[(i + 1) % cycle.size()];
+    std::vector<std::int32_t> linkFrom(next.size(), -1);  // the link of the cycle's arc leaving a node
+    for (const ArcRef& a : in.model.arcs)
+        if (a.from <= highest && next[static_cast<std::size_t>(a.from)] == a.to)
+            linkFrom[static_cast<std::size_t>(a.from)] = a.link;
+
+    RouteResult result;
+    result.verdict = Verdict::ImprovingCycle;
+    result.exactKeys = in.exactSums;
+    for (const std::int32_t u : cycle) {
+        RouteLine line{next[static_cast<std::size_t>(u)], u, {}};
+        appendLinkValue(line.value, in, in.links[static_cast<std::size_t>(linkFrom[static_cast<std::size_t>(u)])]);
+        result.lines.push_back(std::move(line));
+    }
+    return result;
+}
+
+}  // namespace kestrane::solver

@@ -1,0 +1,10 @@
+// Entry point of search: the data files are in the current directory.
+#include <iostream>
+
+#include "search_program.h"
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return kestrane::solver::runSearch(args, ".", std::cerr);
+}

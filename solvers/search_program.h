@@ -1,0 +1,16 @@
+// The search program: `search N` writes to path.dat the lines of route.dat that lead from node 1
+// to node N. Exit status 0 with the branch (empty for N = 1), 1 with an empty path.dat when N
+// cannot be reached or its branch runs round a cycle, 2 with an empty path.dat for a bad N or a
+// route.dat that cannot be read or holds no routes.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kestrane::solver {
+
+int runSearch(const std::vector<std::string>& args, const std::filesystem::path& directory, std::ostream& err);
+
+}  // namespace kestrane::solver

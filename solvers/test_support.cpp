@@ -1,0 +1,93 @@
+#include "test_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "graph_file.h"
+
+namespace kestrane::solver::test {
+
+ScratchDir::ScratchDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrane-solver-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a scratch directory");
+    m_path = pattern;
+}
+
+ScratchDir::~ScratchDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+void ScratchDir::write(const std::string& name, const std::string& content) const
+{
+    std::ofstream(m_path / name, std::ios::binary) << content;
+}
+
+std::string ScratchDir::read(const std::string& name) const
+{
+    std::ifstream in(m_path / name, std::ios::binary);
+    if (!in)
+        return "<missing>";
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> ScratchDir::fileNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_path))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+std::string graphText(const std::vector<GraphRow>& rows)
+{
+    std::string text;
+    for (const GraphRow& r : rows)
+        appendFixedColumnLine(text, r.a, r.b, r.value);
+    return text;
+}
+
+ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& dir,
+                         const std::vector<std::pair<std::string, std::string>>& env)
+{
+    const std::string binary = std::string(KESTRANE_BINARY_DIR) + "/" + program;
+    const std::filesystem::path errFile = dir / ".stderr";
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        if (::chdir(dir.c_str()) != 0 || !std::freopen(errFile.c_str(), "w", stderr))
+            ::_exit(127);
+        for (const auto& [name, value] : env)
+            ::setenv(name.c_str(), value.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(binary.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+    ProcessResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(errFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    result.err = text.str();
+    std::filesystem::remove(errFile);
+    return result;
+}
+
+}  // namespace kestrane::solver::test

@@ -1,0 +1,45 @@
+// Test helpers: a scratch directory per test, whole-file reads and writes, graph text from rows,
+// and running the built programs as real processes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kestrane::solver::test {
+
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    void write(const std::string& name, const std::string& content) const;
+    std::string read(const std::string& name) const;  // "<missing>" when there is no such file
+    std::vector<std::string> fileNames() const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+struct GraphRow {
+    int a;
+    int b;
+    const char* value;
+};
+// Lines of the shared layout, "%4d  %7d  %s\r\n".
+std::string graphText(const std::vector<GraphRow>& rows);
+
+struct ProcessResult {
+    int status = -1;  // exit status, or -1 when it did not exit normally
+    std::string err;
+};
+// Runs build/<program> in `dir` with an argument list (no shell) and extra environment entries.
+ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& dir,
+                         const std::vector<std::pair<std::string, std::string>>& env = {});
+
+}  // namespace kestrane::solver::test

@@ -1,0 +1,54 @@
+#include "view/table_passes.h"
+
+#include "data/fixed_columns.h"
+#include "data/table_bounds.h"
+
+void ClearRecords(NodeTable table, int nodeCount, int linkCount) {
+  const int lastSlot = LastSlot(linkCount);
+  for (int n = 1; n <= LastNode(nodeCount); ++n) {
+    NodeRecord& r = table[n];
+    r.x = 0;
+    r.y = 0;
+    for (int s = 0; s <= lastSlot; ++s) {
+      r.packetX[s] = r.packetY[s] = r.prevX[s] = r.prevY[s] = 0;
+      r.linkValue[s] = 0;
+      r.linkTo[s] = 0;
+      r.nextHop[s] = 0;
+    }
+  }
+}
+
+void LoadLinks(NodeTable table, const std::vector<data::GraphLink>& links) {
+  for (const data::GraphLink& link : links) {
+    // The far node is checked too: the paint draws a line to its record.
+    if (!data::FitsTable(link.nodeA, link.ordinal) || !IsNodeInTable(link.nodeB)) continue;
+    NodeRecord& r = table[link.nodeA];
+    r.linkTo[link.ordinal] = link.nodeB;
+    r.linkValue[link.ordinal] = data::ToSingle(link.value);
+  }
+}
+
+void ClearNextHops(NodeTable table, int nodeCount, int linkCount) {
+  const int lastSlot = LastSlot(linkCount);
+  for (int n = 1; n <= LastNode(nodeCount); ++n)
+    for (int s = 0; s <= lastSlot; ++s) table[n].nextHop[s] = 0;
+}
+
+void LoadNextHops(NodeTable table, const std::vector<data::RouteLine>& routes) {
+  for (const data::RouteLine& route : routes) {
+    // The next hop is checked too: a packet travels towards its record.
+    if (!data::FitsTable(route.node, route.ordinal) || !IsNodeInTable(route.nextHop)) continue;
+    table[route.node].nextHop[route.ordinal] = route.nextHop;
+  }
+}
+
+void ResetPackets(NodeTable table, int nodeCount, int linkCount) {
+  const int lastSlot = LastSlot(linkCount);
+  for (int n = 1; n <= LastNode(nodeCount); ++n) {
+    NodeRecord& r = table[n];
+    for (int s = 0; s <= lastSlot; ++s) {
+      r.packetX[s] = r.prevX[s] = r.x;
+      r.packetY[s] = r.prevY[s] = r.y;
+    }
+  }
+}

@@ -1,0 +1,41 @@
+#include "script_runner.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+
+QString BuiltProgram(const QString& name) { return QString(KESTRANE_BINARY_DIR "/") + name; }
+
+ScriptWorkspace::ScriptWorkspace() : dir_(tmp_.path()) { dir_.mkdir("profile"); }
+
+void ScriptWorkspace::Write(const QString& name, const QByteArray& bytes) const {
+  QFile f(Path(name));
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+QByteArray ScriptWorkspace::Read(const QString& name) const {
+  QFile f(Path(name));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ProgramRun ScriptWorkspace::Run(const QStringList& args, const QStringList& env) const {
+  QProcess p;
+  p.setWorkingDirectory(dir_.path());
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert("XDG_CONFIG_HOME", Path("profile"));
+  for (const QString& kv : env) e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+  p.setProcessEnvironment(e);
+  p.start(BuiltProgram("kestrane"), args);
+  p.waitForFinished(60000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+          p.readAllStandardError()};
+}
+
+ProgramRun ScriptWorkspace::RunScript(const QByteArray& script, const QStringList& env) const {
+  Write("test.script", script);
+  return Run({"--script", "test.script"}, env);
+}
+
+QJsonObject ScriptWorkspace::Dump(const QString& name) const {
+  return QJsonDocument::fromJson(Read(name)).object();
+}

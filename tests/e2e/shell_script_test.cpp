@@ -1,0 +1,91 @@
+// The program as a whole, driven through script mode and its command line.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+#include "script_runner.h"
+
+namespace {
+
+TEST(ScriptMode, TheDumpShowsTheStartUpState) {
+  ScriptWorkspace ws;
+  const ProgramRun run = ws.RunScript("# a comment\n\ndump out.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject d = ws.Dump();
+  EXPECT_EQ(d["title"].toString(), "Kestrane");
+  EXPECT_EQ(d["status"].toString(), "ﾚﾃﾞｨ");
+  EXPECT_EQ(d["cwd"].toString(), ws.Path(""));
+  for (const char* field : {"m_nResolution", "m_nNodeCount", "m_nLinkCount", "m_bTargetMode",
+                            "m_bNoSolution", "m_bNeedsPlacement"})
+    EXPECT_EQ(d["app"][field].toInt(-1), 0) << field;
+  EXPECT_EQ(d["app"]["m_strGraphFile"].toString("x"), "");
+  EXPECT_EQ(d["view"]["m_nNodes"].toInt(-1), 0);
+  EXPECT_FALSE(d["view"]["timer1"].toBool(true));
+  EXPECT_EQ(d["g_nLayoutState"].toInt(-1), 0);
+  EXPECT_EQ(d["g_bBitmapLoaded"].toInt(-1), 0);
+  EXPECT_TRUE(d["messages"].toArray().isEmpty());
+  EXPECT_TRUE(d["launched"].toArray().isEmpty());
+  EXPECT_TRUE(d["menu"]["59393"]["checked"].toBool());
+  EXPECT_TRUE(d["dialog"].isNull());
+}
+
+TEST(ScriptMode, CommandsActLikeTheMenuAndPickAnswersTheOpenDialog) {
+  ScriptWorkspace ws;
+  QDir(ws.Path("")).mkdir("my data");
+  ws.Write("my data/doc.dat", "x");
+  const ProgramRun run = ws.RunScript(
+      "command 59393\n"
+      "command 57601\n"
+      "pick my data/doc.dat\n"
+      "command 57603\n"
+      "dump out.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject d = ws.Dump();
+  EXPECT_FALSE(d["menu"]["59393"]["checked"].toBool(true));
+  EXPECT_EQ(d["cwd"].toString(), ws.Path("my data"));
+  EXPECT_EQ(ws.Read("my data/doc.dat"), "x") << "Ctrl+S never empties the document's file";
+  EXPECT_EQ(d["title"].toString(), "Kestrane");
+}
+
+TEST(ScriptMode, ALineThatCannotRunNamesItsNumberAndFails) {
+  struct Row {
+    const char* name;
+    const char* script;
+    const char* expected;
+  } rows[] = {
+      {"unknown verb", "dump a.json\n\nfly away\n", "test.script:3:"},
+      {"not a number", "command twelve\n", "test.script:1:"},
+      {"no dialog open", "# x\nclick 1017\n", "test.script:2:"},
+      {"pick with nothing asking", "pick x.dat\n", "test.script:1:"},
+      {"unhandled command", "command 4242\n", "test.script:1:"},
+      {"unwritable dump", "dump no/such/dir/out.json\n", "test.script:1:"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScriptWorkspace ws;
+    const ProgramRun run = ws.RunScript(row.script);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(row.expected)) << run.err.toStdString();
+  }
+}
+
+TEST(CommandLine, OptionsAndTheDocumentFile) {
+  ScriptWorkspace ws;
+  ProgramRun run = ws.Run({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.out.contains("1, 0, 0, 1"));
+  EXPECT_TRUE(run.out.contains("Tarvik.EXE"));
+  run = ws.Run({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.out.contains("--script"));
+  run = ws.Run({"--frobnicate"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains("Usage"));
+  // A document file that cannot be opened gets the framework's report and ends the program.
+  ws.Write("s.script", "dump out.json\n");
+  run = ws.Run({"missing.dat", "--script", "s.script"});
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_TRUE(ws.Read("out.json").isEmpty());
+}
+
+}  // namespace
