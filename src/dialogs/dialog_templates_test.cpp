@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFontInfo>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 #include "dialogs/about_dlg.h"
@@ -67,6 +68,11 @@ TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
       const res::ControlTemplate& c = t.controls[i];
       SCOPED_TRACE("control " + std::to_string(c.id) + " at index " + std::to_string(i));
       if (c.kind == res::ControlKind::Icon) continue;  // drawn at the icon's own 32 x 32
+      const bool filledIn = (c.id >= res::kIdcStatusGraph && c.id <= res::kIdcStatusArg) ||
+                            c.id == res::kIdcTargetMax;
+      if (c.text && c.kind != res::ControlKind::Edit && !filledIn) {
+        EXPECT_EQ(controls[i].GetWindowText(), QString::fromUtf8(c.text));
+      }
       const QRect want = platform::DialogUnitsToPixels(base, c.x, c.y, c.width, c.height);
       const QRect got = controls[i].Widget()->geometry();
       EXPECT_EQ(got.topLeft(), want.topLeft());
@@ -74,10 +80,13 @@ TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
       // Texts that the stand-in font would cut off may grow to the right, never shrink.
       const bool text = c.kind == res::ControlKind::Static || c.kind == res::ControlKind::RadioButton ||
                         c.kind == res::ControlKind::CheckBox;
-      if (text)
-        EXPECT_GE(got.width(), want.width());
-      else
+      if (!text) {
         EXPECT_EQ(got.width(), want.width());
+        continue;
+      }
+      EXPECT_GE(got.width(), want.width());
+      const QWidget* w = controls[i].Widget();
+      EXPECT_GE(got.width(), w->fontMetrics().horizontalAdvance(QString::fromUtf8(c.text)));
     }
   }
 }

@@ -32,7 +32,7 @@ class NodeLinksTest : public ::testing::Test {
   std::unique_ptr<NodeLinkTable> table = std::make_unique<NodeLinkTable>();
 };
 
-TEST_F(NodeLinksTest, ThePartsExample) {
+TEST_F(NodeLinksTest, ThreeNodesTwoLinks) {
   const std::string expected = "\r\n" + Entry(1, 2, "0.500000") + "\r\n" + Entry(2, 1, "0.500000") +
                                Entry(2, 3, "1.500000") + "\r\n" + Entry(3, 2, "1.500000") + "\r\n";
   EXPECT_EQ(GraphListing(*table, 3, 1, 2, {{1, 2, 0.5}, {2, 3, 1.5}}), expected);

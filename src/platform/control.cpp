@@ -1,6 +1,7 @@
 #include "platform/control.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,6 +49,8 @@ void Control::SetWindowText(const QString& text) {
     label->setText(text);
   else if (auto* button = qobject_cast<QAbstractButton*>(w))
     button->setText(text);
+  else if (auto* group = qobject_cast<QGroupBox*>(w))
+    group->setTitle(text);
   else
     w->setWindowTitle(text);
 }
@@ -59,6 +62,7 @@ QString Control::GetWindowText() const {
   if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
   if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+  if (auto* group = qobject_cast<QGroupBox*>(w)) return group->title();
   return w->windowTitle();
 }
 

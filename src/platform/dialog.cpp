@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -123,7 +124,11 @@ void Dialog::Build() {
         auto* b = new QPushButton(text, window_.get());
         b->setAutoDefault(false);
         b->setDefault(t.kind == ControlKind::DefPushButton);
-        b->setFlat(t.style & res::kFlat);
+        // A flat button keeps a plain one-pixel frame, so it still reads as a button.
+        if (t.style & res::kFlat)
+          b->setStyleSheet("QPushButton { border: 1px solid palette(shadow); background: palette(button);"
+                           " padding: 0 4px; } QPushButton:pressed { background: palette(mid); }"
+                           " QPushButton:focus { border: 1px dotted palette(shadow); }");
         const int id = t.id;
         QObject::connect(b, &QPushButton::clicked, window_.get(), [this, id] { SendClicked(id); });
         w = b;
@@ -174,6 +179,13 @@ void Dialog::Build() {
       }
       case ControlKind::GroupBox: {
         auto* g = new QGroupBox(text, window_.get());
+        // As a group box frame is drawn: its top edge through the middle of the title.
+        const int half = QFontMetrics(font).height() / 2;
+        g->setStyleSheet(QString("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; left: %2px;"
+                                 " padding: 0 2px; }")
+                             .arg(half)
+                             .arg(base.x));
         g->setAttribute(Qt::WA_TransparentForMouseEvents);
         g->setFocusPolicy(Qt::NoFocus);
         w = g;
