@@ -39,8 +39,9 @@ class DialogWindow : public QDialog {
       QWidget* focus = focusWidget();
       if (auto* button = qobject_cast<QPushButton*>(focus)) {
         button->click();
-      } else if (qobject_cast<QPlainTextEdit*>(focus) && !static_cast<QPlainTextEdit*>(focus)->isReadOnly()) {
-        QDialog::keyPressEvent(event);
+      } else if (qobject_cast<QPlainTextEdit*>(focus)) {
+        // A multi-line edit that wants Return keeps the key, read-only or not.
+        event->accept();
       } else {
         owner_->PressEnter();
       }

@@ -14,8 +14,11 @@ int MessageBox(const QString& text, const QString& caption, MsgIcon icon) {
 }
 
 void ReportFileException(const std::string& fileName) {
-  MessageBox(QString("%1 が見つからないか、開くことができません。").arg(QString::fromStdString(fileName)),
-             LoadString(res::kIdsAppName), MsgIcon::Exclamation);
+  const QString text =
+      fileName.empty()
+          ? QString("ファイル名が指定されていないため、開くことができません。")
+          : QString("%1 が見つからないか、開くことができません。").arg(QString::fromStdString(fileName));
+  MessageBox(text, LoadString(res::kIdsAppName), MsgIcon::Exclamation);
 }
 
 }  // namespace platform
