@@ -37,7 +37,9 @@ TEST(DeviceContext, LinesDrawTheirStartPixelButNotTheirEnd) {
     dc.LineTo(row.x1, row.y1);
     const QImage& image = surface.Image();
     EXPECT_EQ(CountBlack(image), row.pixels);
-    if (row.pixels) EXPECT_EQ(image.pixel(row.x0, row.y0), kBlack);
+    if (row.pixels) {
+      EXPECT_EQ(image.pixel(row.x0, row.y0), kBlack);
+    }
     EXPECT_EQ(image.pixel(row.x1, row.y1), kWhite);
   }
 }

@@ -96,9 +96,11 @@ void QtEnv::RunModal(Dialog& dialog) { dialog.Widget()->exec(); }
 std::optional<QString> RecordingEnv::AskOpenFileName(const OpenFileRequest& request) {
   fileRequests.push_back(request);
   if (fileAnswers.empty()) return std::nullopt;
-  std::optional<QString> answer = fileAnswers.front();
+  const bool picked = fileAnswers.front().has_value();
+  const QString path = picked ? *fileAnswers.front() : QString();
   fileAnswers.erase(fileAnswers.begin());
-  return answer;
+  if (!picked) return std::nullopt;
+  return path;
 }
 
 void RecordingEnv::RunModal(Dialog& dialog) {

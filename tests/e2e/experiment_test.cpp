@@ -53,7 +53,9 @@ void ExpectEveryLineIsAMovingPacket(const std::vector<Hop>& hops, const QJsonObj
     SCOPED_TRACE(QString("%1 -> %2").arg(h.node).arg(h.nextHop).toStdString());
     auto it = packets.find({h.node, h.nextHop});
     ASSERT_NE(it, packets.end());
-    if (h.node != h.nextHop) EXPECT_TRUE(it->second) << "the packet has left its node";
+    if (h.node != h.nextHop) {
+      EXPECT_TRUE(it->second) << "the packet has left its node";
+    }
   }
 }
 
