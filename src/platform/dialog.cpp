@@ -1,22 +1,16 @@
 #include "platform/dialog.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QDialog>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
 
+#include "platform/control_factory.h"
 #include "platform/control_state.h"
 #include "platform/dialog_units.h"
 #include "platform/env.h"
-#include "platform/icons.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 
@@ -55,9 +49,18 @@ class DialogWindow : public QDialog {
 };
 
 Dialog::Dialog(int templateId)
-    : templateId_(templateId), template_(res::FindDialogTemplate(templateId)) {}
+    : templateId_(templateId), template_(res::FindDialogTemplate(templateId)) {
+  ConnectEvents();
+}
 
-Dialog::Dialog(const res::DialogTemplate& tmpl) : templateId_(tmpl.id), template_(&tmpl) {}
+Dialog::Dialog(const res::DialogTemplate& tmpl) : templateId_(tmpl.id), template_(&tmpl) {
+  ConnectEvents();
+}
+
+void Dialog::ConnectEvents() {
+  events_.clicked = [this](int id) { SendClicked(id); };
+  events_.scrolled = [this](int id) { SendHScroll(id); };
+}
 
 Dialog::~Dialog() { Destroy(); }
 
@@ -117,101 +120,7 @@ void Dialog::Build() {
       radios = nullptr;
     }
     state->group = group;
-    const QString text = QString::fromUtf8(t.text ? t.text : "");
-    QWidget* w = nullptr;
-    switch (t.kind) {
-      case ControlKind::PushButton:
-      case ControlKind::DefPushButton: {
-        auto* b = new QPushButton(text, window_.get());
-        b->setAutoDefault(false);
-        b->setDefault(t.kind == ControlKind::DefPushButton);
-        // A flat button keeps a plain one-pixel frame, so it still reads as a button.
-        if (t.style & res::kFlat)
-          b->setStyleSheet("QPushButton { border: 1px solid palette(shadow); background: palette(button);"
-                           " padding: 0 4px; } QPushButton:pressed { background: palette(mid); }"
-                           " QPushButton:focus { border: 1px dotted palette(shadow); }");
-        const int id = t.id;
-        QObject::connect(b, &QPushButton::clicked, window_.get(), [this, id] { SendClicked(id); });
-        w = b;
-        break;
-      }
-      case ControlKind::RadioButton: {
-        auto* b = new QRadioButton(text, window_.get());
-        if (!radios) {
-          radios = new QButtonGroup(window_.get());
-          radios->setExclusive(true);
-        }
-        radios->addButton(b);
-        state->radios = radios;
-        const int id = t.id;
-        QObject::connect(b, &QRadioButton::clicked, window_.get(), [this, id] { SendClicked(id); });
-        w = b;
-        break;
-      }
-      case ControlKind::CheckBox: {
-        auto* b = new QCheckBox(text, window_.get());
-        const int id = t.id;
-        QObject::connect(b, &QCheckBox::clicked, window_.get(), [this, id] { SendClicked(id); });
-        w = b;
-        break;
-      }
-      case ControlKind::Edit:
-        if (t.style & res::kVScroll) {
-          auto* e = new QPlainTextEdit(window_.get());
-          e->setReadOnly(t.style & res::kReadOnly);
-          e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-          e->setLineWrapMode(QPlainTextEdit::NoWrap);
-          e->setTabChangesFocus(true);
-          w = e;
-        } else {
-          auto* e = new QLineEdit(window_.get());
-          e->setReadOnly(t.style & res::kReadOnly);
-          e->setFrame(t.style & res::kBorder);
-          if (t.style & res::kRightAlign) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-          w = e;
-        }
-        break;
-      case ControlKind::Static: {
-        auto* l = new QLabel(text, window_.get());
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setTextFormat(Qt::PlainText);
-        w = l;
-        break;
-      }
-      case ControlKind::GroupBox: {
-        auto* g = new QGroupBox(text, window_.get());
-        // As a group box frame is drawn: its top edge through the middle of the title.
-        const int half = QFontMetrics(font).height() / 2;
-        g->setStyleSheet(QString("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
-                                 "QGroupBox::title { subcontrol-origin: margin; left: %2px;"
-                                 " padding: 0 2px; }")
-                             .arg(half)
-                             .arg(base.x));
-        g->setAttribute(Qt::WA_TransparentForMouseEvents);
-        g->setFocusPolicy(Qt::NoFocus);
-        w = g;
-        break;
-      }
-      case ControlKind::Trackbar: {
-        auto* s = new QSlider(Qt::Horizontal, window_.get());
-        s->setTickPosition(QSlider::NoTicks);
-        ControlState* raw = state.get();
-        const int id = t.id;
-        QObject::connect(s, &QSlider::valueChanged, window_.get(), [this, raw, id](int value) {
-          if (raw->settingSlider) return;
-          raw->pos = value;
-          SendHScroll(id);
-        });
-        w = s;
-        break;
-      }
-      case ControlKind::Icon: {
-        auto* l = new QLabel(window_.get());
-        l->setPixmap(LoadIcon(text.toInt()).pixmap(32, 32));
-        w = l;
-        break;
-      }
-    }
+    QWidget* w = CreateControlWidget(t, *state, window_.get(), base, radios, events_);
     w->setGeometry(DialogUnitsToPixels(base, t.x, t.y, t.width, t.height));
     if (t.kind == ControlKind::Icon) w->resize(32, 32);
     // The stand-in font is not as narrow as the original everywhere: a label that would be
@@ -344,43 +253,6 @@ void Dialog::PressEnter() {
 
 void Dialog::PressEscape() {
   RunHandler([this] { OnCancel(); });
-}
-
-void DDX_Control(DataExchange& dx, int id, Control& control) {
-  control = dx.DialogObject()->GetDlgItem(id);
-}
-
-void DDX_Text(DataExchange& dx, int id, QString& value) {
-  Control c = dx.DialogObject()->GetDlgItem(id);
-  if (!c.IsValid()) return;
-  if (dx.m_bSaveAndValidate)
-    value = c.GetWindowText();
-  else
-    c.SetWindowText(value);
-}
-
-void DDX_Radio(DataExchange& dx, int firstId, int& index) {
-  std::vector<ControlState*> group = dx.DialogObject()->RadioGroup(firstId);
-  if (group.empty()) return;
-  if (dx.m_bSaveAndValidate) {
-    index = -1;
-    for (size_t i = 0; i < group.size(); ++i)
-      if (Control(group[i]).GetCheck()) index = static_cast<int>(i);
-    return;
-  }
-  QButtonGroup* exclusive = group.front()->radios;
-  if (exclusive) exclusive->setExclusive(false);
-  for (size_t i = 0; i < group.size(); ++i) Control(group[i]).SetCheck(static_cast<int>(i) == index);
-  if (exclusive) exclusive->setExclusive(true);
-}
-
-void DDX_Check(DataExchange& dx, int id, int& value) {
-  Control c = dx.DialogObject()->GetDlgItem(id);
-  if (!c.IsValid()) return;
-  if (dx.m_bSaveAndValidate)
-    value = c.GetCheck();
-  else
-    c.SetCheck(value);
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/control_factory.h"
 #include "res/resources.h"
 
 class QDialog;
@@ -90,6 +91,7 @@ class Dialog {
   friend class DialogWindow;
   friend void DDX_Radio(DataExchange&, int, int&);
   void Build();
+  void ConnectEvents();
   void Destroy();
   void SendClicked(int id);
   void SendHScroll(int id);
@@ -102,6 +104,7 @@ class Dialog {
   std::vector<std::unique_ptr<ControlState>> controls_;
   std::map<int, std::function<void()>> clicked_;
   std::function<void(int)> hscroll_;
+  ControlEvents events_;
   bool running_ = false;
   int result_ = -1;
 };
