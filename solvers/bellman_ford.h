@@ -40,12 +40,13 @@ inline std::vector<std::int32_t> findPredecessorCycle(const std::vector<std::int
 template <class Key>
 std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels)
 {
-    const int n = g.nodeCount;
+    const int n = g.nodeCount();
     labels.reset(n);
     Key* const dist = labels.dist.data();
     std::int32_t* const pred = labels.pred.data();
-    const std::int32_t* const first = g.first.data();
-    const auto* const arcs = g.arcs.data();
+    const std::int32_t* const first = g.arcs->first.data();
+    const std::int32_t* const target = g.arcs->target.data();
+    const Key* const cost = g.cost.data();
     std::vector<std::uint8_t> changed(static_cast<std::size_t>(n) + 1, 0);
 
     dist[source] = Key{};
@@ -59,8 +60,8 @@ std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Label
             changed[static_cast<std::size_t>(u)] = 0;
             const Key du = dist[u];
             for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
-                const std::int32_t v = arcs[a].to;
-                const Key candidate = du + arcs[a].cost;
+                const std::int32_t v = target[a];
+                const Key candidate = du + cost[a];
                 if (candidate < dist[v]) {
                     dist[v] = candidate;
                     pred[v] = u;
