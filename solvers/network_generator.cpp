@@ -165,14 +165,21 @@ GeneratedNetwork generateNetwork(int nodeCount, int linkCount, Range range, Rand
     GeneratedNetwork net;
     net.text.reserve(pairs.size() * 26);
     net.links.reserve(pairs.size());
-    std::string value;
+    // Each grid point is printed once, and read back from its print: the solver works on the values
+    // as printed, so that reading the file back gives the same routes.
+    struct GridPoint {
+        std::string text;
+        DecimalValue value;
+    };
+    std::vector<GridPoint> grid(1001);
     for (const auto& [a, b] : pairs) {
-        value.clear();
-        appendGridValue(value, range, static_cast<int>(random.between(1, 1000)));
-        appendFixedColumnLine(net.text, a, b, value);
-        // The solver works on the printed values, so that reading the file back gives the same routes.
-        const DecimalValue printed = parseDecimal(value);
-        net.links.push_back({a, b, printed.value, printed.milli, static_cast<int>(net.links.size()) + 1});
+        GridPoint& point = grid[static_cast<std::size_t>(random.between(1, 1000))];
+        if (point.text.empty()) {
+            appendGridValue(point.text, range, static_cast<int>(&point - grid.data()));
+            point.value = parseDecimal(point.text);
+        }
+        appendFixedColumnLine(net.text, a, b, point.text);
+        net.links.push_back({a, b, point.value.value, point.value.milli, static_cast<int>(net.links.size()) + 1});
     }
     return net;
 }
