@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -76,14 +75,13 @@ std::string readTextFile(const std::filesystem::path& path, const std::string& d
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view content)
 {
-    static std::atomic<unsigned> counter{0};
     const std::string name = path.filename().string();
     std::filesystem::path temp;
     FileDescriptor fd(-1);
     // A name left over by a process that died with our number is passed over.
     for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
         temp = path;
-        temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(attempt);
         fd = FileDescriptor(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (fd.get() < 0 && errno != EEXIST)
             break;
