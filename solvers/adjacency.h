@@ -1,8 +1,7 @@
-// Compact adjacency arrays: the arcs leaving node u are arcs[first[u]] up to arcs[first[u + 1]],
-// in the order they were given, each with its target, its cost and (beside it) its link.
+// An arc model with a cost on every arc, the input of the search kernels. A path's cost is the sum
+// of its arcs' costs and smaller is better; `Key` is an exact integer or a double.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "arc_model.h"
@@ -11,35 +10,19 @@ namespace kestrane::solver {
 
 template <class Key>
 struct Adjacency {
-    struct Arc {
-        std::int32_t to;
-        Key cost;
-    };
-    int nodeCount = 0;
-    std::vector<std::int32_t> first;  // nodeCount + 2 entries; node 0 has no arcs
-    std::vector<Arc> arcs;
-    std::vector<std::int32_t> arcLink;  // the link each arc comes from, kept out of the hot array
+    const ArcModel* arcs = nullptr;
+    std::vector<Key> cost;  // per arc
+    int nodeCount() const { return arcs->nodeCount; }
 };
 
-// `cost(link index)` gives the arc's key; both arcs of a link share it.
+// `costOf(link index)` gives an arc's cost; both arcs of a link share it.
 template <class Key, class CostOf>
-Adjacency<Key> buildAdjacency(int nodeCount, const std::vector<ArcRef>& arcs, CostOf cost)
+Adjacency<Key> withCosts(const ArcModel& arcs, CostOf costOf)
 {
-    Adjacency<Key> g;
-    g.nodeCount = nodeCount;
-    g.first.assign(static_cast<std::size_t>(nodeCount) + 2, 0);
-    for (const ArcRef& a : arcs)
-        ++g.first[static_cast<std::size_t>(a.from) + 1];
-    for (std::size_t u = 1; u < g.first.size(); ++u)
-        g.first[u] += g.first[u - 1];
-    g.arcs.resize(arcs.size());
-    g.arcLink.resize(arcs.size());
-    std::vector<std::int32_t> fill(g.first.begin(), g.first.end() - 1);
-    for (const ArcRef& a : arcs) {
-        const auto slot = static_cast<std::size_t>(fill[static_cast<std::size_t>(a.from)]++);
-        g.arcs[slot] = {a.to, cost(a.link)};
-        g.arcLink[slot] = a.link;
-    }
+    Adjacency<Key> g{&arcs, {}};
+    g.cost.resize(arcs.arcCount());
+    for (std::size_t a = 0; a < arcs.arcCount(); ++a)
+        g.cost[a] = costOf(arcs.link[a]);
     return g;
 }
 

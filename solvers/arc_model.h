@@ -1,5 +1,7 @@
-// The arcs a list of links gives under one path algebra: A → B always, B → A only when the link
-// worsens a path (always under ＋ and －), the directions the front end's node listing shows.
+// The arcs a list of links gives under one path algebra, as compact adjacency arrays: A → B
+// always, B → A only when the link worsens a path (always under ＋ and －), the directions the front
+// end's node listing shows. The arcs leaving node u are target[first[u]] up to target[first[u + 1]],
+// in the order of the links.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +12,16 @@
 
 namespace kestrane::solver {
 
-struct ArcRef {
-    std::int32_t from;
-    std::int32_t to;
-    std::int32_t link;  // index into the link list
-};
-
 struct ArcModel {
-    std::vector<ArcRef> arcs;
-    bool anyImproving = false;  // some arc makes a path better: label setting no longer holds
+    int nodeCount = 0;
+    std::vector<std::int32_t> first;   // nodeCount + 2 entries; node 0 has no arcs
+    std::vector<std::int32_t> target;  // per arc
+    std::vector<std::int32_t> link;    // per arc: the index of its link
+    bool anyImproving = false;         // some arc makes a path better: label setting no longer holds
+
+    std::size_t arcCount() const { return target.size(); }
 };
 
-ArcModel buildArcs(const std::vector<Link>& links, const PathAlgebra& algebra);
+ArcModel buildArcs(int nodeCount, const std::vector<Link>& links, const PathAlgebra& algebra);
 
 }  // namespace kestrane::solver

@@ -1,11 +1,12 @@
 // Label-correcting search in rounds (Bellman 1958, Ford 1956) for arcs of any cost. A round scans
-// the arcs of every node whose label changed since its last scan; the search stops after a round
-// that changes nothing, at most N - 1 rounds when no improving cycle is reachable. A label still
+// the arcs of every node whose label changed since its last scan (scanning the others would change
+// nothing); the search stops after a round that changes nothing, at most N - 1 rounds when no improving cycle is reachable. A label still
 // changing in round N proves a reachable cycle of negative cost: N predecessor steps back from it
 // land on that cycle. O(N · M).
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -40,31 +41,41 @@ inline std::vector<std::int32_t> findPredecessorCycle(const std::vector<std::int
 template <class Key>
 std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels)
 {
-    const int n = g.nodeCount;
+    const int n = g.nodeCount();
     labels.reset(n);
     Key* const dist = labels.dist.data();
     std::int32_t* const pred = labels.pred.data();
-    const std::int32_t* const first = g.first.data();
-    const auto* const arcs = g.arcs.data();
-    std::vector<std::uint8_t> changed(static_cast<std::size_t>(n) + 1, 0);
+    const std::int32_t* const first = g.arcs->first.data();
+    const std::int32_t* const target = g.arcs->target.data();
+    const Key* const cost = g.cost.data();
+    // A flag per node whose label changed since its arcs were last scanned. Rounds skip quiet
+    // stretches eight flags at a time; marking stays a plain store.
+    std::vector<std::uint8_t> changed(static_cast<std::size_t>(n) + 9, 0);
+    std::uint8_t* const flag = changed.data();
 
     dist[source] = Key{};
-    changed[static_cast<std::size_t>(source)] = 1;
+    flag[source] = 1;
     std::int32_t lastRelaxed = 0;
     for (int round = 1; round <= n; ++round) {
         lastRelaxed = 0;
         for (std::int32_t u = 1; u <= n; ++u) {
-            if (!changed[static_cast<std::size_t>(u)])
+            std::uint64_t eight;
+            std::memcpy(&eight, flag + u, sizeof eight);
+            if (eight == 0) {
+                u += 7;
                 continue;
-            changed[static_cast<std::size_t>(u)] = 0;
+            }
+            if (!flag[u])
+                continue;
+            flag[u] = 0;
             const Key du = dist[u];
             for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
-                const std::int32_t v = arcs[a].to;
-                const Key candidate = du + arcs[a].cost;
+                const std::int32_t v = target[a];
+                const Key candidate = du + cost[a];
                 if (candidate < dist[v]) {
                     dist[v] = candidate;
                     pred[v] = u;
-                    changed[static_cast<std::size_t>(v)] = 1;
+                    flag[v] = 1;
                     lastRelaxed = v;
                 }
             }

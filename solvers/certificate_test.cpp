@@ -12,6 +12,7 @@
 #include "path_algebra.h"
 #include "random_source.h"
 #include "route_solver.h"
+#include "test_support.h"
 
 namespace kestrane::solver::test {
 namespace {
@@ -60,11 +61,12 @@ struct Gain {
 
 void expectImprovingCycle(const Network& net, const RouteResult& r, const Gain& gain)
 {
-    ASSERT_GE(r.lines.size(), 2u);
+    const std::vector<RouteLine> lines = routeLines(r);
+    ASSERT_GE(lines.size(), 2u);
     long double round = 0;
-    for (std::size_t i = 0; i < r.lines.size(); ++i) {
-        const RouteLine& line = r.lines[i];
-        ASSERT_EQ(line.nextHop, r.lines[(i + 1) % r.lines.size()].node);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const RouteLine& line = lines[i];
+        ASSERT_EQ(line.nextHop, lines[(i + 1) % lines.size()].node);
         const OracleArc* arc = findArc(net, line.node, line.nextHop);
         ASSERT_NE(arc, nullptr) << "line " << i << " is not an arc";
         round += gain.of(arc->milli);
@@ -80,7 +82,7 @@ void expectImprovingCycle(const Network& net, const RouteResult& r, const Gain& 
             if (!seen[static_cast<std::size_t>(a.to)])
                 stack.push_back(a.to), seen[static_cast<std::size_t>(a.to)] = true;
     }
-    EXPECT_TRUE(seen[static_cast<std::size_t>(r.lines[0].node)]) << "the cycle cannot be reached from node 1";
+    EXPECT_TRUE(seen[static_cast<std::size_t>(lines[0].node)]) << "the cycle cannot be reached from node 1";
 }
 
 void expectOptimalTree(const Network& net, const RouteResult& r, const Gain& gain, const PathAlgebra& algebra)
@@ -92,7 +94,7 @@ void expectOptimalTree(const Network& net, const RouteResult& r, const Gain& gai
     std::vector<double> product(size, algebra.identity());
     std::vector<bool> reached(size, false);
     reached[1] = true;
-    for (const RouteLine& line : r.lines) {
+    for (const RouteLine& line : routeLines(r)) {
         const auto v = static_cast<std::size_t>(line.nextHop), u = static_cast<std::size_t>(line.node);
         ASSERT_FALSE(reached[v]) << "node " << v << " has two lines";
         ASSERT_TRUE(reached[u]) << "the line to " << v << " comes before its node's own line";
@@ -158,7 +160,7 @@ TEST(Certificates, LargeNetworksInEveryAllowedClass)
                     } else {
                         labelCorrectingTrees += straddles;
                         EXPECT_EQ(r.verdict, Verdict::Solved) << "a generated network reaches every node";
-                        EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(net.nodes - 1));
+                        EXPECT_EQ(r.lineCount, static_cast<std::size_t>(net.nodes - 1));
                         expectOptimalTree(net, r, gain, algebra);
                     }
                 }

@@ -82,6 +82,28 @@ std::optional<std::int64_t> exactMilli(std::string_view s)
     return negative ? -mantissa : mantissa;
 }
 
+// [sign] digits [. up to three digits], then nothing that strtod would read on: the common case,
+// whose value needs no strtod.
+bool isPlainThousandths(std::string_view s)
+{
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    const std::size_t digitsStart = i;
+    while (i < s.size() && isDigit(s[i]))
+        ++i;
+    if (i == digitsStart || i - digitsStart > 15)
+        return false;
+    if (i < s.size() && s[i] == '.') {
+        const std::size_t fraction = ++i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i;
+        if (i - fraction > 3)
+            return false;
+    }
+    return i == s.size() || (s[i] != 'e' && s[i] != 'E' && s[i] != 'x' && s[i] != 'X');
+}
+
 }  // namespace
 
 DecimalValue parseDecimal(std::string_view text)
@@ -89,10 +111,16 @@ DecimalValue parseDecimal(std::string_view text)
     std::size_t start = 0;
     while (start < text.size() && isSpace(text[start]))
         ++start;
-    const std::string number(text.substr(start));  // strtod needs the terminating NUL
+    text.remove_prefix(start);
     DecimalValue result;
+    result.milli = exactMilli(text);
+    if (result.milli && isPlainThousandths(text)) {
+        // milli / 1000 is rounded once, to the double nearest the decimal: what strtod gives.
+        result.value = static_cast<double>(*result.milli) / 1000.0;
+        return result;
+    }
+    const std::string number(text);  // strtod needs the terminating NUL
     result.value = std::strtod(number.c_str(), nullptr);
-    result.milli = exactMilli(number);
     // Hex, infinities and the like are not plain decimals: keep the milli count only when it is
     // the value that atof read.
     if (result.milli) {

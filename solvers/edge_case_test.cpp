@@ -117,6 +117,19 @@ TEST(QosEdgeCases, Table)
     }
 }
 
+TEST(QosEdgeCases, RouteFileThatCannotBeReplaced)
+{
+    ScratchDir dir;
+    dir.write("condition.dat", "0010 0015 1 1 2");
+    std::filesystem::create_directory(dir.path() / "route.dat");
+    QosEnvironment env{dir.path(), "7", [] { return std::uint64_t{7}; }};
+    std::ostringstream err;
+    EXPECT_EQ(runQos({}, env, err), 2);
+    EXPECT_NE(err.str().find("route.dat: cannot be replaced"), std::string::npos) << err.str();
+    for (const std::string& name : dir.fileNames())
+        EXPECT_EQ(name.find(".tmp."), std::string::npos) << "left behind: " << name;
+}
+
 struct SearchCase {
     const char* name;
     std::optional<std::string> condition;

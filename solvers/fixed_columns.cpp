@@ -12,22 +12,28 @@ bool isSpace(char c)
 }
 }  // namespace
 
+bool LineReader::next(TextLine& line)
+{
+    if (m_rest.empty())
+        return false;
+    const std::size_t lf = m_rest.find('\n');
+    if (lf == std::string_view::npos) {
+        line = {m_rest, {}};
+        m_rest = {};
+        return true;
+    }
+    const std::size_t end = lf > 0 && m_rest[lf - 1] == '\r' ? lf - 1 : lf;
+    line = {m_rest.substr(0, end), m_rest.substr(end, lf + 1 - end)};
+    m_rest.remove_prefix(lf + 1);
+    return true;
+}
+
 std::vector<TextLine> splitLines(std::string_view text)
 {
     std::vector<TextLine> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t lf = text.find('\n', start);
-        if (lf == std::string_view::npos) {
-            lines.push_back({text.substr(start), {}});
-            break;
-        }
-        std::size_t end = lf;
-        if (end > start && text[end - 1] == '\r')
-            --end;
-        lines.push_back({text.substr(start, end - start), text.substr(end, lf + 1 - end)});
-        start = lf + 1;
-    }
+    LineReader reader(text);
+    for (TextLine line; reader.next(line);)
+        lines.push_back(line);
     return lines;
 }
 

@@ -15,8 +15,17 @@ struct TextLine {
     std::string_view ending;
 };
 
-// Splits at LF and drops one CR before it, so CR LF and LF files read the same. Text after the
-// last line end is a line of its own; an empty file has no lines.
+// Reads lines one by one: splits at LF and drops one CR before it, so CR LF and LF files read the
+// same. Text after the last line end is a line of its own; an empty file has no lines.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : m_rest(text) {}
+    bool next(TextLine& line);
+
+private:
+    std::string_view m_rest;
+};
+
 std::vector<TextLine> splitLines(std::string_view text);
 
 // The substring (start, count), cut at the end of the line; npos takes the rest of the line.

@@ -43,8 +43,10 @@ int find(std::vector<int>& parent, int x)
 bool allReachableFromNodeOne(int n, const std::vector<Link>& links, const PathAlgebra& algebra)
 {
     std::vector<std::vector<int>> out(static_cast<std::size_t>(n) + 1);
-    for (const ArcRef& a : buildArcs(links, algebra).arcs)
-        out[static_cast<std::size_t>(a.from)].push_back(a.to);
+    const ArcModel arcs = buildArcs(n, links, algebra);
+    for (std::size_t u = 1; u <= static_cast<std::size_t>(n); ++u)
+        for (auto a = static_cast<std::size_t>(arcs.first[u]); a < static_cast<std::size_t>(arcs.first[u + 1]); ++a)
+            out[u].push_back(arcs.target[a]);
     std::vector<bool> seen(static_cast<std::size_t>(n) + 1, false);
     std::vector<int> stack{1};
     seen[1] = true;

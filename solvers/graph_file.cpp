@@ -18,14 +18,14 @@ int readNode(std::string_view line, std::size_t start, std::size_t count, const 
 {
     const std::string_view text = field(line, start, count);
     const int node = parseInt(text);
+    if (node >= 1 && node <= nodeCount)
+        return node;
     const std::string where = " (node " + std::string(which) + ", columns " + std::to_string(start) + "-" +
                               std::to_string(start + count - 1) + ")";
     if (node < 1)
         throw InputError(file, lineNumber, "'" + std::string(text) + "' is not a node number of at least 1" + where);
-    if (node > nodeCount)
-        throw InputError(file, lineNumber, "node " + std::to_string(node) + where + " is above the node count " +
-                                               std::to_string(nodeCount) + " of " + "condition.dat");
-    return node;
+    throw InputError(file, lineNumber, "node " + std::to_string(node) + where + " is above the node count " +
+                                           std::to_string(nodeCount) + " of condition.dat");
 }
 
 // Finds a link given twice in O(N + L): links bucketed by their lower end, each bucket stamping
@@ -68,8 +68,10 @@ void rejectRepeatedLinks(const std::vector<Link>& links, const std::string& file
 std::vector<Link> parseGraph(std::string_view text, const std::string& fileName, int nodeCount, Operator op)
 {
     std::vector<Link> links;
+    links.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     int lineNumber = 0;
-    for (const TextLine& tl : splitLines(text)) {
+    LineReader reader(text);
+    for (TextLine tl; reader.next(tl);) {
         ++lineNumber;
         const std::string_view line = tl.text;
         if (isBlank(line))
@@ -97,20 +99,42 @@ std::vector<Link> parseGraph(std::string_view text, const std::string& fileName,
     return links;
 }
 
+namespace {
+
+void appendRightAligned(std::string& out, int n, std::size_t width)
+{
+    char digits[12];
+    const auto len = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    if (len < width)
+        out.append(width - len, ' ');
+    out.append(digits, len);
+}
+
+// Writes n right-aligned so that its last digit lands just before `end`.
+void putDigits(char* end, unsigned n)
+{
+    do {
+        *--end = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+}
+
+}  // namespace
+
 void appendFixedColumnLine(std::string& out, int a, int b, std::string_view value)
 {
-    char buf[16];
-    auto put = [&](int n, std::size_t width) {
-        const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
-        const std::size_t len = static_cast<std::size_t>(end - buf);
-        if (len < width)
-            out.append(width - len, ' ');
-        out.append(buf, len);
-    };
-    put(a, 4);
-    out += "  ";
-    put(b, 7);
-    out += "  ";
+    if (a >= 0 && a <= 9999 && b >= 0 && b <= 9999999) {
+        char head[15];
+        std::fill(head, head + sizeof head, ' ');
+        putDigits(head + 4, static_cast<unsigned>(a));
+        putDigits(head + 13, static_cast<unsigned>(b));
+        out.append(head, sizeof head);
+    } else {  // wider numbers push the rest along, as printf does
+        appendRightAligned(out, a, 4);
+        out += "  ";
+        appendRightAligned(out, b, 7);
+        out += "  ";
+    }
     out += value;
     out += "\r\n";
 }

@@ -2,7 +2,9 @@
 // moves it up in place. Equal labels leave the lower node number on top.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,27 @@ namespace kestrane::solver {
 
 template <class Key>
 class IndexedHeap {
+    // Doubles are kept as integers that order the same way (the sign bit flipped, and every bit
+    // of a negative): integer comparisons are quicker and have no unordered case.
+    using Order = std::conditional_t<std::is_floating_point_v<Key>, std::uint64_t, Key>;
+    static constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    static Order order(Key key)
+    {
+        if constexpr (std::is_floating_point_v<Key>) {
+            const auto bits = std::bit_cast<std::uint64_t>(key);
+            return bits & kSign ? ~bits : bits | kSign;
+        } else {
+            return key;
+        }
+    }
+    static Key keyOf(Order o)
+    {
+        if constexpr (std::is_floating_point_v<Key>)
+            return std::bit_cast<Key>(o & kSign ? o & ~kSign : ~o);
+        else
+            return o;
+    }
+
 public:
     // Makes room for nodes 0 to nodeCount. A heap that was emptied by popping is ready again.
     void reset(int nodeCount)
@@ -25,11 +48,10 @@ public:
         std::int32_t at = m_place[static_cast<std::size_t>(node)];
         if (at < 0) {
             at = static_cast<std::int32_t>(m_entries.size());
-            m_entries.push_back({key, node});
-        } else {
-            m_entries[static_cast<std::size_t>(at)].key = key;
+            m_entries.emplace_back();
         }
-        siftUp(static_cast<std::size_t>(at));
+        // The entry travels in registers: writing it and reading it back would stall on the store.
+        siftUp(static_cast<std::size_t>(at), Entry{order(key), node});
     }
 
     std::pair<std::int32_t, Key> popMin()
@@ -39,15 +61,14 @@ public:
         const Entry last = m_entries.back();
         m_entries.pop_back();
         if (!m_entries.empty()) {
-            m_entries.front() = last;
-            siftDown(0);
+            siftDown(0, last);
         }
-        return {top.node, top.key};
+        return {top.node, keyOf(top.key)};
     }
 
 private:
     struct Entry {
-        Key key;
+        Order key;
         std::int32_t node;
     };
     static bool before(const Entry& a, const Entry& b)
@@ -59,9 +80,8 @@ private:
         m_entries[at] = e;
         m_place[static_cast<std::size_t>(e.node)] = static_cast<std::int32_t>(at);
     }
-    void siftUp(std::size_t at)
+    void siftUp(std::size_t at, const Entry e)
     {
-        const Entry e = m_entries[at];
         while (at > 0) {
             const std::size_t parent = (at - 1) / 4;
             if (!before(e, m_entries[parent]))
@@ -71,9 +91,8 @@ private:
         }
         put(at, e);
     }
-    void siftDown(std::size_t at)
+    void siftDown(std::size_t at, const Entry e)
     {
-        const Entry e = m_entries[at];
         const std::size_t n = m_entries.size();
         for (;;) {
             const std::size_t child = 4 * at + 1;

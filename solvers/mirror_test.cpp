@@ -18,20 +18,21 @@ std::string negated(const std::string& text)
     return text[0] == '-' ? text.substr(1) : "-" + text;
 }
 
-void expectMirrored(const RouteResult& a, const RouteResult& b, bool additive)
+void expectMirrored(const RouteResult& ra, const RouteResult& rb, bool additive)
 {
-    ASSERT_EQ(a.verdict, b.verdict);
-    ASSERT_EQ(a.lines.size(), b.lines.size());
-    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+    ASSERT_EQ(ra.verdict, rb.verdict);
+    const std::vector<RouteLine> a = routeLines(ra), b = routeLines(rb);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
         SCOPED_TRACE("line " + std::to_string(i));
-        EXPECT_EQ(a.lines[i].nextHop, b.lines[i].nextHop);
-        EXPECT_EQ(a.lines[i].node, b.lines[i].node);
-        if (a.verdict == Verdict::ImprovingCycle)
-            EXPECT_EQ(a.lines[i].value, b.lines[i].value) << "cycle lines show the link's own value";
+        EXPECT_EQ(a[i].nextHop, b[i].nextHop);
+        EXPECT_EQ(a[i].node, b[i].node);
+        if (ra.verdict == Verdict::ImprovingCycle)
+            EXPECT_EQ(a[i].value, b[i].value) << "cycle lines show the link's own value";
         else if (additive)
-            EXPECT_EQ(a.lines[i].value, negated(b.lines[i].value));
+            EXPECT_EQ(a[i].value, negated(b[i].value));
         else
-            EXPECT_NEAR(std::stod(a.lines[i].value) * std::stod(b.lines[i].value), 1.0, 1e-5);
+            EXPECT_NEAR(std::stod(a[i].value) * std::stod(b[i].value), 1.0, 1e-5);
     }
 }
 

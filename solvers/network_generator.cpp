@@ -17,9 +17,18 @@ std::uint64_t pairKey(int u, int v)
     return (static_cast<std::uint64_t>(u) << 32) | static_cast<std::uint32_t>(v);
 }
 
-// Breadth-first rank from node 1 over the tree, and the tree's links as (parent, child) in that order.
-std::vector<std::pair<int, int>> orientAwayFromNodeOne(int n, const std::vector<std::pair<int, int>>& tree,
-                                                       std::vector<int>& rank)
+struct OrientedTree {
+    std::vector<std::pair<int, int>> links;  // (parent, child), in breadth-first order from node 1
+    std::vector<int> rank;                   // place in that order
+    std::vector<int> parent;                 // 0 for node 1
+
+    bool has(int u, int v) const
+    {
+        return parent[static_cast<std::size_t>(u)] == v || parent[static_cast<std::size_t>(v)] == u;
+    }
+};
+
+OrientedTree orientAwayFromNodeOne(int n, const std::vector<std::pair<int, int>>& tree)
 {
     std::vector<int> first(static_cast<std::size_t>(n) + 2, 0);
     for (const auto& [u, v] : tree) {
@@ -34,11 +43,14 @@ std::vector<std::pair<int, int>> orientAwayFromNodeOne(int n, const std::vector<
         neighbour[static_cast<std::size_t>(fill[static_cast<std::size_t>(u)]++)] = v;
         neighbour[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = u;
     }
+    OrientedTree oriented;
+    std::vector<int>& rank = oriented.rank;
     rank.assign(static_cast<std::size_t>(n) + 1, -1);
+    oriented.parent.assign(static_cast<std::size_t>(n) + 1, 0);
     std::vector<int> queue{1};
+    queue.reserve(static_cast<std::size_t>(n));
     rank[1] = 0;
-    std::vector<std::pair<int, int>> oriented;
-    oriented.reserve(tree.size());
+    oriented.links.reserve(tree.size());
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int u = queue[head];
         for (int k = first[static_cast<std::size_t>(u)]; k < first[static_cast<std::size_t>(u) + 1]; ++k) {
@@ -47,28 +59,31 @@ std::vector<std::pair<int, int>> orientAwayFromNodeOne(int n, const std::vector<
                 continue;
             rank[static_cast<std::size_t>(v)] = static_cast<int>(queue.size());
             queue.push_back(v);
-            oriented.emplace_back(u, v);
+            oriented.parent[static_cast<std::size_t>(v)] = u;
+            oriented.links.emplace_back(u, v);
         }
     }
     return oriented;
 }
 
-// `count` distinct pairs outside `taken`, uniformly: by rejection while they are few, else by a
-// partial shuffle of every free pair.
-std::vector<std::pair<int, int>> drawFreePairs(int n, std::size_t count, std::unordered_set<std::uint64_t>& taken,
+// `count` distinct pairs that are not tree links, uniformly: by rejection while they are few, else
+// by a partial shuffle of every free pair.
+std::vector<std::pair<int, int>> drawFreePairs(int n, std::size_t count, const OrientedTree& tree,
                                                RandomSource& random)
 {
     std::vector<std::pair<int, int>> drawn;
     drawn.reserve(count);
     const std::uint64_t nn = static_cast<std::uint64_t>(n);
-    const std::uint64_t free = nn * (nn - 1) / 2 - taken.size();
+    const std::uint64_t free = nn * (nn - 1) / 2 - tree.links.size();
     if (count * 2 <= free) {
+        std::unordered_set<std::uint64_t> taken;
+        taken.reserve(count * 2);
         while (drawn.size() < count) {
             const int u = static_cast<int>(random.between(1, n));
             int v = static_cast<int>(random.between(1, n - 1));
             if (v >= u)
                 ++v;
-            if (taken.insert(pairKey(u, v)).second)
+            if (!tree.has(u, v) && taken.insert(pairKey(u, v)).second)
                 drawn.emplace_back(u, v);
         }
         return drawn;
@@ -77,7 +92,7 @@ std::vector<std::pair<int, int>> drawFreePairs(int n, std::size_t count, std::un
     pool.reserve(static_cast<std::size_t>(free));
     for (int u = 1; u <= n; ++u)
         for (int v = u + 1; v <= n; ++v)
-            if (!taken.count(pairKey(u, v)))
+            if (!tree.has(u, v))
                 pool.emplace_back(u, v);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t pick = i + static_cast<std::size_t>(random.below(pool.size() - i));
@@ -85,6 +100,15 @@ std::vector<std::pair<int, int>> drawFreePairs(int n, std::size_t count, std::un
         drawn.push_back(pool[i]);
     }
     return drawn;
+}
+
+void appendGridValue(std::string& out, Range range, int j)
+{
+    switch (range) {
+    case Range::ZeroToOne: appendMilli(out, j); break;
+    case Range::OneToInfinity: appendFixed3(out, 1000.0 / j); break;
+    case Range::ZeroToInfinity: appendFixed3(out, static_cast<double>(j) / (1001 - j)); break;
+    }
 }
 
 }  // namespace
@@ -124,34 +148,45 @@ std::vector<std::pair<int, int>> randomSpanningTree(int n, RandomSource& random)
 std::string gridValueText(Range range, int j)
 {
     std::string text;
-    switch (range) {
-    case Range::ZeroToOne: appendMilli(text, j); break;
-    case Range::OneToInfinity: appendFixed3(text, 1000.0 / j); break;
-    case Range::ZeroToInfinity: appendFixed3(text, static_cast<double>(j) / (1001 - j)); break;
-    }
+    appendGridValue(text, range, j);
     return text;
+}
+
+GeneratedNetwork generateNetwork(int nodeCount, int linkCount, Range range, RandomSource& random)
+{
+    const OrientedTree tree = orientAwayFromNodeOne(nodeCount, randomSpanningTree(nodeCount, random));
+    std::vector<std::pair<int, int>> pairs = tree.links;
+    const std::size_t extra = static_cast<std::size_t>(linkCount) - pairs.size();
+    for (auto [u, v] : drawFreePairs(nodeCount, extra, tree, random)) {
+        if (tree.rank[static_cast<std::size_t>(v)] < tree.rank[static_cast<std::size_t>(u)])
+            std::swap(u, v);
+        pairs.emplace_back(u, v);
+    }
+    GeneratedNetwork net;
+    net.text.reserve(pairs.size() * 26);
+    net.links.reserve(pairs.size());
+    // Each grid point is printed once, and read back from its print: the solver works on the values
+    // as printed, so that reading the file back gives the same routes.
+    struct GridPoint {
+        std::string text;
+        DecimalValue value;
+    };
+    std::vector<GridPoint> grid(1001);
+    for (const auto& [a, b] : pairs) {
+        GridPoint& point = grid[static_cast<std::size_t>(random.between(1, 1000))];
+        if (point.text.empty()) {
+            appendGridValue(point.text, range, static_cast<int>(&point - grid.data()));
+            point.value = parseDecimal(point.text);
+        }
+        appendFixedColumnLine(net.text, a, b, point.text);
+        net.links.push_back({a, b, point.value.value, point.value.milli, static_cast<int>(net.links.size()) + 1});
+    }
+    return net;
 }
 
 std::string generateGraphText(int nodeCount, int linkCount, Range range, RandomSource& random)
 {
-    std::vector<int> rank;
-    std::vector<std::pair<int, int>> links =
-        orientAwayFromNodeOne(nodeCount, randomSpanningTree(nodeCount, random), rank);
-    std::unordered_set<std::uint64_t> taken;
-    taken.reserve(static_cast<std::size_t>(linkCount) * 2);
-    for (const auto& [u, v] : links)
-        taken.insert(pairKey(u, v));
-    const std::size_t extra = static_cast<std::size_t>(linkCount) - links.size();
-    for (auto [u, v] : drawFreePairs(nodeCount, extra, taken, random)) {
-        if (rank[static_cast<std::size_t>(v)] < rank[static_cast<std::size_t>(u)])
-            std::swap(u, v);
-        links.emplace_back(u, v);
-    }
-    std::string text;
-    text.reserve(links.size() * 26);
-    for (const auto& [a, b] : links)
-        appendFixedColumnLine(text, a, b, gridValueText(range, static_cast<int>(random.between(1, 1000))));
-    return text;
+    return generateNetwork(nodeCount, linkCount, range, random).text;
 }
 
 }  // namespace kestrane::solver

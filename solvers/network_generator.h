@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "graph_file.h"
 #include "problem.h"
 #include "random_source.h"
 
@@ -20,7 +21,13 @@ std::vector<std::pair<int, int>> randomSpanningTree(int nodeCount, RandomSource&
 // to infinity, j / (1001 - j) on 0 to infinity.
 std::string gridValueText(Range range, int j);
 
-// The whole graph file. The counts must satisfy N ≥ 1 and N - 1 ≤ L ≤ N(N - 1) / 2.
+struct GeneratedNetwork {
+    std::string text;         // the graph file
+    std::vector<Link> links;  // its links, with the values read back from their printed text
+};
+
+// The counts must satisfy N ≥ 1 and N - 1 ≤ L ≤ N(N - 1) / 2.
+GeneratedNetwork generateNetwork(int nodeCount, int linkCount, Range range, RandomSource& random);
 std::string generateGraphText(int nodeCount, int linkCount, Range range, RandomSource& random);
 
 }  // namespace kestrane::solver

@@ -51,11 +51,12 @@ void expectCycleMatches(const RouteResult& r, const ExactAlgebra& exact, const s
                         const OracleAnswer& oracle)
 {
     ASSERT_EQ(r.verdict, Verdict::ImprovingCycle);
-    ASSERT_GE(r.lines.size(), 2u);
+    const std::vector<RouteLine> lines = routeLines(r);
+    ASSERT_GE(lines.size(), 2u);
     ExactValue round = exact.identity();
-    for (std::size_t i = 0; i < r.lines.size(); ++i) {
-        const RouteLine& line = r.lines[i];
-        EXPECT_EQ(line.nextHop, r.lines[(i + 1) % r.lines.size()].node) << "the arcs must close a cycle";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const RouteLine& line = lines[i];
+        EXPECT_EQ(line.nextHop, lines[(i + 1) % lines.size()].node) << "the arcs must close a cycle";
         EXPECT_TRUE(oracle.reachable[static_cast<std::size_t>(line.node)]);
         const std::int64_t w = arcMilli(arcs, line.node, line.nextHop);
         round = exact.step(round, w);
@@ -72,16 +73,17 @@ void expectCycleMatches(const RouteResult& r, const ExactAlgebra& exact, const s
 void expectTreeMatches(const RouteResult& r, int n, const ExactAlgebra& exact, const std::vector<OracleArc>& arcs,
                        const OracleAnswer& oracle)
 {
+    const std::vector<RouteLine> lines = routeLines(r);
     std::map<int, const RouteLine*> lineTo;
     std::map<int, int> depth{{1, 0}};
-    for (const RouteLine& line : r.lines) {
+    for (const RouteLine& line : lines) {
         EXPECT_TRUE(lineTo.emplace(line.nextHop, &line).second) << "two lines lead to " << line.nextHop;
         ASSERT_TRUE(depth.count(line.node)) << "lines must come after the line of their node";
         depth[line.nextHop] = depth[line.node] + 1;
     }
-    for (std::size_t i = 1; i < r.lines.size(); ++i) {
-        const int d0 = depth[r.lines[i - 1].nextHop], d1 = depth[r.lines[i].nextHop];
-        EXPECT_TRUE(d0 < d1 || (d0 == d1 && r.lines[i - 1].nextHop < r.lines[i].nextHop)) << "line " << i;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const int d0 = depth[lines[i - 1].nextHop], d1 = depth[lines[i].nextHop];
+        EXPECT_TRUE(d0 < d1 || (d0 == d1 && lines[i - 1].nextHop < lines[i].nextHop)) << "line " << i;
     }
     bool missing = false;
     for (int v = 2; v <= n; ++v) {

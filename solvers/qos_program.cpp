@@ -27,18 +27,16 @@ std::uint64_t chooseSeed(const QosEnvironment& env)
     return *seed;
 }
 
-std::vector<Link> generateNetwork(const Condition& c, const QosEnvironment& env, std::ostream& err)
+std::vector<Link> makeNetwork(const Condition& c, const QosEnvironment& env, std::ostream& err)
 {
     if (auto fault = linkCountFault(c.linkCount, c.nodeCount))
         throw InputError(kConditionFile, c.line, *fault);
     const std::uint64_t seed = chooseSeed(env);
     err << "qos: seed " << seed << " (QOS_SEED=" << seed << " makes the same network again)\n";
     RandomSource random(seed);
-    const std::string text = generateGraphText(c.nodeCount, c.linkCount, c.problem.range, random);
-    // The solver works on the values as printed, so that reading graph.dat back gives the same routes.
-    std::vector<Link> links = parseGraph(text, kGraphFile, c.nodeCount, c.problem.op);
-    writeFileAtomically(env.directory / kGraphFile, text);
-    return links;
+    GeneratedNetwork net = generateNetwork(c.nodeCount, c.linkCount, c.problem.range, random);
+    writeFileAtomically(env.directory / kGraphFile, net.text);
+    return std::move(net.links);
 }
 
 std::vector<Link> readNetwork(const Condition& c, const std::string& name, const QosEnvironment& env)
@@ -55,7 +53,7 @@ void tellVerdict(const RouteResult& r, std::ostream& err)
         err << "qos: False: some nodes cannot be reached from node 1; route.dat holds the tree of the others\n";
     else if (r.verdict == Verdict::ImprovingCycle)
         err << "qos: False: a cycle reachable from node 1 makes every path through it better each time round, "
-               "so there is no best path; route.dat lists its " << r.lines.size() << " arcs\n";
+               "so there is no best path; route.dat lists its " << r.lineCount << " arcs\n";
 }
 
 }  // namespace
@@ -85,9 +83,9 @@ int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std:
                              "takes at most one argument, the name of a graph file, but got " +
                                  std::to_string(args.size()));
         const Condition c = parseCondition(readTextFile(env.directory / kConditionFile, kConditionFile));
-        const std::vector<Link> links = args.empty() ? generateNetwork(c, env, err) : readNetwork(c, args[0], env);
+        const std::vector<Link> links = args.empty() ? makeNetwork(c, env, err) : readNetwork(c, args[0], env);
         const RouteResult result = solveRoutes(c.nodeCount, links, PathAlgebra(c.problem.op, c.problem.objective));
-        writeFileAtomically(routePath, formatRoute(result));
+        writeFileAtomically(routePath, result.text);
         tellVerdict(result, err);
         return 0;
     } catch (const std::runtime_error& e) {

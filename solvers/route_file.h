@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "route_solver.h"
-
 namespace kestrane::solver {
 
 inline constexpr const char* kRouteFile = "route.dat";
@@ -15,7 +13,6 @@ inline constexpr const char* kPathFile = "path.dat";
 inline constexpr std::string_view kFalseVerdict = "False";
 inline constexpr std::string_view kErrorVerdict = "node & path error";
 
-std::string formatRoute(const RouteResult& result);
 std::string formatErrorRoute();
 
 struct RouteFileLine {

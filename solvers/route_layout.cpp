@@ -3,12 +3,23 @@
 #include <cmath>
 
 #include "decimal.h"
+#include "route_file.h"
 
 namespace kestrane::solver {
 
 namespace {
 
 constexpr std::int32_t kSource = 1;
+
+void startText(RouteResult& result, std::size_t lines)
+{
+    result.text.reserve(lines * 28 + 8);
+    if (result.verdict != Verdict::Solved) {
+        result.text += kFalseVerdict;
+        result.text += "\r\n";
+    }
+    result.lineCount = lines;
+}
 
 void appendLinkValue(std::string& out, const LayoutInput& in, const Link& link)
 {
@@ -73,41 +84,46 @@ RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& p
 {
     const std::size_t size = pred.size();
     std::vector<std::int32_t> predLink(size, -1);
-    for (const ArcRef& a : in.model.arcs)
-        if (pred[static_cast<std::size_t>(a.to)] == a.from)
-            predLink[static_cast<std::size_t>(a.to)] = a.link;
+    const ArcModel& m = in.model;
+    for (std::size_t u = 1; u < size; ++u)
+        for (auto a = static_cast<std::size_t>(m.first[u]); a < static_cast<std::size_t>(m.first[u + 1]); ++a)
+            if (pred[static_cast<std::size_t>(m.target[a])] == static_cast<std::int32_t>(u))
+                predLink[static_cast<std::size_t>(m.target[a])] = m.link[a];
 
     RouteResult result;
     result.exactKeys = in.exactSums;
     for (std::size_t v = 2; v < size; ++v)
         if (pred[v] == 0)
             result.verdict = Verdict::Unreachable;
-
     const std::vector<std::int32_t> order = treeOrder(pred);
+    startText(result, order.size());
+
+    const bool sums = in.algebra.additive();
+    const bool minus = in.algebra.op() == Operator::Minus;
     std::vector<std::int64_t> milli(in.exactSums ? size : 0, 0);
-    std::vector<double> value(size, in.algebra.identity());
-    std::vector<std::uint8_t> inRange(size, 1);  // every product on the branch a normal double
-    result.lines.reserve(order.size());
+    std::vector<double> value(in.exactSums ? 0 : size, in.algebra.identity());
+    std::vector<std::uint8_t> inRange(sums ? 0 : size, 1);  // every product on the branch a normal double
+    std::string text;
     for (const std::int32_t node : order) {
         const auto v = static_cast<std::size_t>(node);
         const auto u = static_cast<std::size_t>(pred[v]);
         const Link& link = in.links[static_cast<std::size_t>(predLink[v])];
-        RouteLine line{node, pred[v], {}};
+        text.clear();
         if (in.exactSums) {
-            milli[v] = milli[u] + (in.algebra.op() == Operator::Minus ? -*link.milli : *link.milli);
-            appendMilli(line.value, milli[v]);
-        } else if (in.algebra.additive()) {
+            milli[v] = milli[u] + (minus ? -*link.milli : *link.milli);
+            appendMilli(text, milli[v]);
+        } else if (sums) {
             value[v] = in.algebra.step(value[u], link.value);
-            appendFixed3(line.value, value[v]);
+            appendFixed3(text, value[v]);
         } else {
             value[v] = in.algebra.step(value[u], link.value);
             inRange[v] = inRange[u] && std::isnormal(value[v]);
             if (inRange[v])
-                appendGeneral6(line.value, value[v]);
+                appendGeneral6(text, value[v]);
             else
-                appendGeneral6FromLog10(line.value, log10AlongBranch(in, pred, predLink, node));
+                appendGeneral6FromLog10(text, log10AlongBranch(in, pred, predLink, node));
         }
-        result.lines.push_back(std::move(line));
+        appendFixedColumnLine(result.text, node, pred[v], text);
     }
     return result;
 }
@@ -120,18 +136,23 @@ RouteResult layOutCycle(const LayoutInput& in, const std::vector<std::int32_t>& 
     std::vector<std::int32_t> next(static_cast<std::size_t>(highest) + 1, 0);
     for (std::size_t i = 0; i < cycle.size(); ++i)
         next[static_cast<std::size_t>(cycle[i])] = cycle[(i + 1) % cycle.size()];
-    std::vector<std::int32_t> linkFrom(next.size(), -1);  // the link of the cycle's arc leaving a node
-    for (const ArcRef& a : in.model.arcs)
-        if (a.from <= highest && next[static_cast<std::size_t>(a.from)] == a.to)
-            linkFrom[static_cast<std::size_t>(a.from)] = a.link;
 
     RouteResult result;
     result.verdict = Verdict::ImprovingCycle;
     result.exactKeys = in.exactSums;
+    startText(result, cycle.size());
+    const ArcModel& m = in.model;
+    std::string text;
     for (const std::int32_t u : cycle) {
-        RouteLine line{next[static_cast<std::size_t>(u)], u, {}};
-        appendLinkValue(line.value, in, in.links[static_cast<std::size_t>(linkFrom[static_cast<std::size_t>(u)])]);
-        result.lines.push_back(std::move(line));
+        const std::int32_t v = next[static_cast<std::size_t>(u)];
+        for (auto a = static_cast<std::size_t>(m.first[static_cast<std::size_t>(u)]);
+             a < static_cast<std::size_t>(m.first[static_cast<std::size_t>(u) + 1]); ++a)
+            if (m.target[a] == v) {
+                text.clear();
+                appendLinkValue(text, in, in.links[static_cast<std::size_t>(m.link[a])]);
+                appendFixedColumnLine(result.text, v, u, text);
+                break;
+            }
     }
     return result;
 }

@@ -31,9 +31,9 @@ bool sumsFitInThousandths(int nodeCount, const std::vector<Link>& links)
 }
 
 template <class Key, class CostOf>
-RouteResult solveWith(int nodeCount, const LayoutInput& in, CostOf costOf)
+RouteResult solveWith(const LayoutInput& in, CostOf costOf)
 {
-    const Adjacency<Key> g = buildAdjacency<Key>(nodeCount, in.model.arcs, costOf);
+    const Adjacency<Key> g = withCosts<Key>(in.model, costOf);
     Labels<Key> labels;
     RouteResult result;
     if (in.model.anyImproving) {
@@ -52,14 +52,14 @@ RouteResult solveWith(int nodeCount, const LayoutInput& in, CostOf costOf)
 
 RouteResult solveRoutes(int nodeCount, const std::vector<Link>& links, const PathAlgebra& algebra)
 {
-    const ArcModel model = buildArcs(links, algebra);
+    const ArcModel model = buildArcs(nodeCount, links, algebra);
     const bool exact = algebra.additive() && sumsFitInThousandths(nodeCount, links);
     const LayoutInput in{links, model, algebra, exact};
     if (exact)
-        return solveWith<std::int64_t>(nodeCount, in, [&](std::int32_t i) {
+        return solveWith<std::int64_t>(in, [&](std::int32_t i) {
             return algebra.costMilli(*links[static_cast<std::size_t>(i)].milli);
         });
-    return solveWith<double>(nodeCount, in, [&](std::int32_t i) {
+    return solveWith<double>(in, [&](std::int32_t i) {
         const double w = links[static_cast<std::size_t>(i)].value;
         const double c = algebra.cost(w);
         return algebra.improves(w) ? c : std::max(c, 0.0);  // rounding must not make an arc improving

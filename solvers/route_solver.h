@@ -1,6 +1,6 @@
 // Best paths from node 1 under one path algebra: picks label setting or label correcting by the
 // arcs actually built, and milli-unit integer keys where the sums are exact, then lays the result
-// out as the lines of route.dat.
+// out as route.dat.
 #pragma once
 
 #include <string>
@@ -13,18 +13,13 @@ namespace kestrane::solver {
 
 enum class Verdict { Solved, Unreachable, ImprovingCycle };
 
-// One line of route.dat: the line's node, the next hop a packet at it moves to, and the text of
-// the value shown beside it (the best value from node 1 to the next hop, or for a cycle the
-// arc's link value).
-struct RouteLine {
-    int nextHop = 0;
-    int node = 0;
-    std::string value;
-};
-
+// route.dat as it is to be written: "False" first unless solved, then one line per node reached
+// (next hop in columns 0-3, the node before it in columns 6-12, the best value from node 1 to the
+// next hop from column 15), or for a cycle one line per arc with the arc's link value.
 struct RouteResult {
     Verdict verdict = Verdict::Solved;
-    std::vector<RouteLine> lines;
+    std::string text;
+    std::size_t lineCount = 0;     // route lines, the verdict line not counted
     bool labelCorrecting = false;  // Bellman-Ford ran, because some arc improves a path
     bool exactKeys = false;        // sums were kept in integer thousandths
 };

@@ -8,7 +8,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
+#include "fixed_columns.h"
 #include "graph_file.h"
+#include "route_file.h"
 
 namespace kestrane::solver::test {
 
@@ -55,6 +59,24 @@ std::string graphText(const std::vector<GraphRow>& rows)
     for (const GraphRow& r : rows)
         appendFixedColumnLine(text, r.a, r.b, r.value);
     return text;
+}
+
+std::vector<RouteLine> routeLines(const RouteResult& result)
+{
+    std::vector<RouteLine> lines;
+    LineReader reader(result.text);
+    TextLine tl;
+    if (result.verdict != Verdict::Solved && (!reader.next(tl) || tl.text != kFalseVerdict))
+        ADD_FAILURE() << "no \"False\" line in front of an unsolved result";
+    while (reader.next(tl)) {
+        RouteLine line{parseInt(field(tl.text, 0, 4)), parseInt(field(tl.text, 6, 7)), std::string(field(tl.text, 15))};
+        std::string again;
+        appendFixedColumnLine(again, line.nextHop, line.node, line.value);
+        EXPECT_EQ(std::string(tl.text) + std::string(tl.ending), again) << "not in the \"%4d  %7d  %s\\r\\n\" layout";
+        lines.push_back(std::move(line));
+    }
+    EXPECT_EQ(lines.size(), result.lineCount);
+    return lines;
 }
 
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "route_solver.h"
+
 namespace kestrane::solver::test {
 
 class ScratchDir {
@@ -32,6 +34,15 @@ struct GraphRow {
 };
 // Lines of the shared layout, "%4d  %7d  %s\r\n".
 std::string graphText(const std::vector<GraphRow>& rows);
+
+// One line of a route result, taken apart by its fixed columns.
+struct RouteLine {
+    int nextHop = 0;
+    int node = 0;
+    std::string value;
+};
+// The route lines of a result, after its verdict line; a line off the layout is a test failure.
+std::vector<RouteLine> routeLines(const RouteResult& result);
 
 struct ProcessResult {
     int status = -1;  // exit status, or -1 when it did not exit normally

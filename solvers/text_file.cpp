@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -27,6 +26,11 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
     int get() const { return m_fd; }
     int release() { return std::exchange(m_fd, -1); }
 
@@ -71,15 +75,21 @@ std::string readTextFile(const std::filesystem::path& path, const std::string& d
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view content)
 {
-    static std::atomic<unsigned> counter{0};
-    std::filesystem::path temp = path;
-    temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
     const std::string name = path.filename().string();
-
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.get() < 0)
-        throw std::runtime_error(name + ": cannot create " + temp.filename().string() + " (" +
-                                 reason(errno) + ")");
+    std::filesystem::path temp;
+    FileDescriptor fd(-1);
+    // A name left over by a process that died with our number is passed over.
+    for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
+        temp = path;
+        temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(attempt);
+        fd = FileDescriptor(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.get() < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd.get() < 0) {
+        const int error = errno;
+        throw std::runtime_error(name + ": cannot create " + temp.filename().string() + " (" + reason(error) + ")");
+    }
     const bool written = writeAll(fd.get(), content);
     const int writeError = errno;
     const bool closed = ::close(fd.release()) == 0;

@@ -1,0 +1,152 @@
+// Our search kernels against Boost.Graph's on the same generated networks: the same arcs in the
+// same order, the same costs and source, timed in-process (the graphs are built beforehand).
+#include <benchmark/benchmark.h>
+
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/bellman_ford_shortest_paths.hpp>
+#include <boost/graph/dijkstra_shortest_paths.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "adjacency.h"
+#include "arc_model.h"
+#include "bellman_ford.h"
+#include "dijkstra.h"
+#include "network_generator.h"
+#include "path_algebra.h"
+#include "random_source.h"
+
+namespace {
+
+using namespace kestrane::solver;
+
+struct BenchProblem {
+    const char* name;
+    Operator op;
+    Objective objective;
+};
+const BenchProblem kProblems[] = {{"plus-min", Operator::Plus, Objective::Minimise},
+                             {"times-max", Operator::Times, Objective::Maximise}};
+const std::pair<Range, const char*> kRanges[] = {{Range::ZeroToOne, "0-1"}, {Range::ZeroToInfinity, "0-inf"}};
+const std::pair<int, int> kSizes[] = {{10, 15}, {99, 300}, {99, 4851}, {141, 9870}, {1000, 9999}, {9999, 9999}};
+constexpr std::uint64_t kSeed = 20240601;
+
+template <class Key>
+using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
+                                         boost::property<boost::edge_weight_t, Key>>;
+
+template <class Key>
+struct Prepared {
+    std::vector<Link> links;
+    ArcModel arcs;
+    Adjacency<Key> ours;
+    BoostGraph<Key> boost;
+};
+
+template <class Key>
+std::shared_ptr<Prepared<Key>> prepare(int n, int l, Range range, const PathAlgebra& algebra)
+{
+    auto p = std::make_shared<Prepared<Key>>();
+    RandomSource random(kSeed);
+    p->links = generateNetwork(n, l, range, random).links;
+    p->arcs = buildArcs(n, p->links, algebra);
+    p->ours = withCosts<Key>(p->arcs, [&](std::int32_t i) {
+        const Link& link = p->links[static_cast<std::size_t>(i)];
+        if constexpr (std::is_integral_v<Key>)
+            return algebra.costMilli(*link.milli);
+        else
+            return algebra.improves(link.value) ? algebra.cost(link.value) : std::max(algebra.cost(link.value), 0.0);
+    });
+    p->boost = BoostGraph<Key>(static_cast<std::size_t>(n) + 1);
+    for (int u = 1; u <= n; ++u)
+        for (auto a = p->arcs.first[static_cast<std::size_t>(u)]; a < p->arcs.first[static_cast<std::size_t>(u) + 1]; ++a)
+            boost::add_edge(static_cast<std::size_t>(u), static_cast<std::size_t>(p->arcs.target[static_cast<std::size_t>(a)]),
+                            p->ours.cost[static_cast<std::size_t>(a)], p->boost);
+    return p;
+}
+
+template <class Key>
+bool runOurs(const Prepared<Key>& p, Labels<Key>& labels, IndexedHeap<Key>& heap)
+{
+    if (p.arcs.anyImproving)
+        return bellmanFord(p.ours, 1, labels).empty();
+    dijkstra(p.ours, 1, labels, heap);
+    return true;
+}
+
+template <class Key>
+bool runBoost(Prepared<Key>& p, std::vector<Key>& dist, std::vector<std::size_t>& pred)
+{
+    if (p.arcs.anyImproving)
+        return boost::bellman_ford_shortest_paths(
+            p.boost, boost::num_vertices(p.boost),
+            boost::weight_map(boost::get(boost::edge_weight, p.boost))
+                .predecessor_map(pred.data())
+                .distance_map(dist.data())
+                .root_vertex(1));
+    boost::dijkstra_shortest_paths(p.boost, 1, boost::predecessor_map(pred.data()).distance_map(dist.data()));
+    return true;
+}
+
+// Both kernels must agree before either is timed.
+template <class Key>
+void crossCheck(Prepared<Key>& p, const std::string& name)
+{
+    Labels<Key> labels;
+    IndexedHeap<Key> heap;
+    std::vector<Key> dist(boost::num_vertices(p.boost));
+    std::vector<std::size_t> pred(dist.size());
+    const bool oursSolved = runOurs(p, labels, heap);
+    const bool boostSolved = runBoost(p, dist, pred);
+    if (oursSolved != boostSolved)
+        throw std::runtime_error(name + ": the kernels disagree about an improving cycle");
+    for (std::size_t v = 1; oursSolved && v < dist.size(); ++v) {
+        const double a = static_cast<double>(labels.dist[v]), b = static_cast<double>(dist[v]);
+        if (std::fabs(a - b) > 1e-9 * std::fmax(1.0, std::fabs(a)))
+            throw std::runtime_error(name + ": the kernels disagree at node " + std::to_string(v));
+    }
+}
+
+template <class Key>
+void registerPair(const std::string& name, std::shared_ptr<Prepared<Key>> p)
+{
+    crossCheck(*p, name);
+    benchmark::RegisterBenchmark((name + "/ours").c_str(), [p](benchmark::State& state) {
+        Labels<Key> labels;
+        IndexedHeap<Key> heap;
+        for (auto _ : state)
+            benchmark::DoNotOptimize(runOurs(*p, labels, heap));
+        state.counters["label_correcting"] = p->arcs.anyImproving;
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((name + "/boost").c_str(), [p](benchmark::State& state) {
+        std::vector<Key> dist(boost::num_vertices(p->boost));
+        std::vector<std::size_t> pred(dist.size());
+        for (auto _ : state)
+            benchmark::DoNotOptimize(runBoost(*p, dist, pred));
+    })->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (const BenchProblem& problem : kProblems)
+        for (const auto& [range, rangeName] : kRanges)
+            for (const auto& [n, l] : kSizes) {
+                const std::string name = std::string("kernel/") + problem.name + "/" + rangeName + "/" +
+                                         std::to_string(n) + "x" + std::to_string(l);
+                const PathAlgebra algebra(problem.op, problem.objective);
+                if (isAdditive(problem.op))
+                    registerPair(name, prepare<std::int64_t>(n, l, range, algebra));
+                else
+                    registerPair(name, prepare<double>(n, l, range, algebra));
+            }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
