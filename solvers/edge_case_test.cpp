@@ -49,6 +49,7 @@ const QosCase kQosCases[] = {
     {"range code 0", "0010 0015 1 0 2", {}, {}, 2, kError, 0, "the range code ' 0'"},
     {"objective code 3", "0010 0015 1 1 3", {}, {}, 2, kError, 0, "the objective code ' 3'"},
     {"line cut short", "0010 0015 1 1", {}, {}, 2, kError, 0, "the objective code ''"},
+    {"empty QOS_SEED: a seed from the system", "0010 0015 1 1 2", {}, {}, 0, {}, 9, "seed 7", ""},
     {"bad QOS_SEED", "0010 0015 1 1 2", {}, {}, 2, kError, 0, "QOS_SEED: '12x' is not a whole number", "12x"},
     {"two arguments", "0003 0002 1 1 2", kChain, {"net.dat", "more"}, 2, kError, 0, "takes at most one argument"},
 
