@@ -49,6 +49,7 @@ const QosCase kQosCases[] = {
     {"range code 0", "0010 0015 1 0 2", {}, {}, 2, kError, 0, "the range code ' 0'"},
     {"objective code 3", "0010 0015 1 1 3", {}, {}, 2, kError, 0, "the objective code ' 3'"},
     {"line cut short", "0010 0015 1 1", {}, {}, 2, kError, 0, "the objective code ''"},
+    {"empty QOS_SEED: a seed from the system", "0010 0015 1 1 2", {}, {}, 0, {}, 9, "seed 7", ""},
     {"bad QOS_SEED", "0010 0015 1 1 2", {}, {}, 2, kError, 0, "QOS_SEED: '12x' is not a whole number", "12x"},
     {"two arguments", "0003 0002 1 1 2", kChain, {"net.dat", "more"}, 2, kError, 0, "takes at most one argument"},
 
@@ -85,6 +86,10 @@ const QosCase kQosCases[] = {
     {"equal paths: the lower node wins", "0004 0004 1 1 2",
      "   1        3  1\r\n   1        2  1\r\n   3        4  1\r\n   2        4  1\r\n", kNet, 0,
      "   2        1  1.000\r\n   3        1  1.000\r\n   4        2  2.000\r\n", 0, ""},
+    {"products below a double's range", "0003 0002 2 1 1", "   1        2  1e-200\r\n   2        3  1e-200\r\n", kNet, 0,
+     "   2        1  1e-200\r\n   3        2  1e-400\r\n", 0, ""},
+    {"quotients above a double's range", "0003 0002 4 1 2", "   1        2  1e-200\r\n   2        3  1e-200\r\n", kNet, 0,
+     "   2        1  1e+200\r\n   3        2  1e+400\r\n", 0, ""},
     {"values of more than three decimals", "0003 0002 1 1 2", "   1        2  0.0004\r\n   2        3  0.0004\r\n", kNet, 0,
      "   2        1  0.000\r\n   3        2  0.001\r\n", 0, ""},
 };

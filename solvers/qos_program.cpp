@@ -18,7 +18,7 @@ namespace {
 
 std::uint64_t chooseSeed(const QosEnvironment& env)
 {
-    if (!env.seedText)
+    if (!env.seedText || env.seedText->empty())  // QOS_SEED= with nothing after it names no seed
         return env.systemSeed();
     const auto seed = parseSeed(*env.seedText);
     if (!seed)
@@ -43,7 +43,7 @@ std::vector<Link> readNetwork(const Condition& c, const std::string& name, const
 {
     std::vector<Link> links = parseGraph(readTextFile(env.directory / name, name), name, c.nodeCount, c.problem.op);
     if (auto fault = linkCountFault(static_cast<std::int64_t>(links.size()), c.nodeCount))
-        throw InputError(name, 0, *fault + ", the node count of " + kConditionFile);
+        throw InputError(name, 0, *fault + "; the node count is that of " + std::string(kConditionFile));
     return links;
 }
 

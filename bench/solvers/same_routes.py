@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Says whether two route files give the same answer: the same verdict and, for a tree, the same
-best value for every node (equal paths may pass through different nodes). Prints yes or NO."""
+best value for every node (equal paths may pass through different nodes). Prints yes or NO and
+what our file holds."""
 import sys
 
 
@@ -18,7 +19,8 @@ def main(ours, theirs):
     with open(ours, newline="") as f:
         lines = f.read().splitlines()[1:]
     cycle = false1 and lines and {int(l[0:4]) for l in lines} == {int(l[6:13]) for l in lines}
-    print("yes" if false1 == false2 and (cycle or values1 == values2) else "NO")
+    same = false1 == false2 and (cycle or values1 == values2)
+    print(("yes" if same else "NO") + (", False with a cycle" if cycle else ", a tree"))
 
 
 if __name__ == "__main__":
