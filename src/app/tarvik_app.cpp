@@ -1,9 +1,5 @@
 #include "app/tarvik_app.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QScreen>
 
 #include "app/main_frame.h"
 #include "app/tarvik_doc.h"
@@ -13,6 +9,7 @@
 #include "dialogs/solve_status_dlg.h"
 #include "dialogs/target_search_dlg.h"
 #include "platform/env.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "res/resource_ids.h"
@@ -74,15 +71,7 @@ bool CTarvikApp::InitInstance(const Options& options) {
   // Whatever show mode the program was started with, the window comes up maximised.
   m_nCmdShow = kShowMaximized;
   m_pMainWnd->SetWindowText(kTitle);
-  // Without a window manager nothing would act on the maximised state: the frame is also
-  // given the whole work area itself.
-  if (QScreen* screen = m_pFrame->screen()) m_pFrame->setGeometry(screen->availableGeometry());
-  m_pFrame->showMaximized();
-  if (options.screenSize.isValid()) {
-    QCoreApplication::processEvents();
-    m_pFrame->setGeometry(QRect(QPoint(0, 0), options.screenSize));
-  }
-  QCoreApplication::processEvents();
+  m_pFrame->ShowMaximizedOnScreen(options.screenSize);
   m_pFrame->View()->ServePendingPaint();
   m_nResolution = 0;
   m_bNeedsPlacement = 0;
@@ -91,7 +80,7 @@ bool CTarvikApp::InitInstance(const Options& options) {
 
 bool CTarvikApp::OpenDocumentFile(const QString& path) {
   if (m_pDoc->OnOpenDocument(path)) {
-    platform::AddToRecentFileList(QFileInfo(path).absoluteFilePath());
+    platform::AddToRecentFileList(platform::AbsoluteFilePath(path));
     return true;
   }
   platform::ReportFileException(path.toStdString());
@@ -114,13 +103,13 @@ void CTarvikApp::OnFileOpen() {
   const std::optional<QString> picked =
       platform::Env::Current().AskOpenFileName({kAllFilesFilter, QString()});
   if (!picked) return;
-  const QFileInfo info(*picked);
   // The open dialog does not keep the current directory: the data files are then read and
   // written in the chosen file's folder.
-  QDir::setCurrent(info.absolutePath());
-  OpenDocumentFile(info.absoluteFilePath());
+  const QString path = platform::AbsoluteFilePath(*picked);
+  platform::EnterFolderOf(path);
+  OpenDocumentFile(path);
 }
 
 void CTarvikApp::OnAppExit() {
-  if (m_pFrame) m_pFrame->close();
+  if (m_pFrame) m_pFrame->CloseWindow();
 }

@@ -1,7 +1,6 @@
 #include "app/tarvik_doc.h"
 
-#include <QFile>
-
+#include "platform/files.h"
 #include "res/resource_ids.h"
 
 CTarvikDoc::CTarvikDoc() {
@@ -18,8 +17,7 @@ bool CTarvikDoc::OnNewDocument() {
 }
 
 bool CTarvikDoc::OnOpenDocument(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!platform::CanReadFile(path)) return false;
   m_strPathName = path;
   m_bModified = false;
   return true;

@@ -1,9 +1,8 @@
 #include "dialogs/search_setup_dlg.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include "platform/env.h"
+#include "platform/files.h"
 #include "res/dialog_ids.h"
 
 namespace {
@@ -119,8 +118,7 @@ void CSearchSetupDlg::OnLoadDataFile() {
   const std::optional<QString> picked =
       platform::Env::Current().AskOpenFileName({kDataFileFilter, kDataFileDefaultExt});
   if (picked) {
-    const QFileInfo info(*picked);
-    if (QDir::setCurrent(info.absolutePath())) m_strDataFile = info.fileName();
+    if (const std::optional<QString> name = platform::EnterFolderOf(*picked)) m_strDataFile = *name;
   }
   m_strFileEdit = m_strDataFile;
   m_nSource = 1;

@@ -1,0 +1,18 @@
+// The process's current directory and the names of picked files: data files are named without
+// a folder and found in the current directory, which the open-file dialogs move.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+QString CurrentDirectory();
+// Makes the file's folder the current directory, as an open-file dialog that is not told to
+// keep it would; returns the file's name without its folder, or nullopt when the folder
+// cannot be entered (the current directory is then unchanged).
+std::optional<QString> EnterFolderOf(const QString& path);
+QString AbsoluteFilePath(const QString& path);
+bool CanReadFile(const QString& path);
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/frame_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "platform/menu_builder.h"
+#include "platform/process.h"
+#include "platform/status_bar.h"
+#include "platform/view_window.h"
+
+namespace platform {
+
+FrameWindow::FrameWindow() = default;
+
+FrameWindow::~FrameWindow() { SetMessagePaneSink({}); }
+
+bool FrameWindow::CreateStatusBar(std::span<const int> indicators) {
+  statusBar_ = new platform::StatusBar(this);
+  if (!statusBar_->SetIndicators(indicators)) return false;
+  setStatusBar(statusBar_);
+  SetMessagePaneSink([this](const QString& text) { statusBar_->SetMessageText(text); });
+  return true;
+}
+
+void FrameWindow::CreateMenus(std::span<const res::MenuItem> menu,
+                              std::span<const res::Accelerator> keys) {
+  MenuHooks hooks;
+  hooks.onCommand = [this](int id) { SendCommand(id); };
+  hooks.onPrompt = [this](const QString& prompt) { ShowPrompt(prompt); };
+  hooks.onIdle = [this] { ShowIdle(); };
+  hooks.route = &route_;
+  actions_ = BuildMenuBar(menuBar(), menu, hooks);
+  InstallAccelerators(this, keys, [this](int id) { SendCommand(id); });
+}
+
+void FrameWindow::SetView(View* view) { setCentralWidget(view); }
+
+QString FrameWindow::MessagePaneText() const {
+  return statusBar_ ? statusBar_->MessageText() : QString();
+}
+
+void FrameWindow::ShowPrompt(const QString& prompt) {
+  if (statusBar_) statusBar_->SetMessageText(prompt);
+}
+
+void FrameWindow::ShowIdle() {
+  if (statusBar_) statusBar_->SetIdle();
+}
+
+bool FrameWindow::StatusBarShown() const { return statusBar_ && !statusBar_->isHidden(); }
+
+void FrameWindow::ShowStatusBar(bool show) {
+  if (statusBar_) statusBar_->setVisible(show);
+}
+
+void FrameWindow::ShowMaximizedOnScreen(QSize screen) {
+  if (QScreen* s = this->screen()) setGeometry(s->availableGeometry());
+  showMaximized();
+  if (screen.isValid()) {
+    QCoreApplication::processEvents();
+    setGeometry(QRect(QPoint(0, 0), screen));
+  }
+  QCoreApplication::processEvents();
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+  closeRequested_ = true;
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace platform
