@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/tarvik_doc.h"
 #include "dialogs/about_dlg.h"
+#include "dialogs/dialog_effects.h"
 #include "dialogs/node_info_dlg.h"
 #include "dialogs/search_setup_dlg.h"
 #include "dialogs/solve_status_dlg.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kShowMaximized = 3;
-constexpr const char* kTitle = "Kestrane";
 // The document template's filter fields are empty: the open dialog offers all files only.
 constexpr const char* kAllFilesFilter = "All Files (*.*)|*.*||";
 
@@ -70,7 +70,7 @@ bool CTarvikApp::InitInstance(const Options& options) {
   }
   // Whatever show mode the program was started with, the window comes up maximised.
   m_nCmdShow = kShowMaximized;
-  m_pMainWnd->SetWindowText(kTitle);
+  m_pMainWnd->SetWindowText(dialogs::kMainTitle);
   m_pFrame->ShowMaximizedOnScreen(options.screenSize);
   m_pFrame->View()->ServePendingPaint();
   m_nResolution = 0;

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <span>
 
-inline constexpr int kNodeTableSize = 100;  // node numbers 0 to 99; record 0 is never visited
+#include "data/table_bounds.h"
+
+// Node numbers 0 to 99, as the readers bound them; record 0 is never visited.
+inline constexpr int kNodeTableSize = data::kTableNodes;
 // Passes run over slots 0 to L inclusive and L can be 100, so every record has room for
 // slot 100 as well.
 inline constexpr int kSlotCount = 101;
@@ -36,4 +39,4 @@ inline int LastNode(int nodeCount) { return std::clamp(nodeCount, 0, kNodeTableS
 inline int LastSlot(int linkCount) { return std::clamp(linkCount, -1, kSlotCount - 1); }
 
 // A node number that names a record of the table (0 included: the record of blank lines).
-inline bool IsNodeInTable(int node) { return node >= 0 && node < kNodeTableSize; }
+inline bool IsNodeInTable(int node) { return data::IsTableNode(node); }
