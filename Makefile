@@ -1,10 +1,13 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD      := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+# make fuzz: seconds per target
+FUZZ_SECONDS ?= 300
 GENERATOR  := -G Ninja
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build run test test-release test-asan bench clean
+.PHONY: all deps build run test test-release test-asan test-fuzz fuzz fuzz-build bench clean
 
 all: build
 
@@ -18,7 +21,7 @@ build: deps
 run: build
 	@scripts/run-kestrane $(BUILD)
 
-test: test-release test-asan
+test: test-release test-asan test-fuzz
 
 test-release: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -31,6 +34,21 @@ test-asan: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The libFuzzer targets of tests/fuzz, built by clang in their own folder.
+fuzz-build:
+	@scripts/install-deps --fuzz
+	@cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DKESTRANE_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+# Every target over its committed corpus, then a fixed, seeded number of new inputs.
+test-fuzz: fuzz-build
+	tests/fuzz/run $(FUZZ_BUILD) test
+
+# Every target for FUZZ_SECONDS; new corpus entries go to $(FUZZ_BUILD)/fuzz-corpus.
+fuzz: fuzz-build
+	tests/fuzz/run $(FUZZ_BUILD) time $(FUZZ_SECONDS)
+
 bench:
 	@scripts/install-deps --bench
 	@cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DKESTRANE_BENCH=ON >/dev/null
@@ -38,4 +56,4 @@ bench:
 	@for r in bench/*/run; do [ -x "$$r" ] && "$$r" build-bench || exit 1; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench

@@ -1,0 +1,33 @@
+// A graph file picked as the data file: its scan gives the node and link counts, as the search
+// setup takes them, and the whole front end then works on it.
+#include "data/condition_line.h"
+#include "data/data_file_scan.h"
+#include "data/fixed_columns.h"
+#include "front_end_world.h"
+#include "platform/text_file.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::InitFrontEnd();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::DataFiles files = fuzz::SampleFiles();
+  files.graph = std::string(fuzz::AsText(data, size));
+  {
+    // The scan reads the file as the setup does, from the folder.
+    std::FILE* f = std::fopen("scan.dat", "wb");
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+  }
+  platform::TextFile scanned("scan.dat", platform::TextFile::Mode::Read);
+  const data::DataFileScan scan = data::ScanDataFile(scanned);
+  scanned.Close();
+  AppState state;
+  state.m_nNodeCount = scan.largestNode;
+  state.m_nLinkCount = scan.lineCount;
+  files.condition = data::FormatConditionLine(std::to_string(scan.largestNode),
+                                              std::to_string(scan.lineCount), 1, scan.RangeIndex() + 1, 2);
+  fuzz::RunFrontEnd(files, state);
+  return 0;
+}
