@@ -262,10 +262,11 @@ std::optional<std::string> CheckRoutes(int n, const std::vector<Link>& links, co
       if (!CheckCycle(links, arcLink, reachable, lines, values)) return std::nullopt;
       return tree;
     }
-    auto cycle = CheckCycle(links, arcLink, reachable, lines, values);
-    if (cycle && !CheckTree(n, links, arcs, arcLink, reachable, std::string(), lines, values))
-      return "\"False\" before a tree that reaches every node";
-    return cycle;
+    const auto cycle = CheckCycle(links, arcLink, reachable, lines, values);
+    if (!cycle) return cycle;
+    const auto tree = CheckTree(n, links, arcs, arcLink, reachable, std::string(), lines, values);
+    if (!tree) return "\"False\" before a tree that reaches every node";
+    return "neither a cycle (" + *cycle + ") nor a tree (" + *tree + ")";
   };
   try {
     return judge();
