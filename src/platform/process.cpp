@@ -75,7 +75,7 @@ QString ResolveProgram(const QString& program, const QString& moduleFolder, cons
     return {};
   }
   QStringList folders;
-  if (!moduleFolder.isEmpty()) folders << moduleFolder;
+  if (!moduleFolder.isEmpty()) folders << moduleFolder << InstalledProgramFolder(moduleFolder);
   folders << cwd;
   folders << pathVariable.split(':', Qt::SkipEmptyParts);
   for (const QString& folder : folders)

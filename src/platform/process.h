@@ -1,7 +1,8 @@
 // Starts other programs (the solvers, the read-me viewer): detached, in the current directory,
 // with an argument list and never through a shell, so an argument with blanks stays one
-// argument. A program is looked up in the executable's folder, then the current directory,
-// then PATH, each time also without a trailing ".exe". The solvers and the viewer can be
+// argument. A program is looked up in the executable's folder, then the installed solvers'
+// folder relative to it, then the current directory, then PATH, each time also without a
+// trailing ".exe". The solvers and the viewer can be
 // replaced by environment variables or profile keys.
 #pragma once
 
