@@ -37,11 +37,11 @@ QString ExecutableIn(const QString& folder, const QString& name) {
 // A detached program is not our child, so it is polled. A zombie counts as ended: where
 // nobody reaps orphans it would otherwise stay "alive" for ever.
 bool IsRunning(qint64 pid) {
-  if (pid <= 0 || (::kill(pid, 0) != 0 && errno != EPERM)) return false;
+  if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)) return false;
   QFile stat(QString("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return true;
   const QByteArray line = stat.readAll();
-  const int close = line.lastIndexOf(')');
+  const qsizetype close = line.lastIndexOf(')');
   return close < 0 || close + 2 >= line.size() || line[close + 2] != 'Z';
 }
 
