@@ -14,3 +14,19 @@ if(TARGET qos AND TARGET search)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/res/readme_route.txt ${CMAKE_SOURCE_DIR}/res/readmes.txt
         DESTINATION ${KESTRANE_INSTALL_DATADIR})
+
+# Desktop integration: the menu entry, the icons of the hicolor theme (drawn by
+# res/tools/make_icons.py from the same source as icon 128) and the AppStream metainfo, whose
+# screenshots are those of the README, published under the project's homepage.
+set(KESTRANE_HOMEPAGE "https://kestrane.org" CACHE STRING "The project's homepage (AppStream, package)")
+set(KESTRANE_APP_ID org.kestrane.Kestrane)
+configure_file(${CMAKE_SOURCE_DIR}/res/desktop/${KESTRANE_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/desktop/${KESTRANE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/${KESTRANE_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/${KESTRANE_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16x16 32x32 48x48 256x256 scalable)
+  file(GLOB icon ${CMAKE_SOURCE_DIR}/res/icons/hicolor/${size}/apps/kestrane.*)
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps)
+endforeach()
