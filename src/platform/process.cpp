@@ -13,15 +13,10 @@
 #include "platform/env.h"
 #include "platform/module_path.h"
 #include "platform/profile.h"
+#include "res/program_settings.h"
 
 namespace platform {
 namespace {
-
-constexpr ProgramOverride kOverrides[] = {
-    {"qos.exe", "KESTRANE_QOS", "Programs/qos", nullptr},
-    {"search.exe", "KESTRANE_SEARCH", "Programs/search", nullptr},
-    {"notepad", "KESTRANE_VIEWER", "Programs/viewer", "xdg-open"},
-};
 
 std::function<void(const QString&)>& Sink() {
   static std::function<void(const QString&)> sink;
@@ -45,16 +40,17 @@ bool IsRunning(qint64 pid) {
   return close < 0 || close + 2 >= line.size() || line[close + 2] != 'Z';
 }
 
-}  // namespace
-
-std::optional<ProgramOverride> FindProgramOverride(const QString& named) {
-  for (const ProgramOverride& o : kOverrides)
-    if (named == QLatin1String(o.named)) return o;
-  return std::nullopt;
+// The entry of the program table for `named`, or nullptr for a program nobody replaces.
+const res::ExternalProgram* FindProgramOverride(const QString& named) {
+  for (const res::ExternalProgram& o : res::kExternalPrograms)
+    if (named == QLatin1String(o.name)) return &o;
+  return nullptr;
 }
 
+}  // namespace
+
 QString ProgramFor(const QString& named) {
-  const std::optional<ProgramOverride> o = FindProgramOverride(named);
+  const res::ExternalProgram* o = FindProgramOverride(named);
   if (!o) return named;
   const QString fromEnv = qEnvironmentVariable(o->envVar);
   if (!fromEnv.isEmpty()) return fromEnv;
