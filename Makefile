@@ -6,8 +6,10 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 300
 GENERATOR  := -G Ninja
 JOBS       ?= $(shell nproc)
+# Extra configure options; `make test` adds -DKESTRANE_WERROR=ON so that a warning fails it.
+CONFIGURE  ?=
 
-.PHONY: all deps build run test test-release test-asan test-fuzz fuzz fuzz-build bench clean
+.PHONY: all deps build run package test test-release test-asan test-fuzz fuzz fuzz-build bench clean
 
 all: build
 
@@ -15,19 +17,24 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	@scripts/run-kestrane $(BUILD)
 
+# The Debian package of the release build: $(BUILD)/kestrane_<version>_<arch>.deb.
+package: build
+	@cmake --build $(BUILD) --target package
+
 test: test-release test-asan test-fuzz
+test test-release test-asan: CONFIGURE += -DKESTRANE_WERROR=ON
 
 test-release: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON $(CONFIGURE) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
@@ -38,7 +45,7 @@ test-asan: deps
 fuzz-build:
 	@scripts/install-deps --fuzz
 	@cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DKESTRANE_FUZZ=ON >/dev/null
+	  -DCMAKE_CXX_COMPILER=clang++ -DKESTRANE_FUZZ=ON -DKESTRANE_TESTS=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 
 # Every target over its committed corpus, then a fixed, seeded number of new inputs.
