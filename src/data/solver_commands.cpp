@@ -2,11 +2,6 @@
 
 namespace data {
 
-namespace {
-constexpr const char* kSolverProgram = "qos.exe";
-constexpr const char* kTargetSearchProgram = "search.exe";
-}  // namespace
-
 ProgramCall GeneratedNetworkSolverCall() { return {kSolverProgram, {}}; }
 
 ProgramCall GraphFileSolverCall(const std::string& graphFile) {

@@ -8,6 +8,11 @@
 
 namespace data {
 
+// The programs as the front end names them; route.dat is the all-routes solver's answer,
+// path.dat the single-target solver's.
+inline constexpr const char* kSolverProgram = "qos.exe";
+inline constexpr const char* kTargetSearchProgram = "search.exe";
+
 struct ProgramCall {
   std::string program;
   std::vector<std::string> arguments;
