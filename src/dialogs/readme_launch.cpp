@@ -10,7 +10,8 @@ data::ProgramCall ReadmeCall(const QString& moduleFolder, const QString& fileNam
 }
 
 void LaunchReadme(const QString& fileName) {
-  StartCall(ReadmeCall(platform::ModuleFolder(), fileName));
+  const QString module = platform::ModuleFolder();
+  StartCall(ReadmeCall(platform::DataFolderFor(module, fileName), fileName));
 }
 
 }  // namespace dialogs

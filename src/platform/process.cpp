@@ -158,7 +158,9 @@ QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFol
     return {};
   }
   QList<QByteArray> folders;
-  if (!moduleFolder.isEmpty()) folders << moduleFolder;
+  if (!moduleFolder.isEmpty())
+    folders << moduleFolder
+            << QFile::encodeName(InstalledProgramFolder(QFile::decodeName(moduleFolder)));
   folders << cwd;
   for (const QByteArray& f : pathVariable.split(':'))
     if (!f.isEmpty()) folders << f;

@@ -2,9 +2,9 @@
 // directory, with an argument list and never through a shell, so an argument with blanks stays
 // one argument. Nothing waits for them, but they are watched: when one ends, its record in the
 // launch log says how, a failure is shown in the message pane, and whoever subscribed is told.
-// A program is looked up in the executable's folder, then the current directory, then PATH,
-// each time also without a trailing ".exe". The solvers and the viewer can be replaced by
-// environment variables or profile keys.
+// A program is looked up in the executable's folder, then the installed solvers' folder
+// relative to it, then the current directory, then PATH, each time also without a trailing
+// ".exe". The solvers and the viewer can be replaced by environment variables or profile keys.
 #pragma once
 
 #include <QByteArray>

@@ -11,6 +11,7 @@
 
 #include "platform/env.h"
 #include "platform/files.h"
+#include "platform/module_path.h"
 #include "platform/profile.h"
 
 namespace platform {
@@ -54,6 +55,39 @@ TEST(ResolveProgram, ExecutableFolderThenCurrentDirectoryThenPathEachAlsoWithout
     EXPECT_EQ(ResolveProgram(row.program, module.toUtf8(), cwd.toUtf8(), path.toUtf8()),
               row.expected.toUtf8());
   }
+}
+
+TEST(ResolveProgram, InstalledSolversFolderComesAfterTheExecutablesOwnBeforeTheCurrentDirectory) {
+  QTemporaryDir root;
+  QDir dir(root.path());
+  for (const char* sub : {"bin", "libexec/kestrane", "cwd"}) dir.mkpath(sub);
+  const QString module = dir.filePath("bin") + "/", cwd = dir.filePath("cwd");
+  EXPECT_EQ(InstalledProgramFolder(module), dir.filePath("libexec/kestrane") + "/");
+  EXPECT_EQ(InstalledDataFolder(module), dir.filePath("share/kestrane") + "/");
+  EXPECT_EQ(InstalledProgramFolder(""), "");
+  MakeExecutable(dir.filePath("libexec/kestrane/qos"));
+  MakeExecutable(dir.filePath("cwd/qos"));
+  MakeExecutable(dir.filePath("libexec/kestrane/search"));
+  MakeExecutable(dir.filePath("bin/search"));
+  EXPECT_EQ(ResolveProgram("qos.exe", module.toUtf8(), cwd.toUtf8(), ""),
+            dir.filePath("libexec/kestrane/qos").toUtf8());
+  EXPECT_EQ(ResolveProgram("search.exe", module.toUtf8(), cwd.toUtf8(), ""),
+            dir.filePath("bin/search").toUtf8());
+}
+
+TEST(DataFolderFor, BesideTheExecutableThenTheInstalledDataFolder) {
+  QTemporaryDir root;
+  QDir dir(root.path());
+  for (const char* sub : {"bin", "share/kestrane"}) dir.mkpath(sub);
+  const QString module = dir.filePath("bin") + "/";
+  for (const char* f : {"bin/beside.txt", "share/kestrane/beside.txt", "share/kestrane/installed.txt"}) {
+    QFile file(dir.filePath(f));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(DataFolderFor(module, "beside.txt"), module);
+  EXPECT_EQ(DataFolderFor(module, "installed.txt"), dir.filePath("share/kestrane") + "/");
+  EXPECT_EQ(DataFolderFor(module, "missing.txt"), module);
+  EXPECT_EQ(DataFolderFor("", "installed.txt"), "");
 }
 
 TEST(ProgramFor, EnvironmentBeatsProfileBeatsFallback) {
