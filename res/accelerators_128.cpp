@@ -20,17 +20,17 @@ constexpr Accelerator kAccelerators[] = {
     {VirtualKey::F6, kShift, kCmdPrevPane},
 };
 
-constexpr int kIndicators[] = {
-    0,  // the message pane
-    kIdsIndicatorKana,
-    kIdsIndicatorCaps,
-    kIdsIndicatorNum,
-    kIdsIndicatorScrl,
+constexpr StatusPane kIndicators[] = {
+    {0, KeyLock::None},  // the message pane
+    {kIdsIndicatorKana, KeyLock::Kana},
+    {kIdsIndicatorCaps, KeyLock::Caps},
+    {kIdsIndicatorNum, KeyLock::Num},
+    {kIdsIndicatorScrl, KeyLock::Scroll},
 };
 
 }  // namespace
 
 std::span<const Accelerator> MainAccelerators() { return kAccelerators; }
-std::span<const int> StatusIndicators() { return kIndicators; }
+std::span<const StatusPane> StatusIndicators() { return kIndicators; }
 
 }  // namespace res

@@ -2,11 +2,12 @@
 
 #include "dialogs/dialog_effects.h"
 #include "platform/module_path.h"
+#include "res/program_settings.h"
 
 namespace dialogs {
 
 data::ProgramCall ReadmeCall(const QString& moduleFolder, const QString& fileName) {
-  return {"notepad", {(moduleFolder + fileName).toStdString()}};
+  return {res::kViewerProgram.name, {(moduleFolder + fileName).toStdString()}};
 }
 
 void LaunchReadme(const QString& fileName) {

@@ -61,8 +61,7 @@ void CTargetSearchDlg::OnExecute() {
     case dialogs::TargetAction::Search:
       app.m_bTargetMode = 1;
       dialogs::SetMainTitle(dialogs::kTargetModeTitle);
-      // The target's decimal text as it stands, as one argument.
-      dialogs::StartCall({"search.exe", {m_strTarget.toStdString()}});
+      dialogs::StartCall(data::TargetSearchCall(m_strTarget.toStdString()));
       OnOK();
       return;
     case dialogs::TargetAction::Reject:

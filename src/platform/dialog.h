@@ -22,7 +22,8 @@ namespace platform {
 class Dialog;
 class DialogWindow;
 
-inline constexpr int kIdCancel = 2;
+using res::kIdCancel;  // the dialog results, defined with the other resource ids
+using res::kIdOk;
 
 class DataExchange {
  public:

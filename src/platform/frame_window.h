@@ -49,7 +49,7 @@ class FrameWindow : public QMainWindow, public Window, public CommandTarget {
 
  protected:
   // False when a pane's text is missing from the string table.
-  bool CreateStatusBar(std::span<const int> indicators);
+  bool CreateStatusBar(std::span<const res::StatusPane> indicators);
   void SetRoute(std::initializer_list<CommandTarget*> targets) { route_.SetTargets(targets); }
   void CreateMenus(std::span<const res::MenuItem> menu, std::span<const res::Accelerator> keys);
   void SetView(View* view);

@@ -16,20 +16,22 @@
 #include "platform/files.h"
 #include "platform/module_path.h"
 #include "platform/profile.h"
+#include "res/program_settings.h"
 
 namespace platform {
 namespace {
-
-constexpr ProgramOverride kOverrides[] = {
-    {"qos.exe", "KESTRANE_QOS", "Programs/qos", nullptr, true},
-    {"search.exe", "KESTRANE_SEARCH", "Programs/search", nullptr, true},
-    {"notepad", "KESTRANE_VIEWER", "Programs/viewer", "xdg-open", false},
-};
 
 // How long a run that is ended for a new start may take to stop before it is killed.
 constexpr int kEndGraceMs = 1000;
 // How often the desktop looks for ended programs while any runs.
 constexpr int kWatchPeriodMs = 100;
+
+// The entry of the program table for `named`, or nullptr for a program nobody replaces.
+const res::ExternalProgram* FindProgramOverride(const QString& named) {
+  for (const res::ExternalProgram& o : res::kExternalPrograms)
+    if (named == QLatin1String(o.name)) return &o;
+  return nullptr;
+}
 
 std::function<void(const QString&)>& Sink() {
   static std::function<void(const QString&)> sink;
@@ -107,7 +109,7 @@ void WatchWhileRunning() {
 // A solver started again in the same folder would race the run still going for the files
 // they both write: the earlier run is ended first.
 void EndEarlierRuns(const QString& named, const QByteArray& cwd) {
-  const std::optional<ProgramOverride> o = FindProgramOverride(named);
+  const res::ExternalProgram* o = FindProgramOverride(named);
   if (!o || !o->onePerFolder) return;
   std::vector<LaunchRecord>& log = Env::Current().LaunchLog();
   for (size_t i = 0; i < log.size(); ++i) {
@@ -121,14 +123,8 @@ void EndEarlierRuns(const QString& named, const QByteArray& cwd) {
 
 }  // namespace
 
-std::optional<ProgramOverride> FindProgramOverride(const QString& named) {
-  for (const ProgramOverride& o : kOverrides)
-    if (named == QLatin1String(o.named)) return o;
-  return std::nullopt;
-}
-
 QByteArray ProgramFor(const QString& named) {
-  const std::optional<ProgramOverride> o = FindProgramOverride(named);
+  const res::ExternalProgram* o = FindProgramOverride(named);
   if (!o) return QFile::encodeName(named);
   QByteArray chosen = qgetenv(o->envVar);
   if (chosen.isEmpty()) {

@@ -4,7 +4,8 @@
 // launch log says how, a failure is shown in the message pane, and whoever subscribed is told.
 // A program is looked up in the executable's folder, then the installed solvers' folder
 // relative to it, then the current directory, then PATH, each time also without a trailing
-// ".exe". The solvers and the viewer can be replaced by environment variables or profile keys.
+// ".exe". Which programs a user can replace, and how, is the resources' table of external
+// programs.
 #pragma once
 
 #include <QByteArray>
@@ -17,16 +18,7 @@ namespace platform {
 
 struct LaunchRecord;
 
-struct ProgramOverride {
-  const char* named;       // as the program asks for it
-  const char* envVar;      // first choice
-  const char* profileKey;  // second choice
-  const char* fallback;    // used when neither is set; nullptr keeps the name
-  bool onePerFolder;       // a new start ends a run in the same folder that is still going
-};
-std::optional<ProgramOverride> FindProgramOverride(const QString& named);
-
-// The program to run for `named`, after the overrides; not yet looked up. A relative path
+// The program to run for `named`, after the replacements the table allows; not yet looked up. A relative path
 // given as an override is taken from the folder the program was started in.
 QByteArray ProgramFor(const QString& named);
 

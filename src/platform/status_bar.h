@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "res/resource_types.h"
+
 class QLabel;
 class QTimer;
 
@@ -14,9 +16,9 @@ namespace platform {
 class StatusBar : public QStatusBar {
  public:
   explicit StatusBar(QWidget* parent);
-  // Panes from the indicator table: 0 is the message pane, other ids name indicator texts.
-  // False when an indicator's text is missing from the string table.
-  bool SetIndicators(std::span<const int> ids);
+  // Panes from the indicator table, left to right. False when an indicator's text is missing
+  // from the string table.
+  bool SetIndicators(std::span<const res::StatusPane> panes);
   // A message the program puts in the pane: it stays, and comes back after menu prompts,
   // until the next message or the idle text replaces it.
   void SetMessageText(const QString& text);
@@ -34,6 +36,7 @@ class StatusBar : public QStatusBar {
  private:
   struct Indicator {
     int id;
+    res::KeyLock lock;
     QString text;
     QLabel* label;
   };

@@ -3,10 +3,10 @@
 #include "data/app_state.h"
 #include "data/graph_file.h"
 #include "data/route_file.h"
-#include "data/solver_commands.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
+#include "res/program_settings.h"
 #include "res/resource_ids.h"
 #include "view/dispatch_checks.h"
 #include "view/network_painter.h"
@@ -50,7 +50,7 @@ void CTarvikView::OnNodePlace() {
   const int nodeCount = m_nNodes = app.m_nNodeCount;
   const int linkCount = app.m_nLinkCount;
   ClearRecords(g_nodes, nodeCount, linkCount);
-  NoteEarlierAnswer(data::kRouteFile, data::kSolverProgram);
+  NoteEarlierAnswer(data::kRouteFile, res::kQosProgram.name);
   {
     TextFile route(data::kRouteFile, TextFile::Mode::Read);  // a missing file ends the command
     switch (data::ReadVerdict(route)) {
@@ -117,9 +117,9 @@ void CTarvikView::OnPacketSend() {
   if (!gate.proceed) return;
   ClearNextHops(g_nodes, m_nNodes, linkCount);
   if (targetMode) {
-    NoteEarlierAnswer(data::kPathFile, data::kTargetSearchProgram);
+    NoteEarlierAnswer(data::kPathFile, res::kSearchProgram.name);
   } else {
-    NoteEarlierAnswer(data::kRouteFile, data::kSolverProgram);
+    NoteEarlierAnswer(data::kRouteFile, res::kQosProgram.name);
   }
   {
     // A missing file ends the command here: no packets, no reset, no timer.
