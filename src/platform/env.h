@@ -42,7 +42,7 @@ struct LaunchRecord {
   bool Succeeded() const { return started && finished && signal == 0 && exitCode == 0; }
 };
 
-// The framework's open-file request: filter in the "Name|pattern|...||" form.
+// An open-file request: filter in the resources' "Name|pattern|...||" form.
 struct OpenFileRequest {
   QString filter;
   QString defaultExt;

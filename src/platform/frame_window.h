@@ -1,4 +1,4 @@
-// The main window as the framework's frame gives it: a title, a menu bar and accelerators
+// The main window's frame: a title, a menu bar and accelerators
 // that send command ids, a status bar with a message pane, a view in the client area, and a
 // start that fills the screen maximised. What the program's own frame adds derives from it.
 #pragma once
