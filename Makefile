@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 # Extra configure options; `make test` adds -DKESTRANE_WERROR=ON so that a warning fails it.
 CONFIGURE  ?=
 
-.PHONY: all deps build run test test-release test-asan bench clean
+.PHONY: all deps build run package test test-release test-asan bench clean
 
 all: build
 
@@ -19,6 +19,10 @@ build: deps
 
 run: build
 	@scripts/run-kestrane $(BUILD)
+
+# The Debian package of the release build: $(BUILD)/kestrane_<version>_<arch>.deb.
+package: build
+	@cmake --build $(BUILD) --target package
 
 test: test-release test-asan
 test test-release test-asan: CONFIGURE += -DKESTRANE_WERROR=ON
