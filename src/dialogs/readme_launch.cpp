@@ -1,6 +1,6 @@
 #include "dialogs/readme_launch.h"
 
-#include "dialogs/dialog_effects.h"
+#include "dialogs/program_start.h"
 #include "platform/module_path.h"
 #include "res/program_settings.h"
 

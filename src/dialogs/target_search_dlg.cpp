@@ -2,7 +2,8 @@
 
 #include "data/app_state.h"
 #include "data/fixed_columns.h"
-#include "dialogs/dialog_effects.h"
+#include "dialogs/main_title.h"
+#include "dialogs/program_start.h"
 #include "platform/message_box.h"
 #include "res/dialog_ids.h"
 

@@ -17,7 +17,7 @@ int MessageBox(const QString& text, const QString& caption, MsgIcon icon = MsgIc
 // lets the file's exception out; its caption comes from the resources.
 void ReportFileException(const std::string& fileName);
 
-// Runs a command or control handler the way the framework's dispatch would: a file
+// Runs a command or control handler the way the command dispatch does: a file
 // exception that leaves the handler ends it and is reported, and the program goes on.
 template <class F>
 void RunHandler(F&& handler);

@@ -41,8 +41,8 @@ class CTarvikView : public platform::View {
   bool OnEraseBkgnd(platform::DC* dc) override;
 
  private:
-  // Step 8 of a placement: the sprite sheet, its memory context and the client rectangle,
-  // once per run.
+  // The first placement of a run, before the nodes are placed: loads the sprite sheet into its
+  // memory context and takes the client rectangle; later placements reuse them.
   void SetUpDrawing();
   void PlaceNodes(int nodeCount, int linkCount);
 

@@ -20,17 +20,8 @@ constexpr Accelerator kAccelerators[] = {
     {VirtualKey::F6, kShift, kCmdPrevPane},
 };
 
-constexpr StatusPane kIndicators[] = {
-    {0, KeyLock::None},  // the message pane
-    {kIdsIndicatorKana, KeyLock::Kana},
-    {kIdsIndicatorCaps, KeyLock::Caps},
-    {kIdsIndicatorNum, KeyLock::Num},
-    {kIdsIndicatorScrl, KeyLock::Scroll},
-};
-
 }  // namespace
 
 std::span<const Accelerator> MainAccelerators() { return kAccelerators; }
-std::span<const StatusPane> StatusIndicators() { return kIndicators; }
 
 }  // namespace res
