@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 # Extra configure options; `make test` adds -DKESTRANE_WERROR=ON so that a warning fails it.
 CONFIGURE  ?=
 
-.PHONY: all deps build run package test test-release test-asan test-fuzz fuzz fuzz-build bench clean
+.PHONY: all deps build run package test test-release test-asan test-fuzz fuzz fuzz-build soak bench clean
 
 all: build
 
@@ -40,6 +40,16 @@ test-asan: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# A long command soak with the sanitizer build: SOAK_RUNS scripts of SOAK_LINES lines, seed SOAK_SEED.
+SOAK_RUNS  ?= 300
+SOAK_LINES ?= 200
+SOAK_SEED  ?= $(shell date +%s)
+soak: deps
+	@cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON $(CONFIGURE) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target command_soak
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	$(ASAN_BUILD)/tests/command_soak $(ASAN_BUILD)/kestrane $(SOAK_SEED) $(SOAK_RUNS) $(SOAK_LINES)
 
 # The libFuzzer targets of tests/fuzz, built by clang in their own folder.
 fuzz-build:

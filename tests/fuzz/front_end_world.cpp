@@ -131,6 +131,13 @@ class InRunFolder {
 
 }  // namespace
 
+data::DataFileScan ScanBytes(std::string_view bytes) {
+  InRunFolder folder;
+  Put("scan.dat", std::string(bytes));
+  platform::TextFile file("scan.dat", platform::TextFile::Mode::Read);
+  return data::ScanDataFile(file);
+}
+
 AppState ExecuteWithDataFile(std::string_view bytes, std::optional<std::string>* condition) {
   InRunFolder folder;
   Put("picked.dat", std::string(bytes));

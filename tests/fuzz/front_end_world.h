@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/app_state.h"
+#include "data/data_file_scan.h"
 
 namespace fuzz {
 
@@ -35,6 +36,9 @@ void InitFrontEnd();
 // pass with a new view and a recording environment, so each input starts from the same state.
 // Aborts, so the fuzzer reports the input, when a placed node lies outside the layout area.
 void RunFrontEnd(const DataFiles& files, AppState state);
+
+// The scan of a data file of these bytes, read from the private folder as the setup reads it.
+data::DataFileScan ScanBytes(std::string_view bytes);
 
 // A data file picked in the search setup dialog (written as picked.dat) and run with Execute,
 // the solver's start only recorded: the application state Execute leaves, with the condition

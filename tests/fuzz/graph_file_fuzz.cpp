@@ -4,7 +4,6 @@
 #include "data/data_file_scan.h"
 #include "data/fixed_columns.h"
 #include "front_end_world.h"
-#include "platform/text_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::InitFrontEnd();
@@ -14,15 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::DataFiles files = fuzz::SampleFiles();
   files.graph = std::string(fuzz::AsText(data, size));
-  {
-    // The scan reads the file as the setup does, from the folder.
-    std::FILE* f = std::fopen("scan.dat", "wb");
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
-  }
-  platform::TextFile scanned("scan.dat", platform::TextFile::Mode::Read);
-  const data::DataFileScan scan = data::ScanDataFile(scanned);
-  scanned.Close();
+  const data::DataFileScan scan = fuzz::ScanBytes(fuzz::AsText(data, size));
   AppState state;
   state.m_nNodeCount = scan.largestNode;
   state.m_nLinkCount = scan.lineCount;

@@ -1,19 +1,15 @@
 // The whole solve as the front end starts it: condition.dat and a graph file in a folder, qos on
-// them, and route.dat read back and checked. Input the readers refuse must give "node & path
-// error" and exit status 2; anything else a tree or a verdict that the independent check
-// confirms.
+// them, and route.dat read back and judged by the exact route checker: a refused input must
+// give "node & path error" (with exit status 2), anything else a tree or a verdict that holds.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "condition_file.h"
-#include "graph_file.h"
-#include "input_error.h"
 #include "qos_program.h"
-#include "route_file.h"
 #include "route_check.h"
+#include "route_file.h"
 #include "solver_input.h"
 
 namespace {
@@ -60,21 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = runQos({"g.dat"}, env, err);
   const std::string route = Read(g_dir / "route.dat");
 
-  // What the readers make of the input, independently of the run.
-  std::optional<Condition> c;
-  std::vector<Link> links;
-  try {
-    c = parseCondition(input.condition);
-    links = parseGraph(input.graph, "g.dat", c->nodeCount, c->problem.op);
-    if (linkCountFault(static_cast<std::int64_t>(links.size()), c->nodeCount)) c.reset();
-  } catch (const InputError&) {
-    c.reset();
-  }
-  if (!c) {
-    if (status != 2 || route != formatErrorRoute()) Fail("refused input without \"node & path error\" and status 2", route);
-    return 0;
-  }
-  if (status != 0) Fail("status " + std::to_string(status) + " for input the readers accept: " + err.str(), route);
-  if (auto fault = fuzz::CheckRoutes(c->nodeCount, links, c->problem, route)) Fail(*fault, route);
+  // The answer, a refusal included, as the exact route checker judges it.
+  const RouteCheck check = checkRoutes({input.condition, input.graph, "g.dat", route});
+  if (!check.correct) Fail(check.summary, route);
+  const bool refused = route == formatErrorRoute();
+  if (refused != (status == 2)) Fail("exit status " + std::to_string(status) + " beside route.dat", route);
   return 0;
 }
