@@ -40,6 +40,14 @@ struct OpenFileRequest {
   QString defaultExt;
 };
 
+// A save-file request: the dialog's caption, a Qt name filter ("SVG (*.svg)") and the name
+// offered.
+struct SaveFileRequest {
+  QString caption;
+  QString filter;
+  QString suggestedName;
+};
+
 class Env {
  public:
   virtual ~Env();
@@ -51,6 +59,8 @@ class Env {
 
   virtual void ShowMessageBox(const MessageRecord& box) = 0;
   virtual std::optional<QString> AskOpenFileName(const OpenFileRequest& request) = 0;
+  // nullopt: cancelled. Nothing asks a person unless the environment can.
+  virtual std::optional<QString> AskSaveFileName(const SaveFileRequest&) { return std::nullopt; }
   virtual bool StartDetached(const QString& program, const QStringList& args, const QString& cwd,
                              qint64* pid, QString* error);
   // Runs the dialog's modal loop; returns when the dialog has ended.
@@ -74,6 +84,7 @@ class QtEnv : public Env {
  public:
   void ShowMessageBox(const MessageRecord& box) override;
   std::optional<QString> AskOpenFileName(const OpenFileRequest& request) override;
+  std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
   void RunModal(Dialog& dialog) override;
   bool VirtualClock() const override { return false; }
 };
@@ -90,6 +101,10 @@ class RecordingEnv : public Env {
   // Answers for the file dialogs to come; std::nullopt stands for Cancel.
   std::vector<std::optional<QString>> fileAnswers;
   std::vector<OpenFileRequest> fileRequests;
+  // Answers for the save-file dialogs to come, taken in order; none left stands for Cancel.
+  std::vector<std::optional<QString>> saveAnswers;
+  std::vector<SaveFileRequest> saveRequests;
+  std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
   // Called with each dialog while it runs modally; without one the dialog is cancelled.
   std::function<void(Dialog&)> modalLoop;
   // When set, programs are not really started: they are logged as started with this result.
