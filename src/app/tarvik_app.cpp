@@ -97,6 +97,7 @@ void CTarvikApp::OnFileNew() {
   if (!m_pDoc->OnNewDocument()) return;
   // The framework's initial update of the view: a full repaint from an empty window.
   m_pFrame->View()->InvalidateRect(nullptr, true);
+  m_pFrame->View()->ClearSelection();
 }
 
 void CTarvikApp::OnFileOpen() {
