@@ -81,7 +81,7 @@ void QtEnv::ShowMessageBox(const MessageRecord& box) {
 std::optional<QString> QtEnv::AskOpenFileName(const OpenFileRequest& request) {
   QFileDialog dialog(TopWindow());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  // The framework's open dialog lets a person type a name that does not exist yet.
+  // The open dialog lets a person type a name that does not exist yet.
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(QtNameFilters(request.filter));
   QString suffix = request.defaultExt;

@@ -34,7 +34,7 @@ struct LaunchRecord {
   qint64 pid = 0;
 };
 
-// The framework's open-file request: filter in the "Name|pattern|...||" form.
+// An open-file request: filter in the resources' "Name|pattern|...||" form.
 struct OpenFileRequest {
   QString filter;
   QString defaultExt;

@@ -16,7 +16,7 @@ FrameWindow::FrameWindow() = default;
 
 FrameWindow::~FrameWindow() { SetMessagePaneSink({}); }
 
-bool FrameWindow::CreateStatusBar(std::span<const int> indicators) {
+bool FrameWindow::CreateStatusBar(std::span<const res::StatusPane> indicators) {
   statusBar_ = new platform::StatusBar(this);
   if (!statusBar_->SetIndicators(indicators)) return false;
   setStatusBar(statusBar_);

@@ -13,15 +13,10 @@
 #include "platform/env.h"
 #include "platform/module_path.h"
 #include "platform/profile.h"
+#include "res/program_settings.h"
 
 namespace platform {
 namespace {
-
-constexpr ProgramOverride kOverrides[] = {
-    {"qos.exe", "KESTRANE_QOS", "Programs/qos", nullptr},
-    {"search.exe", "KESTRANE_SEARCH", "Programs/search", nullptr},
-    {"notepad", "KESTRANE_VIEWER", "Programs/viewer", "xdg-open"},
-};
 
 std::function<void(const QString&)>& Sink() {
   static std::function<void(const QString&)> sink;
@@ -37,24 +32,25 @@ QString ExecutableIn(const QString& folder, const QString& name) {
 // A detached program is not our child, so it is polled. A zombie counts as ended: where
 // nobody reaps orphans it would otherwise stay "alive" for ever.
 bool IsRunning(qint64 pid) {
-  if (pid <= 0 || (::kill(pid, 0) != 0 && errno != EPERM)) return false;
+  if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)) return false;
   QFile stat(QString("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return true;
   const QByteArray line = stat.readAll();
-  const int close = line.lastIndexOf(')');
+  const qsizetype close = line.lastIndexOf(')');
   return close < 0 || close + 2 >= line.size() || line[close + 2] != 'Z';
+}
+
+// The entry of the program table for `named`, or nullptr for a program nobody replaces.
+const res::ExternalProgram* FindProgramOverride(const QString& named) {
+  for (const res::ExternalProgram& o : res::kExternalPrograms)
+    if (named == QLatin1String(o.name)) return &o;
+  return nullptr;
 }
 
 }  // namespace
 
-std::optional<ProgramOverride> FindProgramOverride(const QString& named) {
-  for (const ProgramOverride& o : kOverrides)
-    if (named == QLatin1String(o.named)) return o;
-  return std::nullopt;
-}
-
 QString ProgramFor(const QString& named) {
-  const std::optional<ProgramOverride> o = FindProgramOverride(named);
+  const res::ExternalProgram* o = FindProgramOverride(named);
   if (!o) return named;
   const QString fromEnv = qEnvironmentVariable(o->envVar);
   if (!fromEnv.isEmpty()) return fromEnv;
@@ -75,7 +71,7 @@ QString ResolveProgram(const QString& program, const QString& moduleFolder, cons
     return {};
   }
   QStringList folders;
-  if (!moduleFolder.isEmpty()) folders << moduleFolder;
+  if (!moduleFolder.isEmpty()) folders << moduleFolder << InstalledProgramFolder(moduleFolder);
   folders << cwd;
   folders << pathVariable.split(':', Qt::SkipEmptyParts);
   for (const QString& folder : folders)

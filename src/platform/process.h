@@ -1,8 +1,9 @@
 // Starts other programs (the solvers, the read-me viewer): detached, in the current directory,
 // with an argument list and never through a shell, so an argument with blanks stays one
-// argument. A program is looked up in the executable's folder, then the current directory,
-// then PATH, each time also without a trailing ".exe". The solvers and the viewer can be
-// replaced by environment variables or profile keys.
+// argument. A program is looked up in the executable's folder, then the installed solvers'
+// folder relative to it, then the current directory, then PATH, each time also without a
+// trailing ".exe". Which programs a user can replace, and how, is the resources' table of
+// external programs.
 #pragma once
 
 #include <QString>
@@ -10,17 +11,11 @@
 #include <functional>
 #include <optional>
 
+#include "res/program_settings.h"
+
 namespace platform {
 
-struct ProgramOverride {
-  const char* named;       // as the program asks for it
-  const char* envVar;      // first choice
-  const char* profileKey;  // second choice
-  const char* fallback;    // used when neither is set; nullptr keeps the name
-};
-std::optional<ProgramOverride> FindProgramOverride(const QString& named);
-
-// The program to run for `named`, after the overrides; not yet looked up.
+// The program to run for `named`, after the replacements the table allows; not yet looked up.
 QString ProgramFor(const QString& named);
 
 // Absolute path of the executable file for `program`, or empty when none is found.

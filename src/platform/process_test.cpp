@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/env.h"
+#include "platform/module_path.h"
 #include "platform/profile.h"
 
 namespace platform {
@@ -49,6 +50,37 @@ TEST(ResolveProgram, ExecutableFolderThenCurrentDirectoryThenPathEachAlsoWithout
     SCOPED_TRACE(row.program);
     EXPECT_EQ(ResolveProgram(row.program, module, cwd, path), row.expected);
   }
+}
+
+TEST(ResolveProgram, InstalledSolversFolderComesAfterTheExecutablesOwnBeforeTheCurrentDirectory) {
+  QTemporaryDir root;
+  QDir dir(root.path());
+  for (const char* sub : {"bin", "libexec/kestrane", "cwd"}) dir.mkpath(sub);
+  const QString module = dir.filePath("bin") + "/", cwd = dir.filePath("cwd");
+  EXPECT_EQ(InstalledProgramFolder(module), dir.filePath("libexec/kestrane") + "/");
+  EXPECT_EQ(InstalledDataFolder(module), dir.filePath("share/kestrane") + "/");
+  EXPECT_EQ(InstalledProgramFolder(""), "");
+  MakeExecutable(dir.filePath("libexec/kestrane/qos"));
+  MakeExecutable(dir.filePath("cwd/qos"));
+  MakeExecutable(dir.filePath("libexec/kestrane/search"));
+  MakeExecutable(dir.filePath("bin/search"));
+  EXPECT_EQ(ResolveProgram("qos.exe", module, cwd, ""), dir.filePath("libexec/kestrane/qos"));
+  EXPECT_EQ(ResolveProgram("search.exe", module, cwd, ""), dir.filePath("bin/search"));
+}
+
+TEST(DataFolderFor, BesideTheExecutableThenTheInstalledDataFolder) {
+  QTemporaryDir root;
+  QDir dir(root.path());
+  for (const char* sub : {"bin", "share/kestrane"}) dir.mkpath(sub);
+  const QString module = dir.filePath("bin") + "/";
+  for (const char* f : {"bin/beside.txt", "share/kestrane/beside.txt", "share/kestrane/installed.txt"}) {
+    QFile file(dir.filePath(f));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(DataFolderFor(module, "beside.txt"), module);
+  EXPECT_EQ(DataFolderFor(module, "installed.txt"), dir.filePath("share/kestrane") + "/");
+  EXPECT_EQ(DataFolderFor(module, "missing.txt"), module);
+  EXPECT_EQ(DataFolderFor("", "installed.txt"), "");
 }
 
 TEST(ProgramFor, EnvironmentBeatsProfileBeatsFallback) {

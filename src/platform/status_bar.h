@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "res/resource_types.h"
+
 class QLabel;
 class QTimer;
 
@@ -14,9 +16,9 @@ namespace platform {
 class StatusBar : public QStatusBar {
  public:
   explicit StatusBar(QWidget* parent);
-  // Panes from the indicator table: 0 is the message pane, other ids name indicator texts.
-  // False when an indicator's text is missing from the string table.
-  bool SetIndicators(std::span<const int> ids);
+  // Panes from the indicator table, left to right. False when an indicator's text is missing
+  // from the string table.
+  bool SetIndicators(std::span<const res::StatusPane> panes);
   void SetMessageText(const QString& text);
   QString MessageText() const;
   // The message pane's idle text.
@@ -28,6 +30,7 @@ class StatusBar : public QStatusBar {
  private:
   struct Indicator {
     int id;
+    res::KeyLock lock;
     QString text;
     QLabel* label;
   };

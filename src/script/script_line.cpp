@@ -68,7 +68,7 @@ std::optional<ScriptLine> ParseScriptLine(const QString& text, int number) {
 QString CheckScriptLine(const ScriptLine& line) {
   const Verb* verb = FindVerb(line.verb);
   if (!verb) return QString("unknown line type \"%1\"").arg(line.verb);
-  const int n = line.args.size();
+  const qsizetype n = line.args.size();
   if (n < verb->minArgs) return QString("\"%1\" needs more arguments").arg(line.verb);
   if (verb->maxArgs >= 0 && n > verb->maxArgs)
     return QString("\"%1\" takes at most %2 argument(s)").arg(line.verb).arg(verb->maxArgs);

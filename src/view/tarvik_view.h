@@ -87,8 +87,8 @@ class CTarvikView : public platform::View {
   std::vector<platform::ViewAction> Actions() override;
 
  private:
-  // Step 8 of a placement: the sprite sheet, its memory context and the client rectangle,
-  // once per run.
+  // The first placement of a run, before the nodes are placed: loads the sprite sheet into its
+  // memory context and takes the client rectangle; later placements reuse them.
   void SetUpDrawing();
   void PlaceNodes(int nodeCount, int linkCount);
 

@@ -226,7 +226,7 @@ TEST_F(ReadingTest, TheSvgPutsEveryNodeWhereTheSurfaceHasIt) {
   const auto dark = [](const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 100; };
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
-    const int x = g_nodes[n].x, y = g_nodes[n].y;
+    const int x = static_cast<int>(g_nodes[n].x), y = static_cast<int>(g_nodes[n].y);
     for (auto [dx, dy] : {std::pair{7, 1}, {1, 7}, {13, 7}, {7, 13}}) {
       EXPECT_TRUE(dark(surface, x + dx, y + dy));
       EXPECT_TRUE(dark(drawn, x + dx, y + dy));
