@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 
 #include "platform/text_file.h"
@@ -44,6 +45,12 @@ bool CanReadFile(const QString& path) {
   if (fd < 0) return false;
   ::close(fd);
   return true;
+}
+
+QString FileStamp(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return {};
+  return QString("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
 }
 
 }  // namespace platform
