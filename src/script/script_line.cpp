@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
+#include <cmath>
 
 namespace {
 
@@ -65,6 +67,13 @@ std::optional<ScriptLine> ParseScriptLine(const QString& text, int number) {
   return line;
 }
 
+int WaitMilliseconds(double seconds) {
+  constexpr double kLongest = std::numeric_limits<int>::max();
+  const double ms = seconds * 1000.0;
+  if (!(ms > 0)) return 0;
+  return ms >= kLongest ? std::numeric_limits<int>::max() : static_cast<int>(ms);
+}
+
 QString CheckScriptLine(const ScriptLine& line) {
   const Verb* verb = FindVerb(line.verb);
   if (!verb) return QString("unknown line type \"%1\"").arg(line.verb);
@@ -81,7 +90,9 @@ QString CheckScriptLine(const ScriptLine& line) {
     return QString("\"%1\" is neither a node number nor \"none\"").arg(line.args[0]);
   if (line.verb == "wait-solver" && n == 1) {
     bool ok = false;
-    if (line.args[0].toDouble(&ok) < 0 || !ok) return QString("\"%1\" is not a number of seconds").arg(line.args[0]);
+    const double seconds = line.args[0].toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0)
+      return QString("\"%1\" is not a number of seconds").arg(line.args[0]);
   }
   if (line.verb == "tick" && n == 1 && line.args[0].toInt() < 0) return "tick needs a count of 0 or more";
   return {};

@@ -19,3 +19,7 @@ std::optional<ScriptLine> ParseScriptLine(const QString& text, int number);
 // Checks the argument count and kinds of a known verb; returns the reason it cannot run,
 // or an empty string.
 QString CheckScriptLine(const ScriptLine& line);
+
+// The wait of "wait-solver SECONDS" in milliseconds: a wait longer than the clock can count
+// waits as long as it can, never less.
+int WaitMilliseconds(double seconds);

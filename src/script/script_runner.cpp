@@ -136,7 +136,7 @@ QString ScriptRunner::Execute(const ScriptLine& line) {
   }
   if (verb == "wait-solver") {
     const double seconds = line.args.isEmpty() ? 30.0 : line.args[0].toDouble();
-    if (!platform::WaitForStartedPrograms(static_cast<int>(seconds * 1000)))
+    if (!platform::WaitForStartedPrograms(WaitMilliseconds(seconds)))
       return QString("the started programs did not end within %1 s").arg(seconds);
     return {};
   }
