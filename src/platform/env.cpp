@@ -1,11 +1,12 @@
 #include "platform/env.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 
+#include "platform/child_process.h"
 #include "platform/dialog.h"
 #include "platform/file_filter.h"
 
@@ -61,16 +62,18 @@ void Env::ClearLogs() {
   launches_.clear();
 }
 
-bool Env::StartDetached(const QString& program, const QStringList& args, const QString& cwd,
-                        qint64* pid, QString* error) {
-  QProcess process;
-  process.setProgram(program);
-  process.setArguments(args);
-  process.setWorkingDirectory(cwd);
-  process.setStandardInputFile(QProcess::nullDevice());
-  if (process.startDetached(pid)) return true;
-  *error = process.errorString();
-  return false;
+bool Env::StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
+                     QString* error) {
+  std::vector<std::string> argv;
+  for (const QString& a : args) argv.push_back(QFile::encodeName(a).toStdString());
+  std::string reason;
+  const std::optional<pid_t> child = SpawnChild(program.toStdString(), argv, &reason);
+  if (!child) {
+    *error = QString::fromLocal8Bit(reason.c_str());
+    return false;
+  }
+  *pid = *child;
+  return true;
 }
 
 void QtEnv::ShowMessageBox(const MessageRecord& box) {
@@ -108,9 +111,9 @@ void RecordingEnv::RunModal(Dialog& dialog) {
   if (dialog.IsRunning()) dialog.EndDialog(2);
 }
 
-bool RecordingEnv::StartDetached(const QString& program, const QStringList& args,
-                                 const QString& cwd, qint64* pid, QString* error) {
-  if (!fakeStart) return Env::StartDetached(program, args, cwd, pid, error);
+bool RecordingEnv::StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
+                              QString* error) {
+  if (!fakeStart) return Env::StartChild(program, args, pid, error);
   if (!*fakeStart) *error = "not started (test)";
   return *fakeStart;
 }

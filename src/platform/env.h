@@ -5,6 +5,7 @@
 // every program started is logged here, whichever environment is in force.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,9 +30,16 @@ struct LaunchRecord {
   QString resolved;  // what was started, or empty when nothing was found
   QStringList args;
   QString cwd;
+  QByteArray cwdBytes;  // the folder as the system names it
   bool started = false;
   QString error;
   qint64 pid = 0;
+  // Filled in when the program has ended.
+  bool finished = false;
+  int exitCode = -1;         // -1 while running or when a signal ended it
+  int signal = 0;            // the signal that ended it, or 0
+  bool endedByLater = false;  // ended because the same program was started again
+  bool Succeeded() const { return started && finished && signal == 0 && exitCode == 0; }
 };
 
 // An open-file request: filter in the resources' "Name|pattern|...||" form.
@@ -51,8 +59,9 @@ class Env {
 
   virtual void ShowMessageBox(const MessageRecord& box) = 0;
   virtual std::optional<QString> AskOpenFileName(const OpenFileRequest& request) = 0;
-  virtual bool StartDetached(const QString& program, const QStringList& args, const QString& cwd,
-                             qint64* pid, QString* error);
+  // Starts the program as a child in the current directory; nothing waits for it.
+  virtual bool StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
+                          QString* error);
   // Runs the dialog's modal loop; returns when the dialog has ended.
   virtual void RunModal(Dialog& dialog) = 0;
   // True when window timers fire only when someone delivers them (script mode, tests).
@@ -62,6 +71,8 @@ class Env {
   const std::vector<LaunchRecord>& Launches() const { return launches_; }
   void LogMessage(const MessageRecord& box) { messages_.push_back(box); }
   void LogLaunch(const LaunchRecord& launch) { launches_.push_back(launch); }
+  // The log itself, for recording how the programs ended.
+  std::vector<LaunchRecord>& LaunchLog() { return launches_; }
   void ClearLogs();
 
  private:
@@ -92,11 +103,12 @@ class RecordingEnv : public Env {
   std::vector<OpenFileRequest> fileRequests;
   // Called with each dialog while it runs modally; without one the dialog is cancelled.
   std::function<void(Dialog&)> modalLoop;
-  // When set, programs are not really started: they are logged as started with this result.
+  // When set, programs are not really started: they are logged as started with this result,
+  // and a fake start counts as a run that has already ended well.
   std::optional<bool> fakeStart;
 
-  bool StartDetached(const QString& program, const QStringList& args, const QString& cwd,
-                     qint64* pid, QString* error) override;
+  bool StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
+                  QString* error) override;
 };
 
 // Installs an environment for the lifetime of the object.

@@ -76,6 +76,9 @@ QString ScriptRunner::Resolve(const QString& path) const {
 }
 
 void ScriptRunner::ServePaints() {
+  // Between lines the program learns of the programs that have ended, as the desktop's
+  // watch would between events.
+  platform::CollectEndedPrograms();
   QCoreApplication::sendPostedEvents();
   if (app_.MainFrame()) app_.MainFrame()->View()->ServePendingPaint();
 }

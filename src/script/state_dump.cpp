@@ -72,12 +72,20 @@ QJsonArray DumpMessages(const platform::Env& env) {
 
 QJsonArray DumpLaunches(const platform::Env& env) {
   QJsonArray out;
-  for (const platform::LaunchRecord& l : env.Launches())
-    out.append(QJsonObject{{"program", l.program},
-                           {"resolved", l.resolved},
-                           {"args", QJsonArray::fromStringList(l.args)},
-                           {"cwd", l.cwd},
-                           {"started", l.started}});
+  for (const platform::LaunchRecord& l : env.Launches()) {
+    QJsonObject launch{{"program", l.program},
+                       {"resolved", l.resolved},
+                       {"args", QJsonArray::fromStringList(l.args)},
+                       {"cwd", l.cwd},
+                       {"started", l.started},
+                       {"finished", l.finished}};
+    // A number once the program has exited; null while it runs or when a signal ended it.
+    launch["exitCode"] = l.finished && l.signal == 0 && l.exitCode >= 0 ? QJsonValue(l.exitCode)
+                                                                         : QJsonValue();
+    if (l.signal != 0) launch["signal"] = l.signal;
+    if (l.endedByLater) launch["endedByLater"] = true;
+    out.append(launch);
+  }
   return out;
 }
 

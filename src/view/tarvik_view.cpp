@@ -4,7 +4,9 @@
 #include "data/graph_file.h"
 #include "data/route_file.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
 #include "platform/text_file.h"
+#include "res/program_settings.h"
 #include "res/resource_ids.h"
 #include "view/dispatch_checks.h"
 #include "view/network_painter.h"
@@ -15,6 +17,18 @@
 
 using platform::MsgIcon;
 using platform::TextFile;
+
+namespace {
+
+// The solver's latest run may have failed, been ended or still be going: the file it was to
+// write then holds an earlier answer, which is read all the same but not passed off as new.
+void NoteEarlierAnswer(const char* file, const char* solver) {
+  const QString trouble = platform::LatestRunTrouble(solver);
+  if (trouble.isEmpty()) return;
+  platform::ShowInMessagePane(QString("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble));
+}
+
+}  // namespace
 
 CTarvikView::CTarvikView(QWidget* parent) : platform::View(parent) {
   static const Entry<CTarvikView> kCommands[] = {
@@ -36,6 +50,7 @@ void CTarvikView::OnNodePlace() {
   const int nodeCount = m_nNodes = app.m_nNodeCount;
   const int linkCount = app.m_nLinkCount;
   ClearRecords(g_nodes, nodeCount, linkCount);
+  NoteEarlierAnswer(data::kRouteFile, res::kQosProgram.name);
   {
     TextFile route(data::kRouteFile, TextFile::Mode::Read);  // a missing file ends the command
     switch (data::ReadVerdict(route)) {
@@ -101,6 +116,11 @@ void CTarvikView::OnPacketSend() {
     platform::MessageBox(notice.text, notice.caption, MsgIcon::Exclamation);
   if (!gate.proceed) return;
   ClearNextHops(g_nodes, m_nNodes, linkCount);
+  if (targetMode) {
+    NoteEarlierAnswer(data::kPathFile, res::kSearchProgram.name);
+  } else {
+    NoteEarlierAnswer(data::kRouteFile, res::kQosProgram.name);
+  }
   {
     // A missing file ends the command here: no packets, no reset, no timer.
     TextFile file(targetMode ? data::kPathFile : data::kRouteFile, TextFile::Mode::Read);
