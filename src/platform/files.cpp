@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace platform {
@@ -39,6 +40,12 @@ QString AbsoluteFilePath(const QString& path) { return QFileInfo(path).absoluteF
 bool CanReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly);
+}
+
+QString FileStamp(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return {};
+  return QString("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "script/script_line.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 #include "script/script_verbs.h"
 
@@ -10,6 +11,12 @@ bool IsInt(const QString& s) {
   bool ok = false;
   s.toInt(&ok);
   return ok;
+}
+
+bool IsNumber(const QString& s) {
+  bool ok = false;
+  const double v = s.toDouble(&ok);
+  return ok && std::isfinite(v);
 }
 
 }  // namespace
@@ -40,5 +47,7 @@ QString CheckScriptLine(const ScriptLine& line) {
     return QString("\"%1\" takes at most %2 argument(s)").arg(line.verb).arg(verb->maxArgs);
   for (int i = 0; i < verb->intArgs && i < n; ++i)
     if (!IsInt(line.args[i])) return QString("\"%1\" is not a number").arg(line.args[i]);
+  for (int i = 0; i < verb->numberArgs && i < n; ++i)
+    if (!IsNumber(line.args[i])) return QString("\"%1\" is not a number").arg(line.args[i]);
   return verb->check ? verb->check(line.args) : QString();
 }

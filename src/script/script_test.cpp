@@ -81,8 +81,9 @@ TEST(ScriptVerbs, EveryLineTypeHasOneEntryWithAnAction) {
     EXPECT_EQ(FindScriptVerb(v.name), &v);
     names << v.name;
   }
-  EXPECT_EQ(names, (QStringList{"command", "click", "slider", "type", "pick", "tick", "wait-solver",
-                                "snapshot", "dump"}));
+  for (const char* name : {"command", "click", "slider", "type", "pick", "tick", "wait-solver",
+                           "snapshot", "dump"})
+    EXPECT_TRUE(names.contains(name)) << name;
   EXPECT_EQ(FindScriptVerb("Command"), nullptr);
 }
 

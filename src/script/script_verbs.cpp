@@ -10,6 +10,7 @@
 #include "script/script_line.h"
 #include "script/script_runner.h"
 #include "script/state_dump.h"
+#include "script/view_lines.h"
 #include "view/tarvik_view.h"
 
 namespace {
@@ -117,17 +118,50 @@ QString RunDump(ScriptRunner& r, const ScriptLine& line) {
   return {};
 }
 
+QString CheckSelect(const QStringList& args) {
+  bool isInt = false;
+  args[0].toInt(&isInt);
+  if (args[0] != "none" && !isInt)
+    return QString("\"%1\" is neither a node number nor \"none\"").arg(args[0]);
+  return {};
+}
+
+QString CheckZoom(const QStringList& args) {
+  if (args.size() == 2) return "\"zoom\" takes a factor, or a factor and a point X Y";
+  return {};
+}
+
+// The lines that read the routes in the view (view_lines.cpp).
+QString RunOnView(ScriptRunner& r, const ScriptLine& line) {
+  const std::optional<QString> result = RunViewLine(
+      line, *r.App().MainFrame()->View(), [&r](const QString& path) { return r.Resolve(path); });
+  return result ? *result : QString("unknown line type \"%1\"").arg(line.verb);
+}
+
 using R = RestStart;
 constexpr ScriptVerb kVerbs[] = {
-    {"command", 1, 1, 1, R::AfterFirstArgument, nullptr, RunCommand},
-    {"click", 1, 1, 1, R::AfterFirstArgument, nullptr, RunClick},
-    {"slider", 2, 2, 2, R::AfterFirstArgument, nullptr, RunSlider},
-    {"type", 1, -1, 1, R::AfterFirstArgument, nullptr, RunType},
-    {"pick", 1, -1, 0, R::AfterVerb, nullptr, RunPick},
-    {"tick", 0, 1, 1, R::AfterFirstArgument, CheckTick, RunTick},
-    {"wait-solver", 0, 1, 0, R::AfterFirstArgument, CheckWaitSolver, RunWaitSolver},
-    {"snapshot", 1, -1, 0, R::AfterVerb, nullptr, RunSnapshot},
-    {"dump", 1, -1, 0, R::AfterVerb, nullptr, RunDump},
+    {"command", 1, 1, 1, 0, R::AfterFirstArgument, nullptr, RunCommand},
+    {"click", 1, 1, 1, 0, R::AfterFirstArgument, nullptr, RunClick},
+    {"slider", 2, 2, 2, 0, R::AfterFirstArgument, nullptr, RunSlider},
+    {"type", 1, -1, 1, 0, R::AfterFirstArgument, nullptr, RunType},
+    {"pick", 1, -1, 0, 0, R::AfterVerb, nullptr, RunPick},
+    {"tick", 0, 1, 1, 0, R::AfterFirstArgument, CheckTick, RunTick},
+    {"wait-solver", 0, 1, 0, 0, R::AfterFirstArgument, CheckWaitSolver, RunWaitSolver},
+    {"snapshot", 1, -1, 0, 0, R::AfterVerb, nullptr, RunSnapshot},
+    {"dump", 1, -1, 0, 0, R::AfterVerb, nullptr, RunDump},
+    {"hover", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, RunOnView},
+    {"select", 1, 1, 0, 0, R::AfterFirstArgument, CheckSelect, RunOnView},
+    {"zoom", 1, 3, 0, 3, R::AfterFirstArgument, CheckZoom, RunOnView},
+    {"pan", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, RunOnView},
+    {"fit", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
+    {"pause", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
+    {"resume", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
+    {"step", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
+    {"speed", 1, 1, 0, 1, R::AfterFirstArgument, nullptr, RunOnView},
+    {"export-png", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
+    {"export-svg", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
+    {"export-csv", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
+    {"export-graphml", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
 };
 
 }  // namespace

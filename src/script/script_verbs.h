@@ -12,14 +12,15 @@ struct ScriptLine;
 // Where a line's free text (ScriptLine::rest) begins.
 enum class RestStart {
   AfterFirstArgument,  // "type 1003 two words": the text after the control id
-  AfterVerb,           // "snapshot my net.png": a path with blanks
+  AfterVerb,           // "snapshot my net.png", "export-svg my net.svg": a path with blanks
 };
 
 struct ScriptVerb {
   const char* name;
   int minArgs;
   int maxArgs;  // -1: the rest of the line
-  int intArgs;  // how many leading arguments must be integers
+  int intArgs;     // how many leading arguments must be integers
+  int numberArgs;  // how many leading arguments must be (finite) numbers
   RestStart rest;
   // What else the arguments must satisfy: the reason they do not, or an empty string.
   // nullptr when the counts and kinds above say it all.
