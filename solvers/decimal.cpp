@@ -21,7 +21,7 @@ constexpr std::int64_t kMantissaLimit = 1'000'000'000'000'000'000;  // 18 signif
 // The exact value of a plain decimal text ([sign] digits [. digits] [e [sign] digits]), read up to
 // the first character that is not part of it; no number at all reads as 0. Nothing when it has
 // more than 18 significant digits.
-std::optional<ExactDecimal> exactDecimal(std::string_view s)
+std::optional<ShortDecimal> exactDecimal(std::string_view s)
 {
     std::size_t i = 0;
     bool negative = false;
@@ -52,7 +52,7 @@ std::optional<ExactDecimal> exactDecimal(std::string_view s)
         for (++i; i < s.size() && isDigit(s[i]); ++i, ++fractionDigits)
             takeDigit(s[i]);
     if (digits == 0 || mantissa == 0)
-        return ExactDecimal{};
+        return ShortDecimal{};
     if (overflow)
         return std::nullopt;
     int exponent = 0;
@@ -67,11 +67,11 @@ std::optional<ExactDecimal> exactDecimal(std::string_view s)
             exponent = expNegative ? -exponent : exponent;
         }
     }
-    return ExactDecimal{negative ? -mantissa : mantissa, exponent + pendingZeros - fractionDigits};
+    return ShortDecimal{negative ? -mantissa : mantissa, exponent + pendingZeros - fractionDigits};
 }
 
 // The exact thousandths of a decimal, when it has at most three decimals and at most 10^15 of them.
-std::optional<std::int64_t> milliOf(const ExactDecimal& d)
+std::optional<std::int64_t> milliOf(const ShortDecimal& d)
 {
     int scale = d.exponent + 3;
     if (scale < 0)

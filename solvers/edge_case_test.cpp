@@ -105,6 +105,12 @@ const QosCase kQosCases[] = {
      "the value '0.0000000001' from column 15 has more than 9 decimals"},
     {"more than 18 significant digits", "0002 0001 2 3 1", "   1        2  1.0000000000000000001\r\n", kNet, 2, kError, 0,
      "is not a decimal number of at most 18 significant digits"},
+    {"below 1 by less than a double tells: the link runs both ways", "0003 0002 2 3 1",
+     "   1        2  0.5\r\n   3        2  0.999999999999999999\r\n", kNet, 0, "   2        1  0.5\r\n   3        2  0.5\r\n", 0,
+     ""},
+    {"above 1 by less than a double tells: the link runs one way", "0003 0002 2 3 1",
+     "   1        2  0.5\r\n   3        2  1.00000000000000001\r\n", kNet, 0, "False\r\n   2        1  0.5\r\n", 0,
+     "some nodes cannot be reached"},
     {"a hexadecimal value", "0002 0001 1 3 2", "   1        2  0x10\r\n", kNet, 2, kError, 0,
      "the value '0x10' from column 15 is not a decimal number"},
 

@@ -23,7 +23,7 @@ public:
     int compare(std::span<const std::int32_t> a, std::span<const std::int32_t> b) const;
 
 private:
-    std::vector<ExactDecimal> m_values;
+    std::vector<ShortDecimal> m_values;
     bool m_largerIsBetter;
 };
 

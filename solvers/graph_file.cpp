@@ -79,7 +79,7 @@ std::optional<std::string> valueFault(const DecimalValue& v, Operator op)
         return "is not a finite number";
     if (!v.exact)
         return "is not a decimal number of at most 18 significant digits";
-    const ExactDecimal& d = *v.exact;
+    const ShortDecimal& d = *v.exact;
     if (isAdditive(op)) {
         if (decimalsOf(d) > kMaxSumDecimals)
             return "has more than " + std::to_string(kMaxSumDecimals) +

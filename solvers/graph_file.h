@@ -21,7 +21,7 @@ struct Link {
     double value = 0.0;
     std::optional<std::int64_t> milli;  // the value in exact thousandths, when it has at most 3 decimals
     int line = 0;
-    std::optional<ExactDecimal> exact;  // the value as its text gives it; every link read from a file has it
+    std::optional<ShortDecimal> exact;  // the value as its text gives it; every link read from a file has it
 };
 
 // Under ＋ and －, path values are sums kept exactly: a value may have at most kMaxSumDecimals

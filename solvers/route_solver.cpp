@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kSource = 1;
 
-ExactDecimal exactOf(const Link& l)
+ShortDecimal exactOf(const Link& l)
 {
-    return l.exact ? *l.exact : ExactDecimal{l.milli.value_or(0), -3};
+    return l.exact ? *l.exact : ShortDecimal{l.milli.value_or(0), -3};
 }
 
 // Sums are kept exactly, in units of 10^-decimals: the most decimals any value has, and at least
@@ -32,7 +32,7 @@ ExactSums exactSums(const std::vector<Link>& links)
         s.decimals = std::max(s.decimals, decimalsOf(exactOf(l)));
     s.ofLink.reserve(links.size());
     for (const Link& l : links) {
-        const ExactDecimal d = exactOf(l);
+        const ShortDecimal d = exactOf(l);
         Int128 units = d.mantissa;
         for (int k = d.exponent + s.decimals; k > 0 && units != 0; --k)
             units *= 10;
@@ -63,7 +63,7 @@ struct LogCost {
 
 LogCost logCost(const Link& l, const PathAlgebra& algebra)
 {
-    const ExactDecimal d = exactOf(l);
+    const ShortDecimal d = exactOf(l);
     const double sign = algebra.cost(2.0) < 0 ? -1.0 : 1.0;  // -1 where larger products are better
     if (d.mantissa == 0)
         return {sign * -kZeroPathCost, 0.0};
@@ -114,7 +114,7 @@ RouteResult solveProducts(const LayoutInput& in, const PathAlgebra& algebra)
     const Adjacency<double> g = withCosts<double>(in.model, [&](std::int32_t i) {
         const Link& l = links[static_cast<std::size_t>(i)];
         const double c = linkCost[static_cast<std::size_t>(i)].cost;
-        return algebra.improves(l.value) ? c : std::max(c, 0.0);  // rounding must not make an arc improving
+        return algebra.improves(valueBesideOne(l)) ? c : std::max(c, 0.0);  // rounding must not make an arc improving
     });
     Labels<double> labels;
     std::vector<std::int32_t> cycle;

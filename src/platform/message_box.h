@@ -5,18 +5,19 @@
 #include <QString>
 
 #include "platform/env.h"
+#include "res/resource_ids.h"
 
 namespace platform {
 
-inline constexpr int kIdOk = 1;
+using res::kIdOk;  // the box's only answer, defined with the other resource ids
 
 int MessageBox(const QString& text, const QString& caption, MsgIcon icon = MsgIcon::None);
 
-// The framework's own report of a file that cannot be opened, with the application's name
-// as caption.
+// The report of a file that cannot be opened, shown by the platform itself when a handler
+// lets the file's exception out; its caption comes from the resources.
 void ReportFileException(const std::string& fileName);
 
-// Runs a command or control handler the way the framework's dispatch would: a file
+// Runs a command or control handler the way the command dispatch does: a file
 // exception that leaves the handler ends it and is reported, and the program goes on.
 template <class F>
 void RunHandler(F&& handler);

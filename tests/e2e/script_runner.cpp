@@ -1,6 +1,7 @@
 #include "script_runner.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 
@@ -9,6 +10,7 @@ QString BuiltProgram(const QString& name) { return QString(KESTRANE_BINARY_DIR "
 ScriptWorkspace::ScriptWorkspace() : dir_(tmp_.path()) { dir_.mkdir("profile"); }
 
 void ScriptWorkspace::Write(const QString& name, const QByteArray& bytes) const {
+  dir_.mkpath(QFileInfo(Path(name)).path());
   QFile f(Path(name));
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }

@@ -81,7 +81,7 @@ TEST(CommandLine, OptionsAndTheDocumentFile) {
   run = ws.Run({"--frobnicate"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_TRUE(run.err.contains("Usage"));
-  // A document file that cannot be opened gets the framework's report and ends the program.
+  // A document file that cannot be opened gets the file error box and ends the program.
   ws.Write("s.script", "dump out.json\n");
   run = ws.Run({"missing.dat", "--script", "s.script"});
   EXPECT_NE(run.exitCode, 0);
