@@ -94,6 +94,17 @@ std::optional<QString> QtEnv::AskOpenFileName(const OpenFileRequest& request) {
   return dialog.selectedFiles().first();
 }
 
+std::optional<QString> QtEnv::AskSaveFileName(const SaveFileRequest& request) {
+  QFileDialog dialog(TopWindow(), request.caption);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(request.filter);
+  dialog.selectFile(request.suggestedName);
+  const QString suffix = QFileInfo(request.suggestedName).suffix();
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 void QtEnv::RunModal(Dialog& dialog) { dialog.Widget()->exec(); }
 
 std::optional<QString> RecordingEnv::AskOpenFileName(const OpenFileRequest& request) {
@@ -104,6 +115,14 @@ std::optional<QString> RecordingEnv::AskOpenFileName(const OpenFileRequest& requ
   fileAnswers.erase(fileAnswers.begin());
   if (!picked) return std::nullopt;
   return path;
+}
+
+std::optional<QString> RecordingEnv::AskSaveFileName(const SaveFileRequest& request) {
+  saveRequests.push_back(request);
+  if (saveAnswers.empty()) return std::nullopt;
+  const std::optional<QString> answer = saveAnswers.front();
+  saveAnswers.erase(saveAnswers.begin());
+  return answer;
 }
 
 void RecordingEnv::RunModal(Dialog& dialog) {

@@ -48,6 +48,14 @@ struct OpenFileRequest {
   QString defaultExt;
 };
 
+// A save-file request: the dialog's caption, a Qt name filter ("SVG (*.svg)") and the name
+// offered.
+struct SaveFileRequest {
+  QString caption;
+  QString filter;
+  QString suggestedName;
+};
+
 class Env {
  public:
   virtual ~Env();
@@ -59,6 +67,8 @@ class Env {
 
   virtual void ShowMessageBox(const MessageRecord& box) = 0;
   virtual std::optional<QString> AskOpenFileName(const OpenFileRequest& request) = 0;
+  // nullopt: cancelled. Nothing asks a person unless the environment can.
+  virtual std::optional<QString> AskSaveFileName(const SaveFileRequest&) { return std::nullopt; }
   // Starts the program as a child in the current directory; nothing waits for it.
   virtual bool StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
                           QString* error);
@@ -85,6 +95,7 @@ class QtEnv : public Env {
  public:
   void ShowMessageBox(const MessageRecord& box) override;
   std::optional<QString> AskOpenFileName(const OpenFileRequest& request) override;
+  std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
   void RunModal(Dialog& dialog) override;
   bool VirtualClock() const override { return false; }
 };
@@ -101,6 +112,10 @@ class RecordingEnv : public Env {
   // Answers for the file dialogs to come; std::nullopt stands for Cancel.
   std::vector<std::optional<QString>> fileAnswers;
   std::vector<OpenFileRequest> fileRequests;
+  // Answers for the save-file dialogs to come, taken in order; none left stands for Cancel.
+  std::vector<std::optional<QString>> saveAnswers;
+  std::vector<SaveFileRequest> saveRequests;
+  std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
   // Called with each dialog while it runs modally; without one the dialog is cancelled.
   std::function<void(Dialog&)> modalLoop;
   // When set, programs are not really started: they are logged as started with this result,

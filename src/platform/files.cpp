@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+
+#include "platform/text_file.h"
 
 namespace platform {
 
@@ -37,8 +40,17 @@ std::optional<QString> EnterFolderOf(const QString& path) {
 QString AbsoluteFilePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
 bool CanReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly);
+  std::string reason;
+  const int fd = OpenRegularFile(QFile::encodeName(path).toStdString(), &reason);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+QString FileStamp(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return {};
+  return QString("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
 }
 
 }  // namespace platform

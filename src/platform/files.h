@@ -20,5 +20,8 @@ std::string StartFolderBytes();
 std::optional<QString> EnterFolderOf(const QString& path);
 QString AbsoluteFilePath(const QString& path);
 bool CanReadFile(const QString& path);
+// Size and modification time of the file, to tell whether it changed since it was last read;
+// empty when there is no such file.
+QString FileStamp(const QString& path);
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/dialog.h"
 #include "platform/process.h"
 #include "script/state_dump.h"
+#include "script/view_lines.h"
 #include "view/tarvik_view.h"
 
 ScriptRunner::ScriptRunner(CTarvikApp& app, ScriptEnv& env, QString scriptName,
@@ -122,6 +123,9 @@ QString ScriptRunner::Execute(const ScriptLine& line) {
     return {};
   }
   if (verb == "pick") return "\"pick\" without an open-file dialog before it";
+  if (std::optional<QString> result =
+          RunViewLine(line, view, [this](const QString& path) { return Resolve(path); }))
+    return *result;
   if (verb == "tick") {
     const int count = line.args.isEmpty() ? 1 : line.args[0].toInt();
     for (int i = 0; i < count && view.IsTimerSet(1); ++i) {

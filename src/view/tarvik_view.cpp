@@ -47,6 +47,9 @@ CTarvikView::CTarvikView(QWidget* parent) : platform::View(parent) {
 void CTarvikView::OnNodePlace() {
   AppState& app = TheApp();
   KillTimer(kPacketTimer);
+  m_bPaused = false;
+  m_bPlaced = false;
+  ClearSelection();
   const int nodeCount = m_nNodes = app.m_nNodeCount;
   const int linkCount = app.m_nLinkCount;
   ClearRecords(g_nodes, nodeCount, linkCount);
@@ -83,6 +86,7 @@ void CTarvikView::OnNodePlace() {
   m_pWndDC = nullptr;
   g_nLayoutState = 3;
   app.m_bNeedsPlacement = 0;
+  m_bPlaced = true;
 }
 
 void CTarvikView::SetUpDrawing() {
@@ -98,6 +102,8 @@ void CTarvikView::PlaceNodes(int nodeCount, int linkCount) {
   const LayoutParams params = LayoutParamsFor(m_nLayoutResolution, nodeCount);
   m_nDivX = params.divX;
   m_nDivY = params.divY;
+  // However small the window, the whole layout area exists and can be panned to.
+  SetMinimumSurfaceSize(m_nLayoutResolution == 1 ? QSize(1024, 768) : QSize(800, 600));
   const std::vector<NodePosition> layout = ScatterNodes(m_random, LastNode(nodeCount), params);
   for (size_t i = 0; i < layout.size(); ++i) {
     g_nodes[i + 1].x = layout[i].x;
@@ -129,7 +135,10 @@ void CTarvikView::OnPacketSend() {
   }
   ResetPackets(g_nodes, m_nNodes, linkCount);
   InvalidateRect(nullptr, true);
-  SetTimer(kPacketTimer, kPacketPeriodMs);
+  m_bPaused = false;
+  SetTimer(kPacketTimer, m_nPeriodMs);
+  // The routes may have changed with the file: the selection follows them.
+  if (m_selection) Select(m_selection->node);
 }
 
 void CTarvikView::OnPaint() {
@@ -138,6 +147,7 @@ void CTarvikView::OnPaint() {
   BeginPaint();
   platform::DC* text = GetDC();
   m_pWndDC = GetDC();
+  RecordTrails();
   PaintNetwork(*text, *m_pWndDC, m_dcMem, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
   ReleaseDC(m_pWndDC);
   m_pWndDC = nullptr;
@@ -148,15 +158,22 @@ void CTarvikView::OnPaint() {
 void CTarvikView::OnTimer(int id) {
   if (id == kPacketTimer) {
     KillTimer(kPacketTimer);
-    StepAllPackets(m_nNodes, TheApp().m_nLinkCount);
-    InvalidateRect(&m_rcClient, false);
+    AdvancePackets();
     // Set again only now, so the next tick comes a full period after this one's work.
-    SetTimer(kPacketTimer, kPacketPeriodMs);
+    SetTimer(kPacketTimer, m_nPeriodMs);
   }
   platform::View::OnTimer(id);
 }
 
-void CTarvikView::OnPacketStop() { KillTimer(kPacketTimer); }
+void CTarvikView::AdvancePackets() {
+  StepAllPackets(m_nNodes, TheApp().m_nLinkCount);
+  InvalidateRect(&m_rcClient, false);
+}
+
+void CTarvikView::OnPacketStop() {
+  KillTimer(kPacketTimer);
+  m_bPaused = false;
+}
 
 void CTarvikView::OnRefresh() { InvalidateRect(&m_rcClient, false); }
 
@@ -185,4 +202,7 @@ void CTarvikView::OnUpdateResolution1024(platform::CommandUI& ui) {
   ui.SetCheck(m_nLayoutResolution == 1);
 }
 
-bool CTarvikView::OnEraseBkgnd(platform::DC* dc) { return platform::View::OnEraseBkgnd(dc); }
+bool CTarvikView::OnEraseBkgnd(platform::DC* dc) {
+  for (auto& dots : m_trails) dots.clear();
+  return platform::View::OnEraseBkgnd(dc);
+}
