@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <cmath>
+#include <limits>
 
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
@@ -90,13 +92,23 @@ QString RunTick(ScriptRunner& r, const ScriptLine& line) {
 QString CheckWaitSolver(const QStringList& args) {
   if (args.size() != 1) return {};
   bool ok = false;
-  if (args[0].toDouble(&ok) < 0 || !ok) return QString("\"%1\" is not a number of seconds").arg(args[0]);
+  const double seconds = args[0].toDouble(&ok);
+  if (!ok || !std::isfinite(seconds) || seconds < 0)
+    return QString("\"%1\" is not a number of seconds").arg(args[0]);
   return {};
+}
+
+// A wait longer than the clock can count waits as long as it can, never less.
+int WaitMilliseconds(double seconds) {
+  constexpr int kLongest = std::numeric_limits<int>::max();
+  const double ms = seconds * 1000.0;
+  if (!(ms > 0)) return 0;
+  return ms >= static_cast<double>(kLongest) ? kLongest : static_cast<int>(ms);
 }
 
 QString RunWaitSolver(ScriptRunner&, const ScriptLine& line) {
   const double seconds = line.args.isEmpty() ? kDefaultSolverWaitSeconds : line.args[0].toDouble();
-  if (!platform::WaitForStartedPrograms(static_cast<int>(seconds * 1000)))
+  if (!platform::WaitForStartedPrograms(WaitMilliseconds(seconds)))
     return QString("the started programs did not end within %1 s").arg(seconds);
   return {};
 }
