@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include "platform/text_file.h"
+
 namespace platform {
 
 QString CurrentDirectory() { return QDir::currentPath(); }
@@ -38,8 +40,11 @@ std::optional<QString> EnterFolderOf(const QString& path) {
 QString AbsoluteFilePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
 bool CanReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly);
+  std::string reason;
+  const int fd = OpenRegularFile(QFile::encodeName(path).toStdString(), &reason);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
 QString FileStamp(const QString& path) {
