@@ -1,12 +1,16 @@
 #include "platform/view_window.h"
 
 #include <QEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include "platform/env.h"
+
+#include <cstring>
 
 namespace platform {
 
@@ -45,7 +49,12 @@ DC* View::GetDC() {
 
 void View::ReleaseDC(DC* dc) {
   std::erase_if(borrowed_, [dc](const std::unique_ptr<DC>& p) { return p.get() == dc; });
-  if (borrowed_.empty()) update();
+  if (borrowed_.empty()) PresentDamage();
+}
+
+void View::PresentDamage() {
+  if (!surface_.HasDamage()) return;
+  update(surface_.TakeDamage());
 }
 
 void View::SetTimer(int id, int elapseMs) {
@@ -112,7 +121,7 @@ void View::BeginPaint() {
   eraseRegion_ = QRegion();
 }
 
-void View::EndPaint() { update(); }
+void View::EndPaint() { PresentDamage(); }
 
 void View::PostPaint() {
   if (paintPosted_ || Env::Current().VirtualClock()) return;
@@ -129,7 +138,35 @@ void View::PostPaint() {
 void View::paintEvent(QPaintEvent* event) {
   SyncSurface();
   QPainter p(this);
-  p.drawImage(event->rect(), surface_.Image(), event->rect());
+  const QImage& image = surface_.Image();
+  if (CopyToImageDevice(p, image, event->region())) return;
+  for (const QRect& r : event->region()) p.drawImage(r, image, r);
+}
+
+bool View::CopyToImageDevice(QPainter& painter, const QImage& image, const QRegion& region) {
+  // A paint event shows a few hundred small rectangles a tick; on an image of the surface's
+  // format at one to one they are row copies, without the painter's work for each.
+  QPaintEngine* engine = painter.paintEngine();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto* target = static_cast<QImage*>(device);
+  const QTransform transform = painter.deviceTransform();
+  if (transform.type() > QTransform::TxTranslate || target->format() != image.format() ||
+      target->devicePixelRatio() != 1.0 || image.devicePixelRatio() != 1.0)
+    return false;
+  const QPoint offset(qRound(transform.dx()), qRound(transform.dy()));
+  const QRect into = target->rect().translated(-offset) & image.rect();
+  const qsizetype targetStride = target->bytesPerLine();
+  uchar* const targetBits = target->bits();
+  for (const QRect& area : region) {
+    const QRect r = area & into;
+    if (r.isEmpty()) continue;
+    const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      std::memcpy(targetBits + (y + offset.y()) * targetStride + (r.left() + offset.x()) * sizeof(QRgb),
+                  image.constScanLine(y) + r.left() * sizeof(QRgb), bytes);
+  }
+  return true;
 }
 
 void View::resizeEvent(QResizeEvent* event) {

@@ -118,7 +118,7 @@ void CTarvikView::OnPaint() {
   BeginPaint();
   platform::DC* text = GetDC();
   m_pWndDC = GetDC();
-  PaintNetwork(*text, *m_pWndDC, m_dcMem, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
+  PaintNetwork(*text, *m_pWndDC, m_dcMem, m_texts, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
   ReleaseDC(m_pWndDC);
   m_pWndDC = nullptr;
   ReleaseDC(text);

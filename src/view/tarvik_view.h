@@ -5,6 +5,7 @@
 #include "platform/device_context.h"
 #include "platform/rect.h"
 #include "platform/view_window.h"
+#include "view/network_painter.h"
 #include "view/random15.h"
 
 class CTarvikView : public platform::View {
@@ -48,4 +49,5 @@ class CTarvikView : public platform::View {
 
   // The one source of the layout's random numbers; the view lives for the whole run.
   Random15 m_random;
+  NodeTexts m_texts;
 };
