@@ -3,8 +3,10 @@ BUILD      := build
 ASAN_BUILD := build-asan
 GENERATOR  := -G Ninja
 JOBS       ?= $(shell nproc)
+# Extra configure options; `make test` adds -DKESTRANE_WERROR=ON so that a warning fails it.
+CONFIGURE  ?=
 
-.PHONY: all deps build run test test-release test-asan bench clean
+.PHONY: all deps build run package test test-release test-asan bench clean
 
 all: build
 
@@ -12,19 +14,24 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	@scripts/run-kestrane $(BUILD)
 
+# The Debian package of the release build: $(BUILD)/kestrane_<version>_<arch>.deb.
+package: build
+	@cmake --build $(BUILD) --target package
+
 test: test-release test-asan
+test test-release test-asan: CONFIGURE += -DKESTRANE_WERROR=ON
 
 test-release: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON $(CONFIGURE) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \

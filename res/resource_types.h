@@ -23,6 +23,14 @@ enum Modifier : unsigned { kNoMod = 0, kCtrl = 1, kShift = 2, kAlt = 4 };
 
 enum class VirtualKey { N, O, S, Z, X, C, V, Back, Delete, Insert, F6 };
 
+// A status bar pane: the message pane (text 0, no lock) or an indicator whose text shows while
+// its keyboard lock is on.
+enum class KeyLock { None, Caps, Num, Scroll, Kana };
+struct StatusPane {
+  int text;  // string id; 0 for the message pane
+  KeyLock lock;
+};
+
 struct Accelerator {
   VirtualKey key;
   unsigned modifiers;

@@ -11,7 +11,7 @@ namespace res {
 std::span<const MenuItem> MainMenu();                 // menu 128
 std::span<const Accelerator> MainAccelerators();      // accelerator table 128
 std::span<const StringEntry> StringTable();
-std::span<const int> StatusIndicators();              // panes, left to right
+std::span<const StatusPane> StatusIndicators();              // panes, left to right
 const DialogTemplate* FindDialogTemplate(int id);     // nullptr when there is none
 
 // The version resource.

@@ -104,7 +104,7 @@ void expectOptimalTree(const Network& net, const RouteResult& r, const Gain& gai
         pred[v] = line.node;
         milli[v] = milli[u] + (algebra.op() == Operator::Minus ? -arc->milli : arc->milli);
         label[v] = label[u] + gain.of(arc->milli);
-        product[v] = algebra.step(product[u], arc->milli / 1000.0);
+        product[v] = algebra.step(product[u], static_cast<double>(arc->milli) / 1000.0);
         if (algebra.additive()) {
             std::string want;
             appendMilli(want, milli[v]);

@@ -4,7 +4,7 @@
 #include "app/main_frame.h"
 #include "app/tarvik_doc.h"
 #include "dialogs/about_dlg.h"
-#include "dialogs/dialog_effects.h"
+#include "dialogs/main_title.h"
 #include "dialogs/node_info_dlg.h"
 #include "dialogs/search_setup_dlg.h"
 #include "dialogs/solve_status_dlg.h"
@@ -95,8 +95,9 @@ void CTarvikApp::OnSolveStatus() { RunDialog<CSolveStatusDlg>(); }
 
 void CTarvikApp::OnFileNew() {
   if (!m_pDoc->OnNewDocument()) return;
-  // The framework's initial update of the view: a full repaint from an empty window.
+  // A new document starts the view afresh: a full repaint from an empty window.
   m_pFrame->View()->InvalidateRect(nullptr, true);
+  m_pFrame->View()->ClearSelection();
 }
 
 void CTarvikApp::OnFileOpen() {

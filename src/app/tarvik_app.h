@@ -1,5 +1,6 @@
-// The application object: the shared application state right after the framework base, the
-// start-up sequence, and the commands that open the dialogs and the framework's new and open.
+// The application object: the shared application state right after the platform's application
+// base, the start-up sequence, and the commands that open the dialogs, start a new document and
+// open a file.
 #pragma once
 
 #include <QSize>

@@ -1,10 +1,12 @@
 #include "data/solver_commands.h"
 
+#include "res/program_settings.h"
+
 namespace data {
 
 namespace {
-constexpr const char* kSolverProgram = "qos.exe";
-constexpr const char* kTargetSearchProgram = "search.exe";
+constexpr const char* kSolverProgram = res::kQosProgram.name;
+constexpr const char* kTargetSearchProgram = res::kSearchProgram.name;
 }  // namespace
 
 ProgramCall GeneratedNetworkSolverCall() { return {kSolverProgram, {}}; }
@@ -13,8 +15,8 @@ ProgramCall GraphFileSolverCall(const std::string& graphFile) {
   return {kSolverProgram, {graphFile}};
 }
 
-ProgramCall TargetSearchCall(int targetNode) {
-  return {kTargetSearchProgram, {std::to_string(targetNode)}};
+ProgramCall TargetSearchCall(const std::string& targetText) {
+  return {kTargetSearchProgram, {targetText}};
 }
 
 std::string CommandText(const ProgramCall& call) {

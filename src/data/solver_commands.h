@@ -19,8 +19,9 @@ ProgramCall GeneratedNetworkSolverCall();
 // The all-routes solver on a picked graph file, named without its folder.
 ProgramCall GraphFileSolverCall(const std::string& graphFile);
 
-// The single-target solver for the route from node 1 to `targetNode` (writes path.dat).
-ProgramCall TargetSearchCall(int targetNode);
+// The single-target solver for the route from node 1 to the target node (writes path.dat). The
+// target goes on as the decimal text the user gave, unchanged, as one argument.
+ProgramCall TargetSearchCall(const std::string& targetText);
 
 // The call as one line of text, the program and each argument separated by one blank
 // ("qos.exe graph 2.dat"), for showing and logging; never for starting through a shell.

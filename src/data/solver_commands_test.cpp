@@ -17,7 +17,7 @@ TEST(SolverCommands, BuildArgumentListsAndTheirText) {
       {"graph file", GraphFileSolverCall("net.dat"), "qos.exe", {"net.dat"}, "qos.exe net.dat"},
       {"graph file with blanks stays one argument", GraphFileSolverCall("my net; rm x.dat"),
        "qos.exe", {"my net; rm x.dat"}, "qos.exe my net; rm x.dat"},
-      {"target node", TargetSearchCall(12), "search.exe", {"12"}, "search.exe 12"},
+      {"target node", TargetSearchCall("12"), "search.exe", {"12"}, "search.exe 12"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

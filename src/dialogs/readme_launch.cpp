@@ -1,16 +1,18 @@
 #include "dialogs/readme_launch.h"
 
-#include "dialogs/dialog_effects.h"
+#include "dialogs/program_start.h"
 #include "platform/module_path.h"
+#include "res/program_settings.h"
 
 namespace dialogs {
 
 data::ProgramCall ReadmeCall(const QString& moduleFolder, const QString& fileName) {
-  return {"notepad", {(moduleFolder + fileName).toStdString()}};
+  return {res::kViewerProgram.name, {(moduleFolder + fileName).toStdString()}};
 }
 
 void LaunchReadme(const QString& fileName) {
-  StartCall(ReadmeCall(platform::ModuleFolder(), fileName));
+  const QString module = platform::ModuleFolder();
+  StartCall(ReadmeCall(platform::DataFolderFor(module, fileName), fileName));
 }
 
 }  // namespace dialogs

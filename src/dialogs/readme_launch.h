@@ -1,5 +1,6 @@
-// The About box's read-me files: they lie in the executable's folder, not in the current
-// directory of the data files, and open in the text viewer started as a separate program.
+// The About box's read-me files: they lie in the executable's folder (or, installed, in the
+// data folder relative to it), not in the current directory of the data files, and open in
+// the text viewer started as a separate program.
 #pragma once
 
 #include <QString>

@@ -2,7 +2,8 @@
 
 #include "data/app_state.h"
 #include "data/fixed_columns.h"
-#include "dialogs/dialog_effects.h"
+#include "dialogs/main_title.h"
+#include "dialogs/program_start.h"
 #include "platform/message_box.h"
 #include "res/dialog_ids.h"
 
@@ -61,8 +62,7 @@ void CTargetSearchDlg::OnExecute() {
     case dialogs::TargetAction::Search:
       app.m_bTargetMode = 1;
       dialogs::SetMainTitle(dialogs::kTargetModeTitle);
-      // The target's decimal text as it stands, as one argument.
-      dialogs::StartCall({"search.exe", {m_strTarget.toStdString()}});
+      dialogs::StartCall(data::TargetSearchCall(m_strTarget.toStdString()));
       OnOK();
       return;
     case dialogs::TargetAction::Reject:

@@ -18,7 +18,7 @@ namespace platform {
 
 using res::ControlKind;
 
-// The Qt window of a dialog: Enter sends the framework's OK unless a push button has the
+// The Qt window of a dialog: Enter sends the dialog's OK unless a push button has the
 // focus, Escape and the close box cancel.
 class DialogWindow : public QDialog {
  public:

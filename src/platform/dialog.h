@@ -1,5 +1,5 @@
 // Modal dialogs built from a dialog template: every control at its place in dialog units, in
-// the dialog font, found by id. Derived classes give the framework's hooks (OnInitDialog,
+// the dialog font, found by id. Derived classes override the hooks (OnInitDialog,
 // DoDataExchange, OnOK, OnCancel) and a message map of click and scroll handlers. What a
 // person can do to a dialog (click, move a slider, type, Enter, Escape) is also offered as
 // functions, for script mode and tests.
@@ -22,7 +22,8 @@ namespace platform {
 class Dialog;
 class DialogWindow;
 
-inline constexpr int kIdCancel = 2;
+using res::kIdCancel;  // the dialog results, defined with the other resource ids
+using res::kIdOk;
 
 class DataExchange {
  public:

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include "res/program_settings.h"
+
 namespace platform {
 namespace {
 
@@ -16,8 +18,8 @@ int MulDiv(int value, int numerator, int denominator) {
 
 void InstallFontSubstitutions() {
   static const bool done = [] {
-    QFont::insertSubstitution("ＭＳ Ｐゴシック", "IPAPGothic");
-    QFont::insertSubstitution("ＭＳ ゴシック", "IPAGothic");
+    for (const res::FontSubstitution& s : res::kFontSubstitutions)
+      QFont::insertSubstitution(QString::fromUtf8(s.named), QString::fromUtf8(s.installed));
     return true;
   }();
   (void)done;

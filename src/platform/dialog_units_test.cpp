@@ -92,7 +92,7 @@ TEST(Dialog, DisabledControlsRefuseClicksAndEnterClosesWithoutTheButtons) {
   dlg.PressEnter();
   EXPECT_FALSE(dlg.IsRunning());
   EXPECT_EQ(dlg.Result(), kIdOk);
-  EXPECT_EQ(dlg.text, "typed") << "the framework's OK reads the controls back";
+  EXPECT_EQ(dlg.text, "typed") << "OK reads the controls back";
   EXPECT_EQ(dlg.goClicks, 1);
 }
 

@@ -1,11 +1,12 @@
 #include "platform/env.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 
+#include "platform/child_process.h"
 #include "platform/dialog.h"
 #include "platform/file_filter.h"
 
@@ -61,16 +62,18 @@ void Env::ClearLogs() {
   launches_.clear();
 }
 
-bool Env::StartDetached(const QString& program, const QStringList& args, const QString& cwd,
-                        qint64* pid, QString* error) {
-  QProcess process;
-  process.setProgram(program);
-  process.setArguments(args);
-  process.setWorkingDirectory(cwd);
-  process.setStandardInputFile(QProcess::nullDevice());
-  if (process.startDetached(pid)) return true;
-  *error = process.errorString();
-  return false;
+bool Env::StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
+                     QString* error) {
+  std::vector<std::string> argv;
+  for (const QString& a : args) argv.push_back(QFile::encodeName(a).toStdString());
+  std::string reason;
+  const std::optional<pid_t> child = SpawnChild(program.toStdString(), argv, &reason);
+  if (!child) {
+    *error = QString::fromLocal8Bit(reason.c_str());
+    return false;
+  }
+  *pid = *child;
+  return true;
 }
 
 void QtEnv::ShowMessageBox(const MessageRecord& box) {
@@ -81,11 +84,22 @@ void QtEnv::ShowMessageBox(const MessageRecord& box) {
 std::optional<QString> QtEnv::AskOpenFileName(const OpenFileRequest& request) {
   QFileDialog dialog(TopWindow());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  // The framework's open dialog lets a person type a name that does not exist yet.
+  // The open dialog lets a person type a name that does not exist yet.
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(QtNameFilters(request.filter));
   QString suffix = request.defaultExt;
   if (suffix.startsWith('.')) suffix.remove(0, 1);
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtEnv::AskSaveFileName(const SaveFileRequest& request) {
+  QFileDialog dialog(TopWindow(), request.caption);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(request.filter);
+  dialog.selectFile(request.suggestedName);
+  const QString suffix = QFileInfo(request.suggestedName).suffix();
   dialog.setDefaultSuffix(suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
@@ -103,14 +117,22 @@ std::optional<QString> RecordingEnv::AskOpenFileName(const OpenFileRequest& requ
   return path;
 }
 
+std::optional<QString> RecordingEnv::AskSaveFileName(const SaveFileRequest& request) {
+  saveRequests.push_back(request);
+  if (saveAnswers.empty()) return std::nullopt;
+  const std::optional<QString> answer = saveAnswers.front();
+  saveAnswers.erase(saveAnswers.begin());
+  return answer;
+}
+
 void RecordingEnv::RunModal(Dialog& dialog) {
   if (modalLoop) modalLoop(dialog);
   if (dialog.IsRunning()) dialog.EndDialog(2);
 }
 
-bool RecordingEnv::StartDetached(const QString& program, const QStringList& args,
-                                 const QString& cwd, qint64* pid, QString* error) {
-  if (!fakeStart) return Env::StartDetached(program, args, cwd, pid, error);
+bool RecordingEnv::StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
+                              QString* error) {
+  if (!fakeStart) return Env::StartChild(program, args, pid, error);
   if (!*fakeStart) *error = "not started (test)";
   return *fakeStart;
 }

@@ -8,7 +8,7 @@ QStringList QtNameFilters(const QString& frameworkFilter) {
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     if (parts[i].isEmpty()) break;
     QString label = parts[i];
-    const int open = label.indexOf('(');
+    const qsizetype open = label.indexOf('(');
     if (open >= 0) label = label.left(open).trimmed();
     QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
     for (QString& p : patterns)

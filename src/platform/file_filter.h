@@ -1,4 +1,4 @@
-// The framework's file filter ("Data Files (*.dat)|*.dat|All Files (*.*)|*.*||") turned into
+// A file filter in the resources' form ("Data Files (*.dat)|*.dat|All Files (*.*)|*.*||") turned into
 // Qt name filters. On Linux "*.*" would hide names without a dot, so the all-files pattern
 // becomes "*".
 #pragma once

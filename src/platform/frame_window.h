@@ -1,4 +1,4 @@
-// The main window as the framework's frame gives it: a title, a menu bar and accelerators
+// The main window's frame: a title, a menu bar and accelerators
 // that send command ids, a status bar with a message pane, a view in the client area, and a
 // start that fills the screen maximised. What the program's own frame adds derives from it.
 #pragma once
@@ -28,8 +28,9 @@ class FrameWindow : public QMainWindow, public Window, public CommandTarget {
   QString GetWindowText() const override { return windowTitle(); }
   QWidget* Widget() override { return this; }
 
-  // Sends a command down the route, as a menu item or accelerator would.
-  bool SendCommand(int id) { return route_.Route(id); }
+  // Sends a command down the route, as a menu item or accelerator would. The message pane
+  // goes back to its idle text first: what it shows afterwards is this command's message.
+  bool SendCommand(int id);
   CommandUI UpdateCommand(int id) const { return route_.Update(id); }
 
   QString MessagePaneText() const;
@@ -48,7 +49,7 @@ class FrameWindow : public QMainWindow, public Window, public CommandTarget {
 
  protected:
   // False when a pane's text is missing from the string table.
-  bool CreateStatusBar(std::span<const int> indicators);
+  bool CreateStatusBar(std::span<const res::StatusPane> indicators);
   void SetRoute(std::initializer_list<CommandTarget*> targets) { route_.SetTargets(targets); }
   void CreateMenus(std::span<const res::MenuItem> menu, std::span<const res::Accelerator> keys);
   void SetView(View* view);

@@ -1,7 +1,7 @@
 #include "platform/message_box.h"
 
 #include "platform/strings.h"
-#include "res/resource_ids.h"
+#include "res/program_settings.h"
 
 namespace platform {
 
@@ -18,7 +18,13 @@ void ReportFileException(const std::string& fileName) {
       fileName.empty()
           ? QString("ファイル名が指定されていないため、開くことができません。")
           : QString("%1 が見つからないか、開くことができません。").arg(QString::fromStdString(fileName));
-  MessageBox(text, LoadString(res::kIdsAppName), MsgIcon::Exclamation);
+  MessageBox(text, LoadString(res::kIdsFileErrorCaption), MsgIcon::Exclamation);
+}
+
+void ReportHandlerFailure(const char* what) {
+  const QString text = what ? QString("操作を続けられませんでした。%1").arg(QString::fromLocal8Bit(what))
+                            : QString("メモリが不足しています。");
+  MessageBox(text.trimmed(), LoadString(res::kIdsFileErrorCaption), MsgIcon::Exclamation);
 }
 
 }  // namespace platform

@@ -5,23 +5,31 @@
 #include <QString>
 
 #include "platform/env.h"
+#include "res/resource_ids.h"
 
 namespace platform {
 
-inline constexpr int kIdOk = 1;
+using res::kIdOk;  // the box's only answer, defined with the other resource ids
 
 int MessageBox(const QString& text, const QString& caption, MsgIcon icon = MsgIcon::None);
 
-// The framework's own report of a file that cannot be opened, with the application's name
-// as caption.
+// The report of a file that cannot be opened, shown by the platform itself when a handler
+// lets the file's exception out; its caption comes from the resources.
 void ReportFileException(const std::string& fileName);
 
-// Runs a command or control handler the way the framework's dispatch would: a file
-// exception that leaves the handler ends it and is reported, and the program goes on.
+// The report of any other failure that leaves a handler (memory running out, above all).
+void ReportHandlerFailure(const char* what);
+
+// Runs a command or control handler the way the command dispatch does: a file
+// exception that leaves the handler ends it and is reported, and the program goes on. No
+// exception ends the program: any other ends the handler with a report too.
 template <class F>
 void RunHandler(F&& handler);
 
 }  // namespace platform
+
+#include <exception>
+#include <new>
 
 #include "platform/text_file.h"
 
@@ -31,5 +39,11 @@ void platform::RunHandler(F&& handler) {
     handler();
   } catch (const FileException& e) {
     ReportFileException(e.FileName());
+  } catch (const std::bad_alloc&) {
+    ReportHandlerFailure(nullptr);
+  } catch (const std::exception& e) {
+    ReportHandlerFailure(e.what());
+  } catch (...) {
+    ReportHandlerFailure("");
   }
 }

@@ -1,4 +1,4 @@
-// The user's profile settings, where the framework keeps its recent-file list.
+// The user's profile settings, where the platform layer keeps the recent-file list.
 #pragma once
 
 #include <QString>

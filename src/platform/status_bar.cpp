@@ -15,8 +15,9 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
   setStyleSheet("QStatusBar::item { border: none; }");
 }
 
-bool StatusBar::SetIndicators(std::span<const int> ids) {
-  for (int id : ids) {
+bool StatusBar::SetIndicators(std::span<const res::StatusPane> panes) {
+  for (const res::StatusPane& pane : panes) {
+    const int id = pane.text;
     if (id == 0) {
       message_ = new QLabel(this);
       message_->setTextFormat(Qt::PlainText);
@@ -30,7 +31,7 @@ bool StatusBar::SetIndicators(std::span<const int> ids) {
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(*text) + 8);
     addPermanentWidget(label);
-    indicators_.push_back({id, *text, label});
+    indicators_.push_back({id, pane.lock, *text, label});
   }
   poll_ = new QTimer(this);
   connect(poll_, &QTimer::timeout, this, &StatusBar::UpdateIndicators);
@@ -41,8 +42,15 @@ bool StatusBar::SetIndicators(std::span<const int> ids) {
 }
 
 void StatusBar::SetMessageText(const QString& text) {
-  if (message_) message_->setText(text);
+  resting_ = text;
+  ShowPrompt(text);
 }
+
+void StatusBar::ShowPrompt(const QString& prompt) {
+  if (message_) message_->setText(prompt);
+}
+
+void StatusBar::EndPrompt() { ShowPrompt(resting_); }
 
 QString StatusBar::MessageText() const { return message_ ? message_->text() : QString(); }
 
@@ -52,11 +60,12 @@ void StatusBar::UpdateIndicators() {
   const KeyLocks locks = ReadKeyLocks();
   for (Indicator& i : indicators_) {
     bool on = false;
-    switch (i.id) {
-      case res::kIdsIndicatorCaps: on = locks.caps; break;
-      case res::kIdsIndicatorNum: on = locks.num; break;
-      case res::kIdsIndicatorScrl: on = locks.scroll; break;
-      case res::kIdsIndicatorKana: on = locks.kana; break;
+    switch (i.lock) {
+      case res::KeyLock::None: break;
+      case res::KeyLock::Caps: on = locks.caps; break;
+      case res::KeyLock::Num: on = locks.num; break;
+      case res::KeyLock::Scroll: on = locks.scroll; break;
+      case res::KeyLock::Kana: on = locks.kana; break;
     }
     i.label->setText(on ? i.text : QString());
   }

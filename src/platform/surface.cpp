@@ -1,12 +1,13 @@
 #include "platform/surface.h"
 
 #include "platform/line_walk.h"
+#include "res/program_settings.h"
 
 namespace platform {
 
 QFont DefaultWindowFont() {
-  QFont font("IPAPGothic");
-  font.setPixelSize(12);
+  QFont font(QString::fromUtf8(res::kWindowFont.family));
+  font.setPixelSize(res::kWindowFont.pixelSize);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }

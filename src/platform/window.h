@@ -1,5 +1,5 @@
-// The framework's idea of an application object and its main window, as the parts of the
-// program that are not the shell itself see them: a title to set, a widget to own dialogs.
+// The application object and its main window, as the parts of the program that are not the
+// shell itself see them: a title to set, a widget to own dialogs.
 #pragma once
 
 #include <QString>

@@ -20,17 +20,8 @@ constexpr Accelerator kAccelerators[] = {
     {VirtualKey::F6, kShift, kCmdPrevPane},
 };
 
-constexpr int kIndicators[] = {
-    0,  // the message pane
-    kIdsIndicatorKana,
-    kIdsIndicatorCaps,
-    kIdsIndicatorNum,
-    kIdsIndicatorScrl,
-};
-
 }  // namespace
 
 std::span<const Accelerator> MainAccelerators() { return kAccelerators; }
-std::span<const int> StatusIndicators() { return kIndicators; }
 
 }  // namespace res

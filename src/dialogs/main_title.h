@@ -1,0 +1,15 @@
+// The titles of the main window, and the way the dialogs set it: the search mode shows in the
+// title.
+#pragma once
+
+#include <QString>
+
+namespace dialogs {
+
+inline constexpr const char* kMainTitle = "Kestrane";
+inline constexpr const char* kTargetModeTitle = "Kestrane ： 特定経路探索モード";
+
+// Sets the title of the application's main window; does nothing while there is none.
+void SetMainTitle(const QString& title);
+
+}  // namespace dialogs

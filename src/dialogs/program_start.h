@@ -1,0 +1,13 @@
+// Starts the programs the dialogs call (the solvers, the read-me viewer) by program and
+// argument list.
+#pragma once
+
+#include "data/solver_commands.h"
+
+namespace dialogs {
+
+// Starts the call through the platform, each argument passed on as one argument. Nothing waits
+// for the program; the result only says whether it could be started.
+bool StartCall(const data::ProgramCall& call);
+
+}  // namespace dialogs
