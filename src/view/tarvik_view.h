@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/device_context.h"
+#include "platform/env.h"
 #include "platform/rect.h"
 #include "platform/view_window.h"
 #include "view/network_painter.h"
@@ -19,6 +20,7 @@ class CTarvikView : public platform::View {
   static constexpr int kPacketPeriodMs = 100;
 
   explicit CTarvikView(QWidget* parent = nullptr);
+  ~CTarvikView() override;
 
   platform::Rect m_rcClient{};
   platform::DC* m_pWndDC = nullptr;
@@ -77,6 +79,8 @@ class CTarvikView : public platform::View {
   void ExportWithDialog(ExportKind kind);
   // The routes of the current mode, read again when their files changed.
   const RouteTree& Routes();
+  // A started program has ended: for a solver, the message pane says what it concluded.
+  void OnProgramEnded(const platform::LaunchRecord& launch);
 
  protected:
   void OnPaint() override;
@@ -101,6 +105,7 @@ class CTarvikView : public platform::View {
   Random15 m_random;
   NodeTexts m_texts;
 
+  int m_nEndedSubscription = 0;
   bool m_bPlaced = false;
   bool m_bPaused = false;
   int m_nPeriodMs = kPacketPeriodMs;
