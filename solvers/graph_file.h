@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/layout.h"
 #include "problem.h"
 
 namespace kestrane::solver {
 
-inline constexpr const char* kGraphFile = "graph.dat";
+using formats::kGraphFile;
 
 struct Link {
     int a = 0;
@@ -26,8 +27,5 @@ struct Link {
 // InputError for node 0 or a node above the count, a self-loop, a link given twice (in either
 // direction), a value that is not a finite number, or one that is not positive under × and ÷.
 std::vector<Link> parseGraph(std::string_view text, const std::string& fileName, int nodeCount, Operator op);
-
-// Appends one line of the shared layout: "%4d  %7d  %s\r\n".
-void appendFixedColumnLine(std::string& out, int a, int b, std::string_view value);
 
 }  // namespace kestrane::solver
