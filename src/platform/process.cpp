@@ -13,6 +13,7 @@
 #include "platform/env.h"
 #include "platform/module_path.h"
 #include "platform/profile.h"
+#include "platform/translation.h"
 #include "res/program_settings.h"
 
 namespace platform {
@@ -89,13 +90,13 @@ bool StartProgram(const QString& named, const QStringList& args) {
   launch.resolved = ResolveProgram(program, ModuleFolder(), launch.cwd,
                                    qEnvironmentVariable("PATH"));
   if (launch.resolved.isEmpty()) {
-    launch.error = QString("%1 が見つかりません").arg(program);
+    launch.error = Tr("%1 が見つかりません").arg(program);
   } else {
     launch.started = Env::Current().StartDetached(launch.resolved, args, launch.cwd, &launch.pid,
                                                   &launch.error);
   }
   Env::Current().LogLaunch(launch);
-  if (!launch.started) ShowInMessagePane(QString("%1 を起動できません: %2").arg(named, launch.error));
+  if (!launch.started) ShowInMessagePane(Tr("%1 を起動できません: %2").arg(named, launch.error));
   return launch.started;
 }
 
