@@ -9,18 +9,21 @@ namespace res {
 
 // A program the front end starts, under the name the caller uses. A user replaces it with the
 // environment variable, else the profile key ("Group/key"); without either the fallback is
-// started, or the name itself when there is no fallback.
+// started, or the name itself when there is no fallback. A program that writes the data files
+// runs once per folder: a new start ends a run there that is still going.
 struct ExternalProgram {
   const char* name;
   const char* envVar;
   const char* profileKey;
   const char* fallback;
+  bool onePerFolder;
 };
-inline constexpr ExternalProgram kQosProgram{"qos.exe", "KESTRANE_QOS", "Programs/qos", nullptr};
+inline constexpr ExternalProgram kQosProgram{"qos.exe", "KESTRANE_QOS", "Programs/qos", nullptr,
+                                             true};
 inline constexpr ExternalProgram kSearchProgram{"search.exe", "KESTRANE_SEARCH", "Programs/search",
-                                                nullptr};
+                                                nullptr, true};
 inline constexpr ExternalProgram kViewerProgram{"notepad", "KESTRANE_VIEWER", "Programs/viewer",
-                                                "xdg-open"};
+                                                "xdg-open", false};
 inline constexpr ExternalProgram kExternalPrograms[] = {kQosProgram, kSearchProgram,
                                                         kViewerProgram};
 

@@ -165,36 +165,6 @@ TEST(Oracle, ChosenGraphsInEveryClass)
     }
 }
 
-// A file as a person might write it: a random simple graph, possibly in pieces, links in random
-// directions, values from the range's grid with the odd neutral value (and negatives for sums).
-std::string handMadeGraph(RandomSource& random, int n, Range range, bool additive)
-{
-    std::vector<GraphRow> rows;
-    std::vector<std::string> values;
-    const int pairs = n * (n - 1) / 2;
-    const int links = static_cast<int>(random.between(std::max(1, n - 2), std::min(pairs, 2 * n)));
-    std::vector<std::pair<int, int>> all;
-    for (int u = 1; u <= n; ++u)
-        for (int v = u + 1; v <= n; ++v)
-            all.emplace_back(u, v);
-    values.reserve(static_cast<std::size_t>(links));
-    for (int i = 0; i < links; ++i) {
-        std::swap(all[static_cast<std::size_t>(i)], all[static_cast<std::size_t>(i) + random.below(all.size() - i)]);
-        auto [a, b] = all[static_cast<std::size_t>(i)];
-        if (random.below(2))
-            std::swap(a, b);
-        const int kind = static_cast<int>(random.below(10));
-        if (kind == 0)
-            values.push_back(additive ? "0.000" : "1.000");
-        else if (kind == 1 && additive)
-            values.push_back("-" + gridValueText(range, static_cast<int>(random.between(1, 1000))));
-        else
-            values.push_back(gridValueText(range, static_cast<int>(random.between(1, 1000))));
-        rows.push_back({a, b, values.back().c_str()});
-    }
-    return graphText(rows);
-}
-
 TEST(Oracle, SeededRandomGraphsInAllTwentyFourClasses)
 {
     int cases = 0;

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,7 @@
 
 #include "fixed_columns.h"
 #include "graph_file.h"
+#include "network_generator.h"
 #include "route_file.h"
 
 namespace kestrane::solver::test {
@@ -59,6 +62,42 @@ std::string graphText(const std::vector<GraphRow>& rows)
     for (const GraphRow& r : rows)
         appendFixedColumnLine(text, r.a, r.b, r.value);
     return text;
+}
+
+std::string handMadeGraph(RandomSource& random, int n, Range range, bool additive)
+{
+    std::vector<GraphRow> rows;
+    std::vector<std::string> values;
+    const int pairs = n * (n - 1) / 2;
+    const int links = static_cast<int>(random.between(std::max(1, n - 2), std::min(pairs, 2 * n)));
+    std::vector<std::pair<int, int>> all;
+    for (int u = 1; u <= n; ++u)
+        for (int v = u + 1; v <= n; ++v)
+            all.emplace_back(u, v);
+    values.reserve(static_cast<std::size_t>(links));
+    for (int i = 0; i < links; ++i) {
+        std::swap(all[static_cast<std::size_t>(i)], all[static_cast<std::size_t>(i) + random.below(all.size() - i)]);
+        auto [a, b] = all[static_cast<std::size_t>(i)];
+        if (random.below(2))
+            std::swap(a, b);
+        const int kind = static_cast<int>(random.below(10));
+        if (kind == 0)
+            values.push_back(additive ? "0.000" : "1.000");
+        else if (kind == 1 && additive)
+            values.push_back("-" + gridValueText(range, static_cast<int>(random.between(1, 1000))));
+        else
+            values.push_back(gridValueText(range, static_cast<int>(random.between(1, 1000))));
+        rows.push_back({a, b, values.back().c_str()});
+    }
+    return graphText(rows);
+}
+
+std::string conditionText(int nodes, int links, const Problem& problem)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "%04d %04d %d %d %d", nodes, links, static_cast<int>(problem.op),
+                  static_cast<int>(problem.range), static_cast<int>(problem.objective));
+    return line;
 }
 
 std::vector<RouteLine> routeLines(const RouteResult& result)

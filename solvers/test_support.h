@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "problem.h"
+#include "random_source.h"
 #include "route_solver.h"
 
 namespace kestrane::solver::test {
@@ -34,6 +36,14 @@ struct GraphRow {
 };
 // Lines of the shared layout, "%4d  %7d  %s\r\n".
 std::string graphText(const std::vector<GraphRow>& rows);
+
+// A file as a person might write it: a random simple graph of n nodes, possibly in pieces, links
+// in random directions, values from the range's grid with the odd neutral value (and negatives for
+// sums).
+std::string handMadeGraph(RandomSource& random, int n, Range range, bool additive);
+
+// condition.dat's line for a problem: "%04d %04d %d %d %d".
+std::string conditionText(int nodes, int links, const Problem& problem);
 
 // One line of a route result, taken apart by its fixed columns.
 struct RouteLine {

@@ -8,6 +8,7 @@
 #include "app/tarvik_app.h"
 #include "platform/dialog_units.h"
 #include "platform/env.h"
+#include "platform/files.h"
 #include "platform/translation.h"
 #include "res/resources.h"
 #include "script/script_env.h"
@@ -85,6 +86,7 @@ void PrintVersion() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::StartFolderBytes();  // fixed now, before anything can move the current directory
   const CommandLine cl = Parse(argc, argv);
   switch (cl.action) {
     case CommandLine::Action::Help: std::fputs(kUsage, stdout); return 0;

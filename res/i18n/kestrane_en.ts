@@ -374,12 +374,44 @@ Toggle Status Bar</translation>
         <translation>%1 was not found or cannot be opened.</translation>
     </message>
     <message>
+        <source>操作を続けられませんでした。%1</source>
+        <translation>The operation could not go on. %1</translation>
+    </message>
+    <message>
+        <source>メモリが不足しています。</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
         <source>%1 が見つかりません</source>
         <translation>%1 was not found</translation>
     </message>
     <message>
         <source>%1 を起動できません: %2</source>
         <translation>Cannot start %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 の前の実行を終了しました</source>
+        <translation>ended the earlier run of %1</translation>
+    </message>
+    <message>
+        <source>%1 はシグナル %2 で終了しました</source>
+        <translation>%1 was ended by signal %2</translation>
+    </message>
+    <message>
+        <source>%1 の終わり方がわかりません</source>
+        <translation>how %1 ended is not known</translation>
+    </message>
+    <message>
+        <source>%1 は終了コード %2 で終了しました</source>
+        <translation>%1 ended with exit code %2</translation>
+    </message>
+    <message>
+        <source>%1 を起動できませんでした</source>
+        <translation>%1 could not be started</translation>
+    </message>
+    <message>
+        <source>%1 はまだ実行中です</source>
+        <translation>%1 is still running</translation>
     </message>
     <message>
         <source>Kestrane ： 特定経路探索モード</source>
@@ -462,8 +494,194 @@ Toggle Status Bar</translation>
         <translation>Not set up</translation>
     </message>
     <message>
+        <source>ノード %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>経路の始点です</source>
+        <translation>The start of every route</translation>
+    </message>
+    <message>
+        <source>経路 %1（%2 ホップ）</source>
+        <translation>Route %1 (%2 hops)</translation>
+    </message>
+    <message>
+        <source>ノード 1 からの最良値 %1</source>
+        <translation>Best value from node 1: %1</translation>
+    </message>
+    <message>
+        <source>特定経路探索の経路上にありません</source>
+        <translation>Not on the single target route</translation>
+    </message>
+    <message>
+        <source>ノード 1 から到達できません</source>
+        <translation>Cannot be reached from node 1</translation>
+    </message>
+    <message>
+        <source>リンクはありません</source>
+        <translation>No links</translation>
+    </message>
+    <message>
+        <source>リンク</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>  %1 – %2  値 %3%4</source>
+        <translation>  %1 – %2  value %3%4</translation>
+    </message>
+    <message>
+        <source>（経路）</source>
+        <translation> (route)</translation>
+    </message>
+    <message>
+        <source>リンク %1 – %2
+値 %3
+%4</source>
+        <translation>Link %1 – %2
+Value %3
+%4</translation>
+    </message>
+    <message>
+        <source>経路が使っています</source>
+        <translation>Used by the routes</translation>
+    </message>
+    <message>
+        <source>経路は使っていません</source>
+        <translation>Not used by the routes</translation>
+    </message>
+    <message>
+        <source> → </source>
+        <translation> → </translation>
+    </message>
+    <message>
+        <source>%1 は最後の実行の結果ではありません (%2)</source>
+        <translation>%1 is not the result of the latest run (%2)</translation>
+    </message>
+    <message>
         <source>ノードとリンクの数が不適切です</source>
         <translation>The numbers of nodes and links are not valid</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>1 コマ進める</source>
+        <translation>Step One Frame</translation>
+    </message>
+    <message>
+        <source>速度 ×¼</source>
+        <translation>Speed ×¼</translation>
+    </message>
+    <message>
+        <source>速度 ×½</source>
+        <translation>Speed ×½</translation>
+    </message>
+    <message>
+        <source>速度 ×1</source>
+        <translation>Speed ×1</translation>
+    </message>
+    <message>
+        <source>速度 ×2</source>
+        <translation>Speed ×2</translation>
+    </message>
+    <message>
+        <source>速度 ×4</source>
+        <translation>Speed ×4</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>等倍で表示</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>選択を解除</source>
+        <translation>Clear Selection</translation>
+    </message>
+    <message>
+        <source>表示中の画像を PNG で保存...</source>
+        <translation>Save the Picture as PNG...</translation>
+    </message>
+    <message>
+        <source>ネットワークを SVG で保存...</source>
+        <translation>Save the Network as SVG...</translation>
+    </message>
+    <message>
+        <source>経路を CSV で保存...</source>
+        <translation>Save the Routes as CSV...</translation>
+    </message>
+    <message>
+        <source>グラフを GraphML で保存...</source>
+        <translation>Save the Graph as GraphML...</translation>
+    </message>
+    <message>
+        <source>ノード %1 は特定経路探索の経路上にありません</source>
+        <translation>Node %1 is not on the single target route</translation>
+    </message>
+    <message>
+        <source>ノード %1 へはノード 1 から到達できません</source>
+        <translation>Node %1 cannot be reached from node 1</translation>
+    </message>
+    <message>
+        <source>ノード %1 への経路 %2：値 %3、%4 ホップ</source>
+        <translation>Route to node %1: %2, value %3, %4 hops</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>ノードがまだ配置されていません</source>
+        <translation>The nodes are not placed yet</translation>
+    </message>
+    <message>
+        <source>画像の保存</source>
+        <translation>Save the Picture</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>ネットワークの保存</source>
+        <translation>Save the Network</translation>
+    </message>
+    <message>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>経路の保存</source>
+        <translation>Save the Routes</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>グラフの保存</source>
+        <translation>Save the Graph</translation>
+    </message>
+    <message>
+        <source>GraphML ファイル (*.graphml)</source>
+        <translation>GraphML file (*.graphml)</translation>
+    </message>
+    <message>
+        <source>%1 に保存しました</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした。
+%2</source>
+        <translation>%1 could not be saved.
+%2</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,7 @@ void CTarvikApp::OnFileNew() {
   if (!m_pDoc->OnNewDocument()) return;
   // A new document starts the view afresh: a full repaint from an empty window.
   m_pFrame->View()->InvalidateRect(nullptr, true);
+  m_pFrame->View()->ClearSelection();
 }
 
 void CTarvikApp::OnFileOpen() {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "data/test_files.h"
@@ -72,6 +76,70 @@ TEST(TextFile, CreateWriteTruncatesAndWritesBytesAsGiven) {
     EXPECT_TRUE(file.Close());  // closing twice is harmless
   }
   EXPECT_EQ(dir.Read("condition.dat"), "0010 0015 1 1 2");
+}
+
+// Everything that is not a regular file of bounded size, with bounded lines, that reads
+// without error: each is a file that cannot be opened, whichever way it is opened, and
+// opening it never blocks.
+TEST(TextFile, OnlyARegularFileWithinTheBoundsThatReadsWithoutErrorOpens) {
+  data::testing::TempDir dir;
+  const std::string longLine(kMaxLineBytes + 1, 'x');
+  struct Row {
+    const char* name;
+    std::function<std::string()> make;  // returns the file's name
+  } rows[] = {
+      {"a folder", [&] {
+         std::filesystem::create_directory(dir.Path("folder.dat"));
+         return dir.Path("folder.dat");
+       }},
+      {"a FIFO with no writer", [&] {
+         EXPECT_EQ(::mkfifo(dir.Path("fifo.dat").c_str(), 0600), 0);
+         return dir.Path("fifo.dat");
+       }},
+      {"a link to an endless device", [&] {
+         std::filesystem::create_symlink("/dev/zero", dir.Path("zero.dat"));
+         return dir.Path("zero.dat");
+       }},
+      {"a file over the size bound", [&] {
+         const std::string name = dir.Write("huge.dat", "");
+         std::filesystem::resize_file(name, kMaxFileBytes + 1);  // sparse: costs no disk
+         return name;
+       }},
+      {"a line over the line bound", [&] { return dir.Write("long.dat", "1\n" + longLine + "\n"); }},
+      {"a read error", [] { return std::string("/proc/self/mem"); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string name = row.make();
+    TextFile file;
+    EXPECT_FALSE(file.Open(name, TextFile::Mode::Read));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.Error().empty());
+    try {
+      TextFile thrown(name, TextFile::Mode::Read);
+      ADD_FAILURE() << "no exception";
+    } catch (const FileException& e) {
+      EXPECT_EQ(e.FileName(), name);
+    }
+  }
+}
+
+TEST(TextFile, ALineAtTheBoundStillReads) {
+  data::testing::TempDir dir;
+  const std::string line(kMaxLineBytes, 'x');
+  TextFile file(dir.Write("t.dat", line + "\n"), TextFile::Mode::Read);
+  EXPECT_EQ(AllLines(file), std::vector<std::string>{line});
+}
+
+TEST(TextFile, WritingToWhatIsNotARegularFileFailsAtOnceAndEmptiesNothing) {
+  data::testing::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.Path("fifo.dat").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.Path("folder.dat"));
+  for (const char* name : {"fifo.dat", "folder.dat"}) {
+    SCOPED_TRACE(name);
+    TextFile file;
+    EXPECT_FALSE(file.Open(dir.Path(name), TextFile::Mode::CreateWrite));
+  }
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ bool CommandRoute::Route(int id) const {
   return false;
 }
 
+bool CommandRoute::Handles(int id) const {
+  for (CommandTarget* t : targets_)
+    if (t && t->Handles(id)) return true;
+  return false;
+}
+
 CommandUI CommandRoute::Update(int id) const {
   CommandUI ui(id);
   for (CommandTarget* t : targets_)

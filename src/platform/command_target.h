@@ -75,6 +75,8 @@ class CommandRoute {
   // Runs the command's handler; false when no target names it. A file that cannot be opened
   // inside a handler ends the command and is reported.
   bool Route(int id) const;
+  // Whether some target names the command.
+  bool Handles(int id) const;
   // The item's state as the update handlers leave it: disabled when nobody handles it.
   CommandUI Update(int id) const;
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "platform/env.h"
 #include "platform/text_file.h"
 
@@ -74,6 +77,33 @@ TEST(CommandRoute, AFileThatCannotBeOpenedEndsTheCommandWithTheFrameworksReport)
   ASSERT_EQ(env.Messages().size(), 1u);
   EXPECT_EQ(env.Messages()[0].caption, "Tarvik");
   EXPECT_TRUE(env.Messages()[0].text.contains("no-such-file.dat"));
+}
+
+TEST(CommandRoute, NoExceptionThatLeavesACommandEndsTheProgram) {
+  struct Row {
+    const char* name;
+    std::function<void()> handler;
+    const char* text;
+  } rows[] = {
+      {"memory", [] { throw std::bad_alloc(); }, "メモリが不足しています。"},
+      {"a standard exception", [] { throw std::length_error("basic_string::_M_create"); },
+       "操作を続けられませんでした。basic_string::_M_create"},
+      {"anything else", [] { throw 42; }, "操作を続けられませんでした。"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RecordingEnv env;
+    ScopedEnv scoped(env);
+    struct Thrower : CommandTarget {
+      explicit Thrower(std::function<void()> fn) { AddCommand(1, std::move(fn)); }
+    } target(row.handler);
+    CommandRoute route;
+    route.SetTargets({&target});
+    EXPECT_TRUE(route.Route(1));
+    ASSERT_EQ(env.Messages().size(), 1u);
+    EXPECT_EQ(env.Messages()[0].text, row.text);
+    EXPECT_EQ(env.Messages()[0].caption, "Tarvik");
+  }
 }
 
 }  // namespace

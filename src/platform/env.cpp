@@ -1,13 +1,15 @@
 #include "platform/env.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 
+#include "platform/child_process.h"
 #include "platform/dialog.h"
 #include "platform/file_filter.h"
+#include "platform/translation.h"
 
 namespace platform {
 namespace {
@@ -61,16 +63,18 @@ void Env::ClearLogs() {
   launches_.clear();
 }
 
-bool Env::StartDetached(const QString& program, const QStringList& args, const QString& cwd,
-                        qint64* pid, QString* error) {
-  QProcess process;
-  process.setProgram(program);
-  process.setArguments(args);
-  process.setWorkingDirectory(cwd);
-  process.setStandardInputFile(QProcess::nullDevice());
-  if (process.startDetached(pid)) return true;
-  *error = process.errorString();
-  return false;
+bool Env::StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
+                     QString* error) {
+  std::vector<std::string> argv;
+  for (const QString& a : args) argv.push_back(QFile::encodeName(a).toStdString());
+  std::string reason;
+  const std::optional<pid_t> child = SpawnChild(program.toStdString(), argv, &reason);
+  if (!child) {
+    *error = QString::fromLocal8Bit(reason.c_str());
+    return false;
+  }
+  *pid = *child;
+  return true;
 }
 
 void QtEnv::ShowMessageBox(const MessageRecord& box) {
@@ -91,6 +95,18 @@ std::optional<QString> QtEnv::AskOpenFileName(const OpenFileRequest& request) {
   return dialog.selectedFiles().first();
 }
 
+std::optional<QString> QtEnv::AskSaveFileName(const SaveFileRequest& request) {
+  // The request's caption and filter are shown in the chosen language.
+  QFileDialog dialog(TopWindow(), Tr(request.caption));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(Tr(request.filter));
+  dialog.selectFile(request.suggestedName);
+  const QString suffix = QFileInfo(request.suggestedName).suffix();
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 void QtEnv::RunModal(Dialog& dialog) { dialog.Widget()->exec(); }
 
 std::optional<QString> RecordingEnv::AskOpenFileName(const OpenFileRequest& request) {
@@ -103,14 +119,22 @@ std::optional<QString> RecordingEnv::AskOpenFileName(const OpenFileRequest& requ
   return path;
 }
 
+std::optional<QString> RecordingEnv::AskSaveFileName(const SaveFileRequest& request) {
+  saveRequests.push_back(request);
+  if (saveAnswers.empty()) return std::nullopt;
+  const std::optional<QString> answer = saveAnswers.front();
+  saveAnswers.erase(saveAnswers.begin());
+  return answer;
+}
+
 void RecordingEnv::RunModal(Dialog& dialog) {
   if (modalLoop) modalLoop(dialog);
   if (dialog.IsRunning()) dialog.EndDialog(2);
 }
 
-bool RecordingEnv::StartDetached(const QString& program, const QStringList& args,
-                                 const QString& cwd, qint64* pid, QString* error) {
-  if (!fakeStart) return Env::StartDetached(program, args, cwd, pid, error);
+bool RecordingEnv::StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
+                              QString* error) {
+  if (!fakeStart) return Env::StartChild(program, args, pid, error);
   if (!*fakeStart) *error = "not started (test)";
   return *fakeStart;
 }

@@ -5,6 +5,7 @@
 // every program started is logged here, whichever environment is in force.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,15 +30,30 @@ struct LaunchRecord {
   QString resolved;  // what was started, or empty when nothing was found
   QStringList args;
   QString cwd;
+  QByteArray cwdBytes;  // the folder as the system names it
   bool started = false;
   QString error;
   qint64 pid = 0;
+  // Filled in when the program has ended.
+  bool finished = false;
+  int exitCode = -1;         // -1 while running or when a signal ended it
+  int signal = 0;            // the signal that ended it, or 0
+  bool endedByLater = false;  // ended because the same program was started again
+  bool Succeeded() const { return started && finished && signal == 0 && exitCode == 0; }
 };
 
 // An open-file request: filter in the resources' "Name|pattern|...||" form.
 struct OpenFileRequest {
   QString filter;
   QString defaultExt;
+};
+
+// A save-file request: the dialog's caption, a Qt name filter ("SVG (*.svg)") and the name
+// offered.
+struct SaveFileRequest {
+  QString caption;
+  QString filter;
+  QString suggestedName;
 };
 
 class Env {
@@ -51,8 +67,11 @@ class Env {
 
   virtual void ShowMessageBox(const MessageRecord& box) = 0;
   virtual std::optional<QString> AskOpenFileName(const OpenFileRequest& request) = 0;
-  virtual bool StartDetached(const QString& program, const QStringList& args, const QString& cwd,
-                             qint64* pid, QString* error);
+  // nullopt: cancelled. Nothing asks a person unless the environment can.
+  virtual std::optional<QString> AskSaveFileName(const SaveFileRequest&) { return std::nullopt; }
+  // Starts the program as a child in the current directory; nothing waits for it.
+  virtual bool StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
+                          QString* error);
   // Runs the dialog's modal loop; returns when the dialog has ended.
   virtual void RunModal(Dialog& dialog) = 0;
   // True when window timers fire only when someone delivers them (script mode, tests).
@@ -62,6 +81,8 @@ class Env {
   const std::vector<LaunchRecord>& Launches() const { return launches_; }
   void LogMessage(const MessageRecord& box) { messages_.push_back(box); }
   void LogLaunch(const LaunchRecord& launch) { launches_.push_back(launch); }
+  // The log itself, for recording how the programs ended.
+  std::vector<LaunchRecord>& LaunchLog() { return launches_; }
   void ClearLogs();
 
  private:
@@ -74,6 +95,7 @@ class QtEnv : public Env {
  public:
   void ShowMessageBox(const MessageRecord& box) override;
   std::optional<QString> AskOpenFileName(const OpenFileRequest& request) override;
+  std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
   void RunModal(Dialog& dialog) override;
   bool VirtualClock() const override { return false; }
 };
@@ -90,13 +112,18 @@ class RecordingEnv : public Env {
   // Answers for the file dialogs to come; std::nullopt stands for Cancel.
   std::vector<std::optional<QString>> fileAnswers;
   std::vector<OpenFileRequest> fileRequests;
+  // Answers for the save-file dialogs to come, taken in order; none left stands for Cancel.
+  std::vector<std::optional<QString>> saveAnswers;
+  std::vector<SaveFileRequest> saveRequests;
+  std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
   // Called with each dialog while it runs modally; without one the dialog is cancelled.
   std::function<void(Dialog&)> modalLoop;
-  // When set, programs are not really started: they are logged as started with this result.
+  // When set, programs are not really started: they are logged as started with this result,
+  // and a fake start counts as a run that has already ended well.
   std::optional<bool> fakeStart;
 
-  bool StartDetached(const QString& program, const QStringList& args, const QString& cwd,
-                     qint64* pid, QString* error) override;
+  bool StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
+                  QString* error) override;
 };
 
 // Installs an environment for the lifetime of the object.

@@ -4,15 +4,24 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace platform {
 
 QString CurrentDirectory();
+// The current directory as the system names it, bytes that need not be UTF-8.
+std::string CurrentDirectoryBytes();
+// The folder the program was started in, as the system names it; fixed by the first call,
+// which start-up makes before anything can change the current directory.
+std::string StartFolderBytes();
 // Makes the file's folder the current directory, as an open-file dialog that is not told to
 // keep it would; returns the file's name without its folder, or nullopt when the folder
 // cannot be entered (the current directory is then unchanged).
 std::optional<QString> EnterFolderOf(const QString& path);
 QString AbsoluteFilePath(const QString& path);
 bool CanReadFile(const QString& path);
+// Size and modification time of the file, to tell whether it changed since it was last read;
+// empty when there is no such file.
+QString FileStamp(const QString& path);
 
 }  // namespace platform

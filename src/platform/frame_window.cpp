@@ -37,16 +37,21 @@ void FrameWindow::CreateMenus(std::span<const res::MenuItem> menu,
 
 void FrameWindow::SetView(View* view) { setCentralWidget(view); }
 
+bool FrameWindow::SendCommand(int id) {
+  if (statusBar_ && route_.Handles(id)) statusBar_->SetIdle();
+  return route_.Route(id);
+}
+
 QString FrameWindow::MessagePaneText() const {
   return statusBar_ ? statusBar_->MessageText() : QString();
 }
 
 void FrameWindow::ShowPrompt(const QString& prompt) {
-  if (statusBar_) statusBar_->SetMessageText(prompt);
+  if (statusBar_) statusBar_->ShowPrompt(prompt);
 }
 
 void FrameWindow::ShowIdle() {
-  if (statusBar_) statusBar_->SetIdle();
+  if (statusBar_) statusBar_->EndPrompt();
 }
 
 bool FrameWindow::StatusBarShown() const { return statusBar_ && !statusBar_->isHidden(); }

@@ -28,8 +28,9 @@ class FrameWindow : public QMainWindow, public Window, public CommandTarget {
   QString GetWindowText() const override { return windowTitle(); }
   QWidget* Widget() override { return this; }
 
-  // Sends a command down the route, as a menu item or accelerator would.
-  bool SendCommand(int id) { return route_.Route(id); }
+  // Sends a command down the route, as a menu item or accelerator would. The message pane
+  // goes back to its idle text first: what it shows afterwards is this command's message.
+  bool SendCommand(int id);
   CommandUI UpdateCommand(int id) const { return route_.Update(id); }
 
   QString MessagePaneText() const;

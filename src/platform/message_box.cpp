@@ -23,4 +23,10 @@ void ReportFileException(const std::string& fileName) {
   MessageBox(text, LoadString(res::kIdsFileErrorCaption), MsgIcon::Exclamation);
 }
 
+void ReportHandlerFailure(const char* what) {
+  const QString text = what ? Tr("操作を続けられませんでした。%1").arg(QString::fromLocal8Bit(what))
+                            : Tr("メモリが不足しています。");
+  MessageBox(text.trimmed(), LoadString(res::kIdsFileErrorCaption), MsgIcon::Exclamation);
+}
+
 }  // namespace platform

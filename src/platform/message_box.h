@@ -17,12 +17,19 @@ int MessageBox(const QString& text, const QString& caption, MsgIcon icon = MsgIc
 // lets the file's exception out; its caption comes from the resources.
 void ReportFileException(const std::string& fileName);
 
+// The report of any other failure that leaves a handler (memory running out, above all).
+void ReportHandlerFailure(const char* what);
+
 // Runs a command or control handler the way the command dispatch does: a file
-// exception that leaves the handler ends it and is reported, and the program goes on.
+// exception that leaves the handler ends it and is reported, and the program goes on. No
+// exception ends the program: any other ends the handler with a report too.
 template <class F>
 void RunHandler(F&& handler);
 
 }  // namespace platform
+
+#include <exception>
+#include <new>
 
 #include "platform/text_file.h"
 
@@ -32,5 +39,11 @@ void platform::RunHandler(F&& handler) {
     handler();
   } catch (const FileException& e) {
     ReportFileException(e.FileName());
+  } catch (const std::bad_alloc&) {
+    ReportHandlerFailure(nullptr);
+  } catch (const std::exception& e) {
+    ReportHandlerFailure(e.what());
+  } catch (...) {
+    ReportHandlerFailure("");
   }
 }

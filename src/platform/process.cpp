@@ -1,16 +1,19 @@
 #include "platform/process.h"
 
-#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcessEnvironment>
+#include <QPointer>
 #include <QThread>
-#include <cerrno>
+#include <QTimer>
+#include <map>
 
+#include "platform/child_process.h"
 #include "platform/env.h"
+#include "platform/files.h"
 #include "platform/module_path.h"
 #include "platform/profile.h"
 #include "platform/translation.h"
@@ -19,27 +22,10 @@
 namespace platform {
 namespace {
 
-std::function<void(const QString&)>& Sink() {
-  static std::function<void(const QString&)> sink;
-  return sink;
-}
-
-QString ExecutableIn(const QString& folder, const QString& name) {
-  const QFileInfo info(QDir(folder).filePath(name));
-  if (info.isFile() && info.isExecutable()) return info.absoluteFilePath();
-  return {};
-}
-
-// A detached program is not our child, so it is polled. A zombie counts as ended: where
-// nobody reaps orphans it would otherwise stay "alive" for ever.
-bool IsRunning(qint64 pid) {
-  if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)) return false;
-  QFile stat(QString("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return true;
-  const QByteArray line = stat.readAll();
-  const qsizetype close = line.lastIndexOf(')');
-  return close < 0 || close + 2 >= line.size() || line[close + 2] != 'Z';
-}
+// How long a run that is ended for a new start may take to stop before it is killed.
+constexpr int kEndGraceMs = 1000;
+// How often the desktop looks for ended programs while any runs.
+constexpr int kWatchPeriodMs = 100;
 
 // The entry of the program table for `named`, or nullptr for a program nobody replaces.
 const res::ExternalProgram* FindProgramOverride(const QString& named) {
@@ -48,36 +34,136 @@ const res::ExternalProgram* FindProgramOverride(const QString& named) {
   return nullptr;
 }
 
-}  // namespace
-
-QString ProgramFor(const QString& named) {
-  const res::ExternalProgram* o = FindProgramOverride(named);
-  if (!o) return named;
-  const QString fromEnv = qEnvironmentVariable(o->envVar);
-  if (!fromEnv.isEmpty()) return fromEnv;
-  const QString key = QString::fromLatin1(o->profileKey);
-  const QString fromProfile = GetProfileString(key.section('/', 0, 0), key.section('/', 1));
-  if (!fromProfile.isEmpty()) return fromProfile;
-  return o->fallback ? QString::fromLatin1(o->fallback) : named;
+std::function<void(const QString&)>& Sink() {
+  static std::function<void(const QString&)> sink;
+  return sink;
 }
 
-QString ResolveProgram(const QString& program, const QString& moduleFolder, const QString& cwd,
-                       const QString& pathVariable) {
+std::map<int, ProgramEndedFn>& Subscribers() {
+  static std::map<int, ProgramEndedFn> subscribers;
+  return subscribers;
+}
+
+QByteArray JoinPath(const QByteArray& folder, const QByteArray& name) {
+  if (folder.isEmpty() || folder.endsWith('/')) return folder + name;
+  return folder + '/' + name;
+}
+
+// "." and ".." taken out of an absolute path, as the file system would read it.
+QByteArray CleanAbsolute(const QByteArray& path) {
+  QList<QByteArray> parts;
+  for (const QByteArray& part : path.split('/')) {
+    if (part.isEmpty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.isEmpty()) parts.removeLast();
+      continue;
+    }
+    parts << part;
+  }
+  return '/' + parts.join('/');
+}
+
+QByteArray ExecutableIn(const QByteArray& folder, const QByteArray& name) {
+  const QByteArray path = JoinPath(folder, name);
+  struct stat st {};
+  if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  if (::access(path.constData(), X_OK) != 0) return {};
+  return path.startsWith('/') ? CleanAbsolute(path) : path;
+}
+
+QByteArray CurrentFolderBytes() {
+  std::string cwd = CurrentDirectoryBytes();
+  return QByteArray(cwd.data(), static_cast<qsizetype>(cwd.size()));
+}
+
+void Announce(const LaunchRecord& launch) {
+  if (const QString text = EndText(launch); !text.isEmpty()) ShowInMessagePane(text);
+  // A copy: a subscriber may subscribe or unsubscribe while it is told.
+  const std::map<int, ProgramEndedFn> subscribers = Subscribers();
+  for (const auto& [id, fn] : subscribers)
+    if (fn) fn(launch);
+}
+
+void RecordEnd(LaunchRecord& launch, const ChildExit& end) {
+  launch.finished = true;
+  launch.exitCode = end.exitCode;
+  launch.signal = end.signal;
+}
+
+bool IsRunning(const LaunchRecord& l) { return l.started && !l.finished && l.pid > 0; }
+
+// The desktop's watch: a timer that looks for ended programs while any runs. Script mode and
+// tests drive the clock themselves and collect at their own moments.
+void WatchWhileRunning() {
+  if (Env::Current().VirtualClock() || !QCoreApplication::instance()) return;
+  static QPointer<QTimer> timer;
+  if (!timer) {
+    timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(kWatchPeriodMs);
+    QObject::connect(timer, &QTimer::timeout, [] {
+      if (CollectEndedPrograms()) timer->stop();
+    });
+  }
+  if (!timer->isActive()) timer->start();
+}
+
+// A solver started again in the same folder would race the run still going for the files
+// they both write: the earlier run is ended first.
+void EndEarlierRuns(const QString& named, const QByteArray& cwd) {
+  const res::ExternalProgram* o = FindProgramOverride(named);
+  if (!o || !o->onePerFolder) return;
+  std::vector<LaunchRecord>& log = Env::Current().LaunchLog();
+  for (size_t i = 0; i < log.size(); ++i) {
+    if (!IsRunning(log[i]) || log[i].program != named || log[i].cwdBytes != cwd) continue;
+    const ChildExit end = EndChild(static_cast<pid_t>(log[i].pid), kEndGraceMs);
+    RecordEnd(log[i], end);
+    log[i].endedByLater = true;
+    Announce(LaunchRecord(log[i]));
+  }
+}
+
+}  // namespace
+
+QByteArray ProgramFor(const QString& named) {
+  const res::ExternalProgram* o = FindProgramOverride(named);
+  if (!o) return QFile::encodeName(named);
+  QByteArray chosen = qgetenv(o->envVar);
+  if (chosen.isEmpty()) {
+    const QString key = QString::fromLatin1(o->profileKey);
+    chosen = QFile::encodeName(GetProfileString(key.section('/', 0, 0), key.section('/', 1)));
+  }
+  if (chosen.isEmpty()) return o->fallback ? QByteArray(o->fallback) : QFile::encodeName(named);
+  // A relative path means the same program wherever the data files are: it is taken from the
+  // folder the program was started in, not from the current directory of the moment.
+  if (chosen.contains('/') && !chosen.startsWith('/')) {
+    const std::string start = StartFolderBytes();
+    chosen = CleanAbsolute(JoinPath(QByteArray(start.data(), qsizetype(start.size())), chosen));
+  }
+  return chosen;
+}
+
+QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFolder,
+                          const QByteArray& cwd, const QByteArray& pathVariable) {
   if (program.isEmpty()) return {};
-  QStringList names{program};
-  if (program.endsWith(".exe", Qt::CaseInsensitive)) names << program.chopped(4);
+  QList<QByteArray> names{program};
+  if (program.toLower().endsWith(".exe")) names << program.chopped(4);
   if (program.contains('/')) {
-    for (const QString& n : names)
-      if (QString found = ExecutableIn(cwd, n); !found.isEmpty()) return found;
+    for (const QByteArray& n : names) {
+      const QByteArray path = n.startsWith('/') ? n : JoinPath(cwd, n);
+      if (QByteArray found = ExecutableIn({}, path); !found.isEmpty()) return found;
+    }
     return {};
   }
-  QStringList folders;
-  if (!moduleFolder.isEmpty()) folders << moduleFolder << InstalledProgramFolder(moduleFolder);
+  QList<QByteArray> folders;
+  if (!moduleFolder.isEmpty())
+    folders << moduleFolder
+            << QFile::encodeName(InstalledProgramFolder(QFile::decodeName(moduleFolder)));
   folders << cwd;
-  folders << pathVariable.split(':', Qt::SkipEmptyParts);
-  for (const QString& folder : folders)
-    for (const QString& n : names)
-      if (QString found = ExecutableIn(folder, n); !found.isEmpty()) return found;
+  for (const QByteArray& f : pathVariable.split(':'))
+    if (!f.isEmpty()) folders << f;
+  for (const QByteArray& folder : folders)
+    for (const QByteArray& n : names)
+      if (QByteArray found = ExecutableIn(folder, n); !found.isEmpty()) return found;
   return {};
 }
 
@@ -85,18 +171,24 @@ bool StartProgram(const QString& named, const QStringList& args) {
   LaunchRecord launch;
   launch.program = named;
   launch.args = args;
-  launch.cwd = QDir::currentPath();
-  const QString program = ProgramFor(named);
-  launch.resolved = ResolveProgram(program, ModuleFolder(), launch.cwd,
-                                   qEnvironmentVariable("PATH"));
-  if (launch.resolved.isEmpty()) {
-    launch.error = Tr("%1 が見つかりません").arg(program);
+  launch.cwdBytes = CurrentFolderBytes();
+  launch.cwd = QFile::decodeName(launch.cwdBytes);
+  const QByteArray program = ProgramFor(named);
+  const QByteArray resolved = ResolveProgram(program, QFile::encodeName(ModuleFolder()),
+                                             launch.cwdBytes, qgetenv("PATH"));
+  launch.resolved = QFile::decodeName(resolved);
+  CollectEndedPrograms();
+  if (resolved.isEmpty()) {
+    launch.error = Tr("%1 が見つかりません").arg(QFile::decodeName(program));
   } else {
-    launch.started = Env::Current().StartDetached(launch.resolved, args, launch.cwd, &launch.pid,
-                                                  &launch.error);
+    EndEarlierRuns(named, launch.cwdBytes);
+    launch.started = Env::Current().StartChild(resolved, args, &launch.pid, &launch.error);
   }
+  // A start without a child of its own (a test's stand-in) has nothing to wait for.
+  if (launch.started && launch.pid <= 0) RecordEnd(launch, ChildExit{0, 0});
   Env::Current().LogLaunch(launch);
   if (!launch.started) ShowInMessagePane(Tr("%1 を起動できません: %2").arg(named, launch.error));
+  if (IsRunning(launch)) WatchWhileRunning();
   return launch.started;
 }
 
@@ -106,17 +198,59 @@ void ShowInMessagePane(const QString& text) {
   if (Sink()) Sink()(text);
 }
 
+int SubscribeProgramEnded(ProgramEndedFn fn) {
+  static int next = 0;
+  Subscribers()[++next] = std::move(fn);
+  return next;
+}
+
+void UnsubscribeProgramEnded(int id) { Subscribers().erase(id); }
+
+bool CollectEndedPrograms() {
+  bool anyRunning = false;
+  std::vector<LaunchRecord>& log = Env::Current().LaunchLog();
+  for (size_t i = 0; i < log.size(); ++i) {
+    if (!IsRunning(log[i])) continue;
+    const std::optional<ChildExit> end = ReapChild(static_cast<pid_t>(log[i].pid));
+    if (!end) {
+      anyRunning = true;
+      continue;
+    }
+    RecordEnd(log[i], *end);
+    // A copy: a subscriber may start another program, which grows the log.
+    Announce(LaunchRecord(log[i]));
+  }
+  return !anyRunning;
+}
+
 bool WaitForStartedPrograms(int timeoutMs) {
   QElapsedTimer clock;
   clock.start();
   for (;;) {
-    bool anyRunning = false;
-    for (const LaunchRecord& l : Env::Current().Launches())
-      if (l.started && IsRunning(l.pid)) anyRunning = true;
-    if (!anyRunning) return true;
+    if (CollectEndedPrograms()) return true;
     if (clock.elapsed() > timeoutMs) return false;
     QThread::msleep(5);
   }
+}
+
+QString EndText(const LaunchRecord& l) {
+  if (!l.finished || l.Succeeded()) return {};
+  if (l.endedByLater) return Tr("%1 の前の実行を終了しました").arg(l.program);
+  if (l.signal != 0) return Tr("%1 はシグナル %2 で終了しました").arg(l.program).arg(l.signal);
+  if (l.exitCode < 0) return Tr("%1 の終わり方がわかりません").arg(l.program);
+  return Tr("%1 は終了コード %2 で終了しました").arg(l.program).arg(l.exitCode);
+}
+
+QString LatestRunTrouble(const QString& named) {
+  CollectEndedPrograms();
+  const std::vector<LaunchRecord>& log = Env::Current().Launches();
+  for (auto it = log.rbegin(); it != log.rend(); ++it) {
+    if (it->program != named) continue;
+    if (!it->started) return Tr("%1 を起動できませんでした").arg(named);
+    if (!it->finished) return Tr("%1 はまだ実行中です").arg(named);
+    return EndText(*it);
+  }
+  return {};
 }
 
 }  // namespace platform

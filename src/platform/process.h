@@ -1,26 +1,31 @@
-// Starts other programs (the solvers, the read-me viewer): detached, in the current directory,
-// with an argument list and never through a shell, so an argument with blanks stays one
-// argument. A program is looked up in the executable's folder, then the installed solvers'
-// folder relative to it, then the current directory, then PATH, each time also without a
-// trailing ".exe". Which programs a user can replace, and how, is the resources' table of
-// external programs.
+// Starts other programs (the solvers, the read-me viewer) as children, in the current
+// directory, with an argument list and never through a shell, so an argument with blanks stays
+// one argument. Nothing waits for them, but they are watched: when one ends, its record in the
+// launch log says how, a failure is shown in the message pane, and whoever subscribed is told.
+// A program is looked up in the executable's folder, then the installed solvers' folder
+// relative to it, then the current directory, then PATH, each time also without a trailing
+// ".exe". Which programs a user can replace, and how, is the resources' table of external
+// programs.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
-#include "res/program_settings.h"
-
 namespace platform {
 
-// The program to run for `named`, after the replacements the table allows; not yet looked up.
-QString ProgramFor(const QString& named);
+struct LaunchRecord;
 
-// Absolute path of the executable file for `program`, or empty when none is found.
-QString ResolveProgram(const QString& program, const QString& moduleFolder, const QString& cwd,
-                       const QString& pathVariable);
+// The program to run for `named`, after the replacements the table allows; not yet looked up. A relative path
+// given as an override is taken from the folder the program was started in.
+QByteArray ProgramFor(const QString& named);
+
+// Absolute path of the executable file for `program`, or empty when none is found. Paths are
+// the system's bytes.
+QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFolder,
+                          const QByteArray& cwd, const QByteArray& pathVariable);
 
 // Starts the program; logs the start and reports a failure in the message pane. The result
 // only tells whether the start succeeded: nothing waits for the program.
@@ -30,7 +35,24 @@ bool StartProgram(const QString& named, const QStringList& args);
 void SetMessagePaneSink(std::function<void(const QString&)> sink);
 void ShowInMessagePane(const QString& text);
 
+// Called with the record of every started program that ends, once, after the record says how
+// it ended and any failure has been shown. Returns an id for UnsubscribeProgramEnded.
+using ProgramEndedFn = std::function<void(const LaunchRecord&)>;
+int SubscribeProgramEnded(ProgramEndedFn fn);
+void UnsubscribeProgramEnded(int id);
+
+// Records the started programs that have ended, without waiting, and tells the subscribers.
+// True when none is still running. The desktop does this on a timer while any runs.
+bool CollectEndedPrograms();
+
 // Waits until every program started so far has ended, or the time is up; false on timeout.
 bool WaitForStartedPrograms(int timeoutMs);
+
+// How the latest run of `named` (as the caller names it) ended, in words, after looking for
+// programs that have ended; empty when it ended well or was never started. Files it writes are not from that run unless this is empty.
+QString LatestRunTrouble(const QString& named);
+
+// How a run ended, in words, for the message pane; empty for a run that ended well.
+QString EndText(const LaunchRecord& launch);
 
 }  // namespace platform

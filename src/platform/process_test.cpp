@@ -1,12 +1,16 @@
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/env.h"
+#include "platform/files.h"
 #include "platform/module_path.h"
 #include "platform/profile.h"
 
@@ -48,7 +52,8 @@ TEST(ResolveProgram, ExecutableFolderThenCurrentDirectoryThenPathEachAlsoWithout
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.program);
-    EXPECT_EQ(ResolveProgram(row.program, module, cwd, path), row.expected);
+    EXPECT_EQ(ResolveProgram(row.program, module.toUtf8(), cwd.toUtf8(), path.toUtf8()),
+              row.expected.toUtf8());
   }
 }
 
@@ -64,8 +69,10 @@ TEST(ResolveProgram, InstalledSolversFolderComesAfterTheExecutablesOwnBeforeTheC
   MakeExecutable(dir.filePath("cwd/qos"));
   MakeExecutable(dir.filePath("libexec/kestrane/search"));
   MakeExecutable(dir.filePath("bin/search"));
-  EXPECT_EQ(ResolveProgram("qos.exe", module, cwd, ""), dir.filePath("libexec/kestrane/qos"));
-  EXPECT_EQ(ResolveProgram("search.exe", module, cwd, ""), dir.filePath("bin/search"));
+  EXPECT_EQ(ResolveProgram("qos.exe", module.toUtf8(), cwd.toUtf8(), ""),
+            dir.filePath("libexec/kestrane/qos").toUtf8());
+  EXPECT_EQ(ResolveProgram("search.exe", module.toUtf8(), cwd.toUtf8(), ""),
+            dir.filePath("bin/search").toUtf8());
 }
 
 TEST(DataFolderFor, BesideTheExecutableThenTheInstalledDataFolder) {
@@ -138,6 +145,138 @@ TEST(StartProgram, AFailedStartIsShownInTheMessagePaneAndNothingElseChanges) {
   EXPECT_FALSE(env.Launches()[0].started);
   EXPECT_TRUE(env.Launches()[0].resolved.isEmpty());
   EXPECT_TRUE(env.Messages().empty()) << "a failed start opens no box";
+}
+
+// A stand-in solver: a shell script installed as the qos override.
+class SolverStandIn {
+ public:
+  explicit SolverStandIn(const QByteArray& body) {
+    program_ = QDir(root_.path()).filePath("solver");
+    MakeExecutable(program_, "#!/bin/sh\n" + body);
+    qputenv("KESTRANE_QOS", program_.toUtf8());
+    old_ = QDir::currentPath();
+    QDir::setCurrent(root_.path());
+    SetMessagePaneSink([this](const QString& text) { pane = text; });
+  }
+  ~SolverStandIn() {
+    SetMessagePaneSink({});
+    QDir::setCurrent(old_);
+    qunsetenv("KESTRANE_QOS");
+  }
+  QString Folder() const { return root_.path(); }
+  QString pane;
+
+ private:
+  QTemporaryDir root_;
+  QString program_;
+  QString old_;
+};
+
+TEST(ProgramEnds, HowEachRunEndedIsRecordedShownAndAnnouncedOnce) {
+  struct Row {
+    const char* body;
+    int exitCode;
+    int signal;
+    const char* pane;  // what the message pane says afterwards; empty: nothing
+  } rows[] = {
+      {"exit 0\n", 0, 0, ""},
+      {"exit 3\n", 3, 0, "qos.exe は終了コード 3 で終了しました"},
+      {"kill -9 $$\n", -1, 9, "qos.exe はシグナル 9 で終了しました"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.body);
+    RecordingEnv env;
+    ScopedEnv scoped(env);
+    SolverStandIn solver(row.body);
+    std::vector<LaunchRecord> told;
+    const int id = SubscribeProgramEnded([&](const LaunchRecord& l) { told.push_back(l); });
+    ASSERT_TRUE(StartProgram("qos.exe", {}));
+    EXPECT_FALSE(env.Launches()[0].finished) << "nothing waits for the program";
+    EXPECT_TRUE(WaitForStartedPrograms(5000));
+    EXPECT_TRUE(CollectEndedPrograms());
+    UnsubscribeProgramEnded(id);
+    const LaunchRecord& l = env.Launches()[0];
+    EXPECT_TRUE(l.finished);
+    EXPECT_EQ(l.exitCode, row.exitCode);
+    EXPECT_EQ(l.signal, row.signal);
+    EXPECT_EQ(solver.pane, row.pane);
+    ASSERT_EQ(told.size(), 1u) << "each end is announced once";
+    EXPECT_EQ(told[0].exitCode, row.exitCode);
+    EXPECT_EQ(LatestRunTrouble("qos.exe"), row.pane);
+  }
+}
+
+TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
+  RecordingEnv env;
+  ScopedEnv scoped(env);
+  SolverStandIn solver("exec sleep 30\n");
+  ASSERT_TRUE(StartProgram("qos.exe", {"first"}));
+  QTemporaryDir other;
+  QDir::setCurrent(other.path());
+  ASSERT_TRUE(StartProgram("qos.exe", {"elsewhere"}));
+  QDir::setCurrent(solver.Folder());
+  EXPECT_EQ(LatestRunTrouble("qos.exe"), "qos.exe はまだ実行中です");
+  ASSERT_TRUE(StartProgram("qos.exe", {"second"}));
+  const auto& log = env.Launches();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_TRUE(log[0].finished);
+  EXPECT_TRUE(log[0].endedByLater);
+  EXPECT_EQ(log[0].signal, 15);
+  EXPECT_EQ(solver.pane, "qos.exe の前の実行を終了しました");
+  EXPECT_FALSE(log[1].finished) << "a run in another folder writes other files";
+  EXPECT_FALSE(log[2].finished);
+  for (const LaunchRecord& l : log)
+    if (!l.finished) ::kill(static_cast<pid_t>(l.pid), SIGKILL);
+  EXPECT_TRUE(WaitForStartedPrograms(5000));
+}
+
+TEST(ProgramEnds, ARunThatCouldNotStartMakesItsFilesEarlierAnswers) {
+  RecordingEnv env;
+  ScopedEnv scoped(env);
+  EXPECT_EQ(LatestRunTrouble("qos.exe"), "") << "never started";
+  qputenv("KESTRANE_QOS", "/nonexistent/qos");
+  EXPECT_FALSE(StartProgram("qos.exe", {}));
+  qunsetenv("KESTRANE_QOS");
+  EXPECT_EQ(LatestRunTrouble("qos.exe"), "qos.exe を起動できませんでした");
+  EXPECT_EQ(LatestRunTrouble("search.exe"), "");
+}
+
+TEST(ProgramFor, ARelativeOverrideIsTakenFromTheStartFolderWhereverTheCurrentDirectoryMoves) {
+  const QByteArray start = QByteArray::fromStdString(StartFolderBytes());
+  qputenv("KESTRANE_QOS", "bin/myqos");
+  const QString old = QDir::currentPath();
+  QTemporaryDir elsewhere;
+  QDir::setCurrent(elsewhere.path());
+  EXPECT_EQ(ProgramFor("qos.exe"), start + "/bin/myqos");
+  qputenv("KESTRANE_QOS", "myqos");
+  EXPECT_EQ(ProgramFor("qos.exe"), "myqos") << "a bare name is looked up as usual";
+  QDir::setCurrent(old);
+  qunsetenv("KESTRANE_QOS");
+}
+
+TEST(StartProgram, AFolderWhoseNameIsNotUtf8IsTheChildsFolderByteForByte) {
+  RecordingEnv env;
+  ScopedEnv scoped(env);
+  QTemporaryDir root;
+  const QByteArray folder = QFile::encodeName(root.path()) + "/data-\xff\xfe";
+  ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  const QString tool = QDir(root.path()).filePath("where");
+  const QString out = QDir(root.path()).filePath("pwd.txt");
+  MakeExecutable(tool, "#!/bin/sh\npwd > \"$OUT\"\n");
+  qputenv("OUT", out.toUtf8());
+  qputenv("KESTRANE_SEARCH", tool.toUtf8());
+  const QString old = QDir::currentPath();
+  ASSERT_EQ(::chdir(folder.constData()), 0);
+  EXPECT_TRUE(StartProgram("search.exe", {"2"}));
+  EXPECT_TRUE(WaitForStartedPrograms(5000));
+  QDir::setCurrent(old);
+  qunsetenv("KESTRANE_SEARCH");
+  ASSERT_EQ(env.Launches().size(), 1u);
+  EXPECT_TRUE(env.Launches()[0].Succeeded()) << env.Launches()[0].error.toStdString();
+  EXPECT_EQ(env.Launches()[0].cwdBytes, folder);
+  QFile f(out);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), folder + "\n");
 }
 
 TEST(RecentFiles, KeepFourMostRecentFirstWithoutDuplicates) {

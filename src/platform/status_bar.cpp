@@ -42,8 +42,15 @@ bool StatusBar::SetIndicators(std::span<const res::StatusPane> panes) {
 }
 
 void StatusBar::SetMessageText(const QString& text) {
-  if (message_) message_->setText(text);
+  resting_ = text;
+  ShowPrompt(text);
 }
+
+void StatusBar::ShowPrompt(const QString& prompt) {
+  if (message_) message_->setText(prompt);
+}
+
+void StatusBar::EndPrompt() { ShowPrompt(resting_); }
 
 QString StatusBar::MessageText() const { return message_ ? message_->text() : QString(); }
 

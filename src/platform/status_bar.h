@@ -19,9 +19,15 @@ class StatusBar : public QStatusBar {
   // Panes from the indicator table, left to right. False when an indicator's text is missing
   // from the string table.
   bool SetIndicators(std::span<const res::StatusPane> panes);
+  // A message the program puts in the pane: it stays, and comes back after menu prompts,
+  // until the next message or the idle text replaces it.
   void SetMessageText(const QString& text);
   QString MessageText() const;
-  // The message pane's idle text.
+  // The prompt of a highlighted menu item, shown until the highlight ends.
+  void ShowPrompt(const QString& prompt);
+  // No menu item is highlighted any more: the last message, or the idle text.
+  void EndPrompt();
+  // The message pane's idle text, from now on the text to come back to.
   void SetIdle();
   // Reads the keyboard locks and updates the indicator panes.
   void UpdateIndicators();
@@ -35,6 +41,7 @@ class StatusBar : public QStatusBar {
     QLabel* label;
   };
   QLabel* message_ = nullptr;
+  QString resting_;
   std::vector<Indicator> indicators_;
   QTimer* poll_ = nullptr;
 };

@@ -1,10 +1,16 @@
 #include "platform/view_window.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QWindowStateChangeEvent>
+#include <cmath>
 
 #include "platform/env.h"
 
@@ -13,16 +19,26 @@ namespace platform {
 View::View(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
 }
 
 View::~View() = default;
 
+QSize View::DesiredSurfaceSize() const { return size().expandedTo(minimumSurface_); }
+
 void View::SyncSurface() {
-  if (surface_.Width() == width() && surface_.Height() == height()) return;
-  surface_.Resize(width(), height());
-  updateRegion_ += QRect(0, 0, width(), height());
+  const QSize wanted = DesiredSurfaceSize();
+  if (surface_.Width() == wanted.width() && surface_.Height() == wanted.height()) return;
+  surface_.Resize(wanted.width(), wanted.height());
+  updateRegion_ += QRect(QPoint(0, 0), wanted);
   erasePending_ = true;
+  viewport_ = Clamped(viewport_, size(), wanted);
   PostPaint();
+}
+
+void View::SetMinimumSurfaceSize(QSize size) {
+  minimumSurface_ = size;
+  SyncSurface();
 }
 
 void View::InvalidateRect(const Rect* rect, bool erase) {
@@ -67,8 +83,9 @@ void View::KillTimer(int id) {
 bool View::IsTimerSet(int id) const { return timers_.count(id) != 0; }
 
 bool View::HasPendingPaint() const {
-  return !updateRegion_.isEmpty() || erasePending_ || surface_.Width() != width() ||
-         surface_.Height() != height();
+  const QSize wanted = DesiredSurfaceSize();
+  return !updateRegion_.isEmpty() || erasePending_ || surface_.Width() != wanted.width() ||
+         surface_.Height() != wanted.height();
 }
 
 void View::ServePendingPaint() {
@@ -129,11 +146,140 @@ void View::PostPaint() {
 void View::paintEvent(QPaintEvent* event) {
   SyncSurface();
   QPainter p(this);
-  p.drawImage(event->rect(), surface_.Image(), event->rect());
+  Present(p, event->rect());
+}
+
+// Outside the surface, when it is zoomed out or smaller than the window.
+constexpr QRgb kBeyondSurface = 0xFFC8C8C8;
+
+void View::Present(QPainter& p, const QRect& area) {
+  const QImage& image = surface_.Image();
+  if (viewport_ == Viewport{}) {
+    // 1:1 without pan: the surface as it is, pixel for pixel.
+    const QRect inside = area & image.rect();
+    if (inside != area) p.fillRect(area, QColor(kBeyondSurface));
+    p.drawImage(inside, image, inside);
+  } else {
+    p.fillRect(area, QColor(kBeyondSurface));
+    p.save();
+    p.translate(viewport_.dx, viewport_.dy);
+    p.scale(viewport_.scale, viewport_.scale);
+    // Nearest neighbour: every surface pixel stays a sharp square at every zoom. Only the part
+    // of the surface that the area shows is drawn.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRectF shown(viewport_.ToSurface(area.topLeft()),
+                       viewport_.ToSurface(area.bottomRight() + QPoint(1, 1)));
+    const QRect source = shown.toAlignedRect() & image.rect();
+    if (!source.isEmpty()) p.drawImage(QRectF(source), image, QRectF(source));
+    p.restore();
+  }
+  if (overlay_.IsEmpty()) return;
+  p.save();
+  p.setClipRect(area);
+  p.translate(viewport_.dx, viewport_.dy);
+  p.scale(viewport_.scale, viewport_.scale);
+  overlay_.Paint(p);
+  p.restore();
+}
+
+QImage View::PresentedImage() {
+  SyncSurface();
+  QImage picture(size(), QImage::Format_RGB32);
+  QPainter p(&picture);
+  Present(p, picture.rect());
+  return picture;
+}
+
+void View::SetViewport(const Viewport& viewport) {
+  viewport_ = Clamped(viewport, size(), DesiredSurfaceSize());
+  update();
+}
+
+void View::ZoomAt(double scale, QPointF surfacePoint) {
+  SetViewport(ZoomedAbout(viewport_, scale, surfacePoint));
+}
+
+void View::PanBy(double dx, double dy) { SetViewport(Panned(viewport_, dx, dy)); }
+
+void View::FitSurfaceRect(const QRectF& content) { SetViewport(Fitted(content, size())); }
+
+void View::SetLayerGroup(const QString& group, std::vector<OverlayShape> shapes) {
+  overlay_.Set(group, std::move(shapes));
+  update();
+}
+
+void View::RemoveLayerGroup(const QString& group) {
+  overlay_.Remove(group);
+  update();
+}
+
+void View::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF pos = event->position();
+  if (dragFrom_) {
+    const QPointF delta = pos - *dragFrom_;
+    if (!dragged_ && delta.manhattanLength() < QApplication::startDragDistance()) return;
+    dragged_ = true;
+    dragFrom_ = pos;
+    PanBy(delta.x(), delta.y());
+    return;
+  }
+  const QString text = OnHover(viewport_.ToSurface(pos));
+  if (text.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(event->globalPosition().toPoint(), text, this);
+}
+
+void View::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  setFocus(Qt::MouseFocusReason);
+  if (OnClick(viewport_.ToSurface(event->position()))) return;
+  dragFrom_ = event->position();
+  dragged_ = false;
+}
+
+void View::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !dragFrom_) return QWidget::mouseReleaseEvent(event);
+  const bool dragged = dragged_;
+  dragFrom_.reset();
+  dragged_ = false;
+  if (!dragged) OnEmptyClick();
+}
+
+void View::wheelEvent(QWheelEvent* event) {
+  const double notches = event->angleDelta().y() / 120.0;
+  if (notches == 0) return;
+  ZoomAt(viewport_.scale * std::pow(1.25, notches), viewport_.ToSurface(event->position()));
+  event->accept();
+}
+
+void View::contextMenuEvent(QContextMenuEvent* event) {
+  const std::vector<ViewAction> actions = Actions();
+  if (actions.empty()) return;
+  QMenu menu(this);
+  for (const ViewAction& a : actions) {
+    if (a.text.isEmpty()) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* item = menu.addAction(a.text);
+    item->setShortcut(a.key);
+    item->setEnabled(a.enabled);
+    item->setCheckable(a.checkable);
+    item->setChecked(a.checked);
+    QObject::connect(item, &QAction::triggered, &menu, a.run);
+  }
+  menu.exec(event->globalPos());
+}
+
+void View::keyPressEvent(QKeyEvent* event) {
+  if (RunActionForKey(Actions(), QKeySequence(event->keyCombination()))) return event->accept();
+  QWidget::keyPressEvent(event);
 }
 
 void View::resizeEvent(QResizeEvent* event) {
   SyncSurface();
+  viewport_ = Clamped(viewport_, size(), DesiredSurfaceSize());
   QWidget::resizeEvent(event);
 }
 

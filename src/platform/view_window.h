@@ -4,17 +4,26 @@
 // OnTimer: real ones on the desktop, a virtual clock that only fires when delivered in script
 // mode and tests. A resize or a restore from minimised asks for an erasing repaint, as a
 // system exposing the window would.
+//
+// How the surface is presented is the window's own business: a viewport (zoom and pan) and a
+// layer drawn above the surface, neither of which touches the surface's pixels. Pointer and
+// keys reach the view in surface coordinates, through the hooks below.
 #pragma once
 
 #include <QRegion>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/command_target.h"
 #include "platform/device_context.h"
+#include "platform/overlay.h"
 #include "platform/rect.h"
 #include "platform/surface.h"
+#include "platform/view_action.h"
+#include "platform/viewport.h"
 
 class QTimer;
 
@@ -45,6 +54,28 @@ class View : public QWidget, public CommandTarget {
     SyncSurface();
     return surface_.Image();
   }
+  // The surface is at least this large, however small the window: what is drawn beyond the
+  // window stays reachable by panning.
+  void SetMinimumSurfaceSize(QSize size);
+  QSize SurfaceSize() const { return DesiredSurfaceSize(); }
+
+  const Viewport& GetViewport() const { return viewport_; }
+  void SetViewport(const Viewport& viewport);
+  void ZoomAt(double scale, QPointF surfacePoint);
+  void PanBy(double dx, double dy);
+  void FitSurfaceRect(const QRectF& content);
+
+  const Overlay& Layer() const { return overlay_; }
+  void SetLayerGroup(const QString& group, std::vector<OverlayShape> shapes);
+  void RemoveLayerGroup(const QString& group);
+
+  // Draws what the window shows over `area` (window pixels): the surface through the
+  // viewport, then the layer.
+  void Present(QPainter& painter, const QRect& area);
+  // The whole window's picture as Present draws it.
+  QImage PresentedImage();
+  // The view's actions, as its context menu and its keys offer them.
+  std::vector<ViewAction> ContextActions() { return Actions(); }
 
  protected:
   virtual void OnPaint();
@@ -52,6 +83,13 @@ class View : public QWidget, public CommandTarget {
   // Returns true when the background was erased. The default fills the erased area with the
   // window colour.
   virtual bool OnEraseBkgnd(DC* dc);
+  // The tooltip for the pointer over a surface point, or empty for none.
+  virtual QString OnHover(QPointF) { return {}; }
+  // A left click at a surface point; true when it hit something, so no drag starts.
+  virtual bool OnClick(QPointF) { return false; }
+  // A left click on empty space that did not drag.
+  virtual void OnEmptyClick() {}
+  virtual std::vector<ViewAction> Actions() { return {}; }
   // Validates the update region and runs a pending erase over it.
   void BeginPaint();
   void EndPaint();
@@ -60,12 +98,19 @@ class View : public QWidget, public CommandTarget {
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void PostPaint();
   // Follows the widget's size, also while it is hidden (Qt delivers no resize events then):
   // a new size asks for an erasing repaint of the whole client area.
   void SyncSurface();
+  QSize DesiredSurfaceSize() const;
 
   WindowSurface surface_;
   QRegion updateRegion_;
@@ -75,6 +120,12 @@ class View : public QWidget, public CommandTarget {
   std::map<int, int> timers_;  // id -> period, for both clocks
   std::map<int, std::unique_ptr<QTimer>> realTimers_;
   std::vector<std::unique_ptr<DC>> borrowed_;
+  QSize minimumSurface_;
+  Viewport viewport_;
+  Overlay overlay_;
+  // A left press on empty space: where it began, and whether it has moved far enough to pan.
+  std::optional<QPointF> dragFrom_;
+  bool dragged_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// One line of a script, taken apart: the verb and its arguments. The last argument of "type"
-// is the rest of the line, blanks included.
+// One line of a script, taken apart: the verb and its arguments, and the free text the verb
+// takes (the text "type" enters, the path of "snapshot"), blanks included.
 #pragma once
 
 #include <QString>
@@ -10,12 +10,12 @@ struct ScriptLine {
   int number = 0;
   QString verb;
   QStringList args;
-  QString rest;  // everything after the verb's first argument
+  QString rest;  // after the verb's first argument, or after the verb (see RestStart)
 };
 
 // nullopt for a blank line or a comment.
 std::optional<ScriptLine> ParseScriptLine(const QString& text, int number);
 
-// Checks the argument count and kinds of a known verb; returns the reason it cannot run,
-// or an empty string.
+// Checks that the verb is a line type and its arguments are what it takes; returns the reason
+// the line cannot run, or an empty string.
 QString CheckScriptLine(const ScriptLine& line);

@@ -3,15 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QTextStream>
 #include <cstdio>
 
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
-#include "platform/dialog.h"
 #include "platform/process.h"
-#include "script/state_dump.h"
+#include "script/script_verbs.h"
 #include "view/tarvik_view.h"
 
 ScriptRunner::ScriptRunner(CTarvikApp& app, ScriptEnv& env, QString scriptName,
@@ -79,6 +77,9 @@ QString ScriptRunner::Resolve(const QString& path) const {
 }
 
 void ScriptRunner::ServePaints() {
+  // Between lines the program learns of the programs that have ended, as the desktop's
+  // watch would between events.
+  platform::CollectEndedPrograms();
   QCoreApplication::sendPostedEvents();
   if (app_.MainFrame()) app_.MainFrame()->View()->ServePendingPaint();
 }
@@ -88,67 +89,9 @@ void ScriptRunner::Fail(const ScriptLine& line, const QString& reason) {
 }
 
 QString ScriptRunner::Execute(const ScriptLine& line) {
-  CMainFrame& frame = *app_.MainFrame();
-  CTarvikView& view = *frame.View();
-  const QString& verb = line.verb;
-  if (verb == "command") {
-    if (OpenDialog()) return "a dialog is open; close it first";
-    const int id = line.args[0].toInt();
-    if (!frame.SendCommand(id)) return QString("no part of the program handles command %1").arg(id);
-    return {};
-  }
-  if (verb == "click" || verb == "slider" || verb == "type") {
-    platform::Dialog* dialog = OpenDialog();
-    if (!dialog) return QString("\"%1\" needs an open dialog").arg(verb);
-    const int id = line.args[0].toInt();
-    platform::Control control = dialog->GetDlgItem(id);
-    if (!control.IsValid()) return QString("the dialog has no control %1").arg(id);
-    if (verb == "click") {
-      // A disabled control refuses the click, as it would for a person; the script goes on.
-      if (!control.IsWindowEnabled()) return {};
-      if (!dialog->Click(id)) return QString("control %1 cannot be clicked").arg(id);
-      return {};
-    }
-    if (verb == "slider") {
-      if (control.Kind() != res::ControlKind::Trackbar) return QString("control %1 is not a trackbar").arg(id);
-      if (control.IsWindowEnabled()) dialog->MoveSlider(id, line.args[1].toInt());
-      return {};
-    }
-    if (control.Kind() != res::ControlKind::Edit) return QString("control %1 is not an edit box").arg(id);
-    dialog->TypeText(id, line.rest);
-    return {};
-  }
-  if (verb == "pick") return "\"pick\" without an open-file dialog before it";
-  if (verb == "tick") {
-    const int count = line.args.isEmpty() ? 1 : line.args[0].toInt();
-    for (int i = 0; i < count && view.IsTimerSet(1); ++i) {
-      view.DeliverTimer(1);
-      ServePaints();
-    }
-    return {};
-  }
-  if (verb == "wait-solver") {
-    const double seconds = line.args.isEmpty() ? 30.0 : line.args[0].toDouble();
-    if (!platform::WaitForStartedPrograms(static_cast<int>(seconds * 1000)))
-      return QString("the started programs did not end within %1 s").arg(seconds);
-    return {};
-  }
-  if (verb == "snapshot") {
-    const QString path = Resolve(line.rest);
-    if (!view.SurfaceImage().save(path, "PNG")) return QString("cannot write %1").arg(path);
-    return {};
-  }
-  if (verb == "dump") {
-    const QString path = Resolve(line.rest);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      return QString("cannot write %1").arg(path);
-    const QJsonDocument doc(DumpState(app_, env_, OpenDialog()));
-    if (file.write(doc.toJson(QJsonDocument::Indented)) < 0 || !file.flush())
-      return QString("cannot write %1").arg(path);
-    return {};
-  }
-  return QString("unknown line type \"%1\"").arg(verb);
+  const ScriptVerb* verb = FindScriptVerb(line.verb);
+  if (!verb) return QString("unknown line type \"%1\"").arg(line.verb);
+  return verb->run(*this, line);
 }
 
 int RunScriptFile(CTarvikApp& app, ScriptEnv& env, const QString& path, const QString& startDir) {

@@ -23,15 +23,21 @@ class ScriptRunner {
   int Run();
   const QString& ErrorMessage() const { return error_; }
 
+  // What the line types act on (script_verbs.cpp).
+  CTarvikApp& App() { return app_; }
+  ScriptEnv& Env() { return env_; }
+  platform::Dialog* OpenDialog() const;
+  // A path of the script, taken from the folder the program was started in.
+  QString Resolve(const QString& path) const;
+  // Delivers what is posted and the view's pending paint, as the event loop would.
+  void ServePaints();
+
  private:
   void RunLines(const std::function<bool()>& keepGoing);
   // Empty on success, else why the line could not run.
   QString Execute(const ScriptLine& line);
   std::optional<ScriptLine> NextLine();
   std::optional<QString> AnswerFileDialog();
-  platform::Dialog* OpenDialog() const;
-  QString Resolve(const QString& path) const;
-  void ServePaints();
   bool Stopped() const;
   void Fail(const ScriptLine& line, const QString& reason);
 

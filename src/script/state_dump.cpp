@@ -62,6 +62,28 @@ QJsonArray DumpNodes(int count) {
   return nodes;
 }
 
+QJsonValue DumpSelection(const CTarvikView& v) {
+  if (!v.Selection()) return QJsonValue::Null;
+  const NodeRoute& r = *v.Selection();
+  QJsonArray path;
+  for (int n : r.path) path.append(n);
+  return QJsonObject{{"node", r.node},
+                     {"path", path},
+                     {"value", r.value ? QJsonValue(*r.value) : QJsonValue::Null},
+                     {"hops", r.Reachable() ? QJsonValue(r.Hops()) : QJsonValue::Null}};
+}
+
+QJsonObject DumpViewport(const CTarvikView& v) {
+  const platform::Viewport& vp = v.GetViewport();
+  return {{"scale", vp.scale}, {"dx", vp.dx}, {"dy", vp.dy}};
+}
+
+QJsonObject DumpAnimation(const CTarvikView& v) {
+  return {{"running", v.IsTimerSet(CTarvikView::kPacketTimer)},
+          {"paused", v.IsPaused()},
+          {"periodMs", v.PeriodMs()}};
+}
+
 QJsonArray DumpMessages(const platform::Env& env) {
   QJsonArray out;
   for (const platform::MessageRecord& m : env.Messages())
@@ -72,12 +94,20 @@ QJsonArray DumpMessages(const platform::Env& env) {
 
 QJsonArray DumpLaunches(const platform::Env& env) {
   QJsonArray out;
-  for (const platform::LaunchRecord& l : env.Launches())
-    out.append(QJsonObject{{"program", l.program},
-                           {"resolved", l.resolved},
-                           {"args", QJsonArray::fromStringList(l.args)},
-                           {"cwd", l.cwd},
-                           {"started", l.started}});
+  for (const platform::LaunchRecord& l : env.Launches()) {
+    QJsonObject launch{{"program", l.program},
+                       {"resolved", l.resolved},
+                       {"args", QJsonArray::fromStringList(l.args)},
+                       {"cwd", l.cwd},
+                       {"started", l.started},
+                       {"finished", l.finished}};
+    // A number once the program has exited; null while it runs or when a signal ended it.
+    launch["exitCode"] = l.finished && l.signal == 0 && l.exitCode >= 0 ? QJsonValue(l.exitCode)
+                                                                         : QJsonValue();
+    if (l.signal != 0) launch["signal"] = l.signal;
+    if (l.endedByLater) launch["endedByLater"] = true;
+    out.append(launch);
+  }
   return out;
 }
 
@@ -137,6 +167,10 @@ QJsonObject DumpState(const CTarvikApp& app, const platform::Env& env,
       {"messages", DumpMessages(env)},
       {"launched", DumpLaunches(env)},
       {"menu", DumpMenu(frame)},
+      {"tooltip", view.LastTooltip() ? QJsonValue(*view.LastTooltip()) : QJsonValue::Null},
+      {"selection", DumpSelection(view)},
+      {"viewport", DumpViewport(view)},
+      {"animation", DumpAnimation(view)},
   };
   dump["dialog"] = openDialog ? QJsonValue(DumpDialog(*openDialog)) : QJsonValue(QJsonValue::Null);
   return dump;

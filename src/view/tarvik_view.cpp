@@ -4,7 +4,10 @@
 #include "data/graph_file.h"
 #include "data/route_file.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
+#include "res/program_settings.h"
 #include "res/resource_ids.h"
 #include "view/dispatch_checks.h"
 #include "view/network_painter.h"
@@ -15,6 +18,18 @@
 
 using platform::MsgIcon;
 using platform::TextFile;
+
+namespace {
+
+// The solver's latest run may have failed, been ended or still be going: the file it was to
+// write then holds an earlier answer, which is read all the same but not passed off as new.
+void NoteEarlierAnswer(const char* file, const char* solver) {
+  const QString trouble = platform::LatestRunTrouble(solver);
+  if (trouble.isEmpty()) return;
+  platform::ShowInMessagePane(platform::Tr("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble));
+}
+
+}  // namespace
 
 CTarvikView::CTarvikView(QWidget* parent) : platform::View(parent) {
   static const Entry<CTarvikView> kCommands[] = {
@@ -33,9 +48,13 @@ CTarvikView::CTarvikView(QWidget* parent) : platform::View(parent) {
 void CTarvikView::OnNodePlace() {
   AppState& app = TheApp();
   KillTimer(kPacketTimer);
+  m_bPaused = false;
+  m_bPlaced = false;
+  ClearSelection();
   const int nodeCount = m_nNodes = app.m_nNodeCount;
   const int linkCount = app.m_nLinkCount;
   ClearRecords(g_nodes, nodeCount, linkCount);
+  NoteEarlierAnswer(data::kRouteFile, res::kQosProgram.name);
   {
     TextFile route(data::kRouteFile, TextFile::Mode::Read);  // a missing file ends the command
     switch (data::ReadVerdict(route)) {
@@ -68,6 +87,7 @@ void CTarvikView::OnNodePlace() {
   m_pWndDC = nullptr;
   g_nLayoutState = 3;
   app.m_bNeedsPlacement = 0;
+  m_bPlaced = true;
 }
 
 void CTarvikView::SetUpDrawing() {
@@ -83,6 +103,8 @@ void CTarvikView::PlaceNodes(int nodeCount, int linkCount) {
   const LayoutParams params = LayoutParamsFor(m_nLayoutResolution, nodeCount);
   m_nDivX = params.divX;
   m_nDivY = params.divY;
+  // However small the window, the whole layout area exists and can be panned to.
+  SetMinimumSurfaceSize(m_nLayoutResolution == 1 ? QSize(1024, 768) : QSize(800, 600));
   const std::vector<NodePosition> layout = ScatterNodes(m_random, LastNode(nodeCount), params);
   for (size_t i = 0; i < layout.size(); ++i) {
     g_nodes[i + 1].x = layout[i].x;
@@ -101,6 +123,11 @@ void CTarvikView::OnPacketSend() {
     platform::MessageBox(notice.text, notice.caption, MsgIcon::Exclamation);
   if (!gate.proceed) return;
   ClearNextHops(g_nodes, m_nNodes, linkCount);
+  if (targetMode) {
+    NoteEarlierAnswer(data::kPathFile, res::kSearchProgram.name);
+  } else {
+    NoteEarlierAnswer(data::kRouteFile, res::kQosProgram.name);
+  }
   {
     // A missing file ends the command here: no packets, no reset, no timer.
     TextFile file(targetMode ? data::kPathFile : data::kRouteFile, TextFile::Mode::Read);
@@ -109,7 +136,10 @@ void CTarvikView::OnPacketSend() {
   }
   ResetPackets(g_nodes, m_nNodes, linkCount);
   InvalidateRect(nullptr, true);
-  SetTimer(kPacketTimer, kPacketPeriodMs);
+  m_bPaused = false;
+  SetTimer(kPacketTimer, m_nPeriodMs);
+  // The routes may have changed with the file: the selection follows them.
+  if (m_selection) Select(m_selection->node);
 }
 
 void CTarvikView::OnPaint() {
@@ -118,6 +148,7 @@ void CTarvikView::OnPaint() {
   BeginPaint();
   platform::DC* text = GetDC();
   m_pWndDC = GetDC();
+  RecordTrails();
   PaintNetwork(*text, *m_pWndDC, m_dcMem, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
   ReleaseDC(m_pWndDC);
   m_pWndDC = nullptr;
@@ -128,15 +159,22 @@ void CTarvikView::OnPaint() {
 void CTarvikView::OnTimer(int id) {
   if (id == kPacketTimer) {
     KillTimer(kPacketTimer);
-    StepAllPackets(m_nNodes, TheApp().m_nLinkCount);
-    InvalidateRect(&m_rcClient, false);
+    AdvancePackets();
     // Set again only now, so the next tick comes a full period after this one's work.
-    SetTimer(kPacketTimer, kPacketPeriodMs);
+    SetTimer(kPacketTimer, m_nPeriodMs);
   }
   platform::View::OnTimer(id);
 }
 
-void CTarvikView::OnPacketStop() { KillTimer(kPacketTimer); }
+void CTarvikView::AdvancePackets() {
+  StepAllPackets(m_nNodes, TheApp().m_nLinkCount);
+  InvalidateRect(&m_rcClient, false);
+}
+
+void CTarvikView::OnPacketStop() {
+  KillTimer(kPacketTimer);
+  m_bPaused = false;
+}
 
 void CTarvikView::OnRefresh() { InvalidateRect(&m_rcClient, false); }
 
@@ -165,4 +203,7 @@ void CTarvikView::OnUpdateResolution1024(platform::CommandUI& ui) {
   ui.SetCheck(m_nLayoutResolution == 1);
 }
 
-bool CTarvikView::OnEraseBkgnd(platform::DC* dc) { return platform::View::OnEraseBkgnd(dc); }
+bool CTarvikView::OnEraseBkgnd(platform::DC* dc) {
+  for (auto& dots : m_trails) dots.clear();
+  return platform::View::OnEraseBkgnd(dc);
+}

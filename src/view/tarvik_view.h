@@ -2,10 +2,15 @@
 // handlers only wire the table passes, the layout, the motion and the painter to the window.
 #pragma once
 
+#include <QColor>
+#include <optional>
+
 #include "platform/device_context.h"
 #include "platform/rect.h"
 #include "platform/view_window.h"
+#include "view/network_export.h"
 #include "view/random15.h"
+#include "view/route_tree.h"
 
 class CTarvikView : public platform::View {
  public:
@@ -35,10 +40,51 @@ class CTarvikView : public platform::View {
   void OnResolution1024();
   void OnUpdateResolution1024(platform::CommandUI& ui);
 
+  // Reading the routes, on the layer above the surface and in how it is presented; each is
+  // off until asked for (view_reading.cpp).
+  bool IsPlaced() const { return m_bPlaced; }
+  // The tooltip at a surface point, also kept as the last one shown; nullopt over nothing.
+  std::optional<QString> Hover(QPointF surfacePoint);
+  const std::optional<QString>& LastTooltip() const { return m_tooltip; }
+  // Highlights node's path from node 1 and reports it in the message pane; 0 clears.
+  void Select(int node);
+  void ClearSelection() { Select(0); }
+  const std::optional<NodeRoute>& Selection() const { return m_selection; }
+  // The layer's highlights in node numbers, for anything that explains a part of the network.
+  void HighlightPath(const QString& group, const std::vector<int>& path, const QColor& colour);
+  void HighlightNode(const QString& group, int node, const QColor& colour);
+  void ClearHighlight(const QString& group) { RemoveLayerGroup(group); }
+  // The laid-out nodes, their numbers included, in surface pixels.
+  QRectF LayoutBounds() const;
+  void FitLayout();
+  void ZoomActualSize() { SetViewport({}); }
+
+  // Pace (view_pace.cpp): pause keeps the packets where they stand, a step is one tick while
+  // paused, the speed sets the timer period. Send and stop keep their meaning.
+  void Pause();
+  void Resume();
+  void StepOnce();
+  bool SetSpeed(double factor);
+  bool IsPaused() const { return m_bPaused; }
+  int PeriodMs() const { return m_nPeriodMs; }
+
+  // The picture as the window shows it, the network as SVG, the routes as CSV, the graph as
+  // GraphML; false with the reason. With the dialog, the file is asked for first and a failure
+  // is shown in a message box.
+  enum class ExportKind { Png, Svg, Csv, GraphMl };
+  bool Export(ExportKind kind, const QString& path, QString* error);
+  void ExportWithDialog(ExportKind kind);
+  // The routes of the current mode, read again when their files changed.
+  const RouteTree& Routes();
+
  protected:
   void OnPaint() override;
   void OnTimer(int id) override;
   bool OnEraseBkgnd(platform::DC* dc) override;
+  QString OnHover(QPointF surfacePoint) override;
+  bool OnClick(QPointF surfacePoint) override;
+  void OnEmptyClick() override { ClearSelection(); }
+  std::vector<platform::ViewAction> Actions() override;
 
  private:
   // The first placement of a run, before the nodes are placed: loads the sprite sheet into its
@@ -46,6 +92,19 @@ class CTarvikView : public platform::View {
   void SetUpDrawing();
   void PlaceNodes(int nodeCount, int linkCount);
 
+  // One tick's work: every packet a step on, and a repaint without erase.
+  void AdvancePackets();
+  void RecordTrails();
+
   // The one source of the layout's random numbers; the view lives for the whole run.
   Random15 m_random;
+
+  bool m_bPlaced = false;
+  bool m_bPaused = false;
+  int m_nPeriodMs = kPacketPeriodMs;
+  std::optional<QString> m_tooltip;
+  std::optional<NodeRoute> m_selection;
+  RouteTree m_routes;
+  QString m_routesStamp;
+  TrailDots m_trails = TrailDots(kNodeTableSize);
 };

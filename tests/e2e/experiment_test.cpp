@@ -2,6 +2,7 @@
 // motion, read back from the dump and compared with what the solvers wrote.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <map>
@@ -112,6 +113,56 @@ TEST(Experiment, TargetModeSendsThePacketsOfPathDat) {
   const std::vector<Hop> hops = RouteLines(ws.Read("path.dat"), false);
   ASSERT_FALSE(hops.empty()) << "node 9 is reachable in a connected network";
   ExpectEveryLineIsAMovingPacket(hops, d);
+}
+
+// A solver that answers slowly on a picked graph file, at once on its own network, and fails
+// on a network of 12 nodes. Its sleep does not keep the output open after it was ended.
+constexpr const char kStandInSolver[] =
+    "#!/bin/sh\n"
+    "if [ $# -gt 0 ]; then sleep 5 >/dev/null 2>&1; printf 'False\\n' > route.dat; exit 0; fi\n"
+    "case $(cat condition.dat) in 0012*) exit 4 ;; esac\n"
+    "printf '   1      2      0.5\\n' > route.dat\n";
+
+TEST(Experiment, TheLatestRunGivesTheAnswerAndAFailedRunIsNotPassedOffAsNew) {
+  ScriptWorkspace ws;
+  ws.Write("graph.dat", "   1      2      0.5\n");
+  ws.Write("bin/qos", kStandInSolver);
+  QFile::setPermissions(ws.Path("bin/qos"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const ProgramRun run = ws.RunScript(
+      "command 132\n"
+      "click 1034\n"
+      "click 57601\n"
+      "pick graph.dat\n"
+      "click 1017\n"
+      "command 132\n"
+      "click 1017\n"
+      "wait-solver 10\n"
+      "command 32774\n"
+      "dump quick.json\n"
+      "command 132\n"
+      "slider 1035 12\n"
+      "click 1017\n"
+      "wait-solver 10\n"
+      "command 32774\n"
+      "dump failed.json\n",
+      {"KESTRANE_QOS=bin/qos"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(ws.Read("route.dat"), "   1      2      0.5\n") << "the slow first run was ended";
+
+  const QJsonObject quick = ws.Dump("quick.json");
+  const QJsonArray launched = quick["launched"].toArray();
+  ASSERT_EQ(launched.size(), 2);
+  EXPECT_TRUE(launched[0]["finished"].toBool());
+  EXPECT_TRUE(launched[0]["exitCode"].isNull()) << "ended by a signal";
+  EXPECT_TRUE(launched[1]["finished"].toBool());
+  EXPECT_EQ(launched[1]["exitCode"].toInt(-1), 0);
+  EXPECT_EQ(quick["app"]["m_bNoSolution"].toInt(), 0);
+  EXPECT_EQ(quick["status"].toString(), "ﾚﾃﾞｨ");
+
+  const QJsonObject failed = ws.Dump("failed.json");
+  EXPECT_EQ(failed["launched"].toArray().at(2)["exitCode"].toInt(), 4);
+  EXPECT_EQ(failed["status"].toString(),
+            "route.dat は最後の実行の結果ではありません (qos.exe は終了コード 4 で終了しました)");
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include "script_runner.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
+
+namespace {
+constexpr int kRunTimeoutMs = 60000;
+}  // namespace
 
 QString BuiltProgram(const QString& name) { return QString(KESTRANE_BINARY_DIR "/") + name; }
 
 ScriptWorkspace::ScriptWorkspace() : dir_(tmp_.path()) { dir_.mkdir("profile"); }
 
 void ScriptWorkspace::Write(const QString& name, const QByteArray& bytes) const {
+  dir_.mkpath(QFileInfo(Path(name)).path());
   QFile f(Path(name));
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
@@ -27,7 +33,13 @@ ProgramRun ScriptWorkspace::Run(const QStringList& args, const QStringList& env)
   for (const QString& kv : env) e.insert(kv.section('=', 0, 0), kv.section('=', 1));
   p.setProcessEnvironment(e);
   p.start(BuiltProgram("kestrane"), args);
-  p.waitForFinished(60000);
+  // A run that hangs is a failure, not a pass with whatever it printed so far.
+  if (!p.waitForFinished(kRunTimeoutMs)) {
+    p.kill();
+    p.waitForFinished(5000);
+    return {-1, p.readAllStandardOutput(),
+            p.readAllStandardError() + "\n(the run did not end within the time allowed)"};
+  }
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
           p.readAllStandardError()};
 }

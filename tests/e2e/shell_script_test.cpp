@@ -1,6 +1,7 @@
 // The program as a whole, driven through script mode and its command line.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 
 #include "script_runner.h"
@@ -59,6 +60,9 @@ TEST(ScriptMode, ALineThatCannotRunNamesItsNumberAndFails) {
       {"pick with nothing asking", "pick x.dat\n", "test.script:1:"},
       {"unhandled command", "command 4242\n", "test.script:1:"},
       {"unwritable dump", "dump no/such/dir/out.json\n", "test.script:1:"},
+      {"endless wait", "wait-solver inf\n", "test.script:1: \"inf\" is not a number of seconds"},
+      {"no number at all", "wait-solver nan\n", "test.script:1: \"nan\" is not a number"},
+      {"a negative wait", "wait-solver -1\n", "test.script:1:"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -66,6 +70,23 @@ TEST(ScriptMode, ALineThatCannotRunNamesItsNumberAndFails) {
     const ProgramRun run = ws.RunScript(row.script);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains(row.expected)) << run.err.toStdString();
+  }
+}
+
+// However long the wait asked for, it waits for the program started, on that child itself.
+TEST(ScriptMode, WaitSolverWaitsOnTheProgramsOwnChildrenForAnyLongWait) {
+  for (const char* wait : {"3000000", "1e10", "2147484"}) {
+    SCOPED_TRACE(wait);
+    ScriptWorkspace ws;
+    ws.Write("slow", "#!/bin/sh\nexec sleep 0.3\n");
+    QFile::setPermissions(ws.Path("slow"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const ProgramRun run = ws.RunScript(
+        "command 132\nclick 1017\nwait-solver " + QByteArray(wait) + "\ndump out.json\n",
+        {"KESTRANE_QOS=./slow"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject launch = ws.Dump()["launched"].toArray().at(0).toObject();
+    EXPECT_TRUE(launch["finished"].toBool());
+    EXPECT_EQ(launch["exitCode"].toInt(-1), 0);
   }
 }
 

@@ -19,7 +19,7 @@ done
 text=$(man -l "$build/man/kestrane.1" 2>/dev/null)
 missing=()
 options=$(sed -n '/kUsage/,/;$/p' "$src/src/main.cpp" | grep -o -- '--[a-z-]*' | sort -u)
-verbs=$(grep -o '{"[a-z][a-z-]*", -\?[0-9]' "$src/src/script/script_line.cpp" | sed 's/{"//; s/".*//' | sort -u)
+verbs=$(grep -o '{"[a-z][a-z-]*", -\?[0-9]' "$src/src/script/script_verbs.cpp" | sed 's/{"//; s/".*//' | sort -u)
 vars=$(grep -rhoE 'KESTRANE_[A-Z_]+' --include='*.cpp' "$src/src" "$src/res/program_settings.h" | grep -v -e _test -e KESTRANE_SOURCE_DIR \
        -e KESTRANE_BINARY_DIR -e KESTRANE_VERSION -e KESTRANE_HAVE -e KESTRANE_BIN_TO | sort -u)
 [[ -n $options && -n $verbs ]] || fail "no options or script lines found in the sources"

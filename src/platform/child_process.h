@@ -1,0 +1,33 @@
+// The programs this one starts, as its own children: started with an argument list (never a
+// shell) in the current directory, with the system's bytes for every path, and reaped without
+// waiting, so the program learns how each ended.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// How a child ended: its exit status, or the signal that ended it.
+struct ChildExit {
+  int exitCode = -1;  // -1 when a signal ended it
+  int signal = 0;     // 0 when it exited
+  bool Succeeded() const { return signal == 0 && exitCode == 0; }
+};
+
+// Starts `program` (a path) with `args` in the current directory, standard input from
+// /dev/null. Returns the child's id, or std::nullopt with the reason in `error`.
+std::optional<pid_t> SpawnChild(const std::string& program, const std::vector<std::string>& args,
+                                std::string* error);
+
+// How the child ended, if it has; never waits. A child that is not ours reads as ended by an
+// unknown cause (exitCode -1, signal 0).
+std::optional<ChildExit> ReapChild(pid_t pid);
+
+// Ends the child: asks it to stop, and after `graceMs` forces it; returns how it ended.
+ChildExit EndChild(pid_t pid, int graceMs);
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// The layer drawn above the view's surface, in surface coordinates: named groups of strokes
+// and rings (the selected route, a checker's finding), each group replaced or removed whole.
+// It is drawn when the surface is presented and never touches the surface's pixels.
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+struct OverlayShape {
+  std::vector<QPointF> points;  // a polyline; a single point is the centre of a ring
+  QColor colour;
+  double width = 1.0;   // pen width, in surface pixels
+  double radius = 0.0;  // the ring's radius, for a single point
+};
+
+class Overlay {
+ public:
+  void Set(const QString& group, std::vector<OverlayShape> shapes);
+  void Remove(const QString& group);
+  bool Has(const QString& group) const;
+  bool IsEmpty() const { return groups_.empty(); }
+  // Groups in the order they were first set, later ones on top.
+  void Paint(QPainter& painter) const;
+
+ private:
+  std::vector<std::pair<QString, std::vector<OverlayShape>>> groups_;
+};
+
+}  // namespace platform

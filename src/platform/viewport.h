@@ -1,0 +1,34 @@
+// How the view's surface is shown in its window: a scale and an offset, window point =
+// surface point × scale + offset. Zoom and pan move only the picture; the surface's pixels
+// stay as they were drawn.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+
+namespace platform {
+
+inline constexpr double kMinZoom = 0.25;
+inline constexpr double kMaxZoom = 8.0;
+
+struct Viewport {
+  double scale = 1.0;
+  double dx = 0.0;
+  double dy = 0.0;
+  friend bool operator==(const Viewport&, const Viewport&) = default;
+
+  QPointF ToWindow(QPointF surface) const { return surface * scale + QPointF(dx, dy); }
+  QPointF ToSurface(QPointF window) const { return (window - QPointF(dx, dy)) / scale; }
+};
+
+// The scale, clamped to the zoom range, with the surface point keeping its place in the window.
+Viewport ZoomedAbout(const Viewport& v, double scale, QPointF surfacePoint);
+Viewport Panned(const Viewport& v, double dx, double dy);
+// Every part of the surface stays reachable: a surface larger than the window pans exactly
+// across it, a smaller one stays inside the window.
+Viewport Clamped(const Viewport& v, QSize window, QSize surface);
+// The scale and offset that show `content` (surface pixels) whole and centred in the window.
+Viewport Fitted(const QRectF& content, QSize window);
+
+}  // namespace platform

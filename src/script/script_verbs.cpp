@@ -1,0 +1,187 @@
+#include "script/script_verbs.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <cmath>
+#include <limits>
+
+#include "app/main_frame.h"
+#include "app/tarvik_app.h"
+#include "platform/dialog.h"
+#include "platform/process.h"
+#include "script/script_line.h"
+#include "script/script_runner.h"
+#include "script/state_dump.h"
+#include "script/view_lines.h"
+#include "view/tarvik_view.h"
+
+namespace {
+
+constexpr int kPacketTimer = 1;
+constexpr double kDefaultSolverWaitSeconds = 30.0;
+
+QString RunCommand(ScriptRunner& r, const ScriptLine& line) {
+  if (r.OpenDialog()) return "a dialog is open; close it first";
+  const int id = line.args[0].toInt();
+  if (!r.App().MainFrame()->SendCommand(id))
+    return QString("no part of the program handles command %1").arg(id);
+  return {};
+}
+
+// The open dialog's control named by the line's first argument, or why there is none.
+QString FindControl(ScriptRunner& r, const ScriptLine& line, platform::Dialog** dialog,
+                    platform::Control* control) {
+  *dialog = r.OpenDialog();
+  if (!*dialog) return QString("\"%1\" needs an open dialog").arg(line.verb);
+  const int id = line.args[0].toInt();
+  *control = (*dialog)->GetDlgItem(id);
+  if (!control->IsValid()) return QString("the dialog has no control %1").arg(id);
+  return {};
+}
+
+QString RunClick(ScriptRunner& r, const ScriptLine& line) {
+  platform::Dialog* dialog = nullptr;
+  platform::Control control;
+  if (QString missing = FindControl(r, line, &dialog, &control); !missing.isEmpty()) return missing;
+  // A disabled control refuses the click, as it would for a person; the script goes on.
+  if (!control.IsWindowEnabled()) return {};
+  if (!dialog->Click(control.Id())) return QString("control %1 cannot be clicked").arg(control.Id());
+  return {};
+}
+
+QString RunSlider(ScriptRunner& r, const ScriptLine& line) {
+  platform::Dialog* dialog = nullptr;
+  platform::Control control;
+  if (QString missing = FindControl(r, line, &dialog, &control); !missing.isEmpty()) return missing;
+  if (control.Kind() != res::ControlKind::Trackbar)
+    return QString("control %1 is not a trackbar").arg(control.Id());
+  if (control.IsWindowEnabled()) dialog->MoveSlider(control.Id(), line.args[1].toInt());
+  return {};
+}
+
+QString RunType(ScriptRunner& r, const ScriptLine& line) {
+  platform::Dialog* dialog = nullptr;
+  platform::Control control;
+  if (QString missing = FindControl(r, line, &dialog, &control); !missing.isEmpty()) return missing;
+  if (control.Kind() != res::ControlKind::Edit)
+    return QString("control %1 is not an edit box").arg(control.Id());
+  dialog->TypeText(control.Id(), line.rest);
+  return {};
+}
+
+// A "pick" line is read by the open-file dialog it answers; met on its own, nothing asked.
+QString RunPick(ScriptRunner&, const ScriptLine&) {
+  return "\"pick\" without an open-file dialog before it";
+}
+
+QString CheckTick(const QStringList& args) {
+  if (args.size() == 1 && args[0].toInt() < 0) return "tick needs a count of 0 or more";
+  return {};
+}
+
+QString RunTick(ScriptRunner& r, const ScriptLine& line) {
+  CTarvikView& view = *r.App().MainFrame()->View();
+  const int count = line.args.isEmpty() ? 1 : line.args[0].toInt();
+  for (int i = 0; i < count && view.IsTimerSet(kPacketTimer); ++i) {
+    view.DeliverTimer(kPacketTimer);
+    r.ServePaints();
+  }
+  return {};
+}
+
+QString CheckWaitSolver(const QStringList& args) {
+  if (args.size() != 1) return {};
+  bool ok = false;
+  const double seconds = args[0].toDouble(&ok);
+  if (!ok || !std::isfinite(seconds) || seconds < 0)
+    return QString("\"%1\" is not a number of seconds").arg(args[0]);
+  return {};
+}
+
+// A wait longer than the clock can count waits as long as it can, never less.
+int WaitMilliseconds(double seconds) {
+  constexpr int kLongest = std::numeric_limits<int>::max();
+  const double ms = seconds * 1000.0;
+  if (!(ms > 0)) return 0;
+  return ms >= static_cast<double>(kLongest) ? kLongest : static_cast<int>(ms);
+}
+
+QString RunWaitSolver(ScriptRunner&, const ScriptLine& line) {
+  const double seconds = line.args.isEmpty() ? kDefaultSolverWaitSeconds : line.args[0].toDouble();
+  if (!platform::WaitForStartedPrograms(WaitMilliseconds(seconds)))
+    return QString("the started programs did not end within %1 s").arg(seconds);
+  return {};
+}
+
+QString RunSnapshot(ScriptRunner& r, const ScriptLine& line) {
+  const QString path = r.Resolve(line.rest);
+  if (!r.App().MainFrame()->View()->SurfaceImage().save(path, "PNG"))
+    return QString("cannot write %1").arg(path);
+  return {};
+}
+
+QString RunDump(ScriptRunner& r, const ScriptLine& line) {
+  const QString path = r.Resolve(line.rest);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString("cannot write %1").arg(path);
+  const QJsonDocument doc(DumpState(r.App(), r.Env(), r.OpenDialog()));
+  if (file.write(doc.toJson(QJsonDocument::Indented)) < 0 || !file.flush())
+    return QString("cannot write %1").arg(path);
+  return {};
+}
+
+QString CheckSelect(const QStringList& args) {
+  bool isInt = false;
+  args[0].toInt(&isInt);
+  if (args[0] != "none" && !isInt)
+    return QString("\"%1\" is neither a node number nor \"none\"").arg(args[0]);
+  return {};
+}
+
+QString CheckZoom(const QStringList& args) {
+  if (args.size() == 2) return "\"zoom\" takes a factor, or a factor and a point X Y";
+  return {};
+}
+
+// The lines that read the routes in the view (view_lines.cpp).
+QString RunOnView(ScriptRunner& r, const ScriptLine& line) {
+  const std::optional<QString> result = RunViewLine(
+      line, *r.App().MainFrame()->View(), [&r](const QString& path) { return r.Resolve(path); });
+  return result ? *result : QString("unknown line type \"%1\"").arg(line.verb);
+}
+
+using R = RestStart;
+constexpr ScriptVerb kVerbs[] = {
+    {"command", 1, 1, 1, 0, R::AfterFirstArgument, nullptr, RunCommand},
+    {"click", 1, 1, 1, 0, R::AfterFirstArgument, nullptr, RunClick},
+    {"slider", 2, 2, 2, 0, R::AfterFirstArgument, nullptr, RunSlider},
+    {"type", 1, -1, 1, 0, R::AfterFirstArgument, nullptr, RunType},
+    {"pick", 1, -1, 0, 0, R::AfterVerb, nullptr, RunPick},
+    {"tick", 0, 1, 1, 0, R::AfterFirstArgument, CheckTick, RunTick},
+    {"wait-solver", 0, 1, 0, 0, R::AfterFirstArgument, CheckWaitSolver, RunWaitSolver},
+    {"snapshot", 1, -1, 0, 0, R::AfterVerb, nullptr, RunSnapshot},
+    {"dump", 1, -1, 0, 0, R::AfterVerb, nullptr, RunDump},
+    {"hover", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, RunOnView},
+    {"select", 1, 1, 0, 0, R::AfterFirstArgument, CheckSelect, RunOnView},
+    {"zoom", 1, 3, 0, 3, R::AfterFirstArgument, CheckZoom, RunOnView},
+    {"pan", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, RunOnView},
+    {"fit", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
+    {"pause", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
+    {"resume", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
+    {"step", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
+    {"speed", 1, 1, 0, 1, R::AfterFirstArgument, nullptr, RunOnView},
+    {"export-png", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
+    {"export-svg", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
+    {"export-csv", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
+    {"export-graphml", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
+};
+
+}  // namespace
+
+std::span<const ScriptVerb> ScriptVerbs() { return kVerbs; }
+
+const ScriptVerb* FindScriptVerb(const QString& name) {
+  for (const ScriptVerb& v : kVerbs)
+    if (name == QLatin1String(v.name)) return &v;
+  return nullptr;
+}

@@ -1,0 +1,34 @@
+// The line types of a script, one table entry each: the verb, the arguments it takes and what
+// it does. A new line type is one new entry in script_verbs.cpp.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+class ScriptRunner;
+struct ScriptLine;
+
+// Where a line's free text (ScriptLine::rest) begins.
+enum class RestStart {
+  AfterFirstArgument,  // "type 1003 two words": the text after the control id
+  AfterVerb,           // "snapshot my net.png", "export-svg my net.svg": a path with blanks
+};
+
+struct ScriptVerb {
+  const char* name;
+  int minArgs;
+  int maxArgs;  // -1: the rest of the line
+  int intArgs;     // how many leading arguments must be integers
+  int numberArgs;  // how many leading arguments must be (finite) numbers
+  RestStart rest;
+  // What else the arguments must satisfy: the reason they do not, or an empty string.
+  // nullptr when the counts and kinds above say it all.
+  QString (*check)(const QStringList& args);
+  // Runs the line: empty on success, else why it could not run.
+  QString (*run)(ScriptRunner& runner, const ScriptLine& line);
+};
+
+std::span<const ScriptVerb> ScriptVerbs();
+// nullptr for a word that is no line type.
+const ScriptVerb* FindScriptVerb(const QString& name);

@@ -1,0 +1,198 @@
+// Reading the routes in the view: hover, selection and its highlight, fit, the exports and the
+// context menu's one table of actions.
+#include <QObject>
+
+#include "data/app_state.h"
+#include "data/condition_line.h"
+#include "data/route_file.h"
+#include "platform/env.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/text_file.h"
+#include "platform/translation.h"
+#include "view/network_painter.h"
+#include "view/node_hover.h"
+#include "view/node_table.h"
+#include "view/tarvik_view.h"
+
+namespace {
+
+const QString kSelectionGroup = "selection";
+const QColor kPathColour(255, 140, 0, 170);
+const QColor kOriginColour(0, 160, 0);
+const QColor kTargetColour(210, 0, 120);
+constexpr double kPathWidth = 6;
+constexpr double kRingWidth = 3;
+constexpr double kRingRadius = 11;
+constexpr double kHalfIcon = kSpriteSize / 2.0;
+// The number drawn right and below the icon.
+constexpr double kLabelReach = 13 + 16;
+constexpr double kFitMargin = 12;
+
+QPointF CentreOf(int node) {
+  return {std::trunc(g_nodes[node].x) + kHalfIcon, std::trunc(g_nodes[node].y) + kHalfIcon};
+}
+
+bool TargetMode() { return TheApp().m_bTargetMode == 1; }
+
+std::optional<double> ProblemIdentity() {
+  platform::TextFile file;
+  if (!file.Open(data::kConditionFile, platform::TextFile::Mode::Read)) return std::nullopt;
+  return IdentityOf(data::ReadConditionFile(file).operatorCode);
+}
+
+}  // namespace
+
+const RouteTree& CTarvikView::Routes() {
+  const char* name = TargetMode() ? data::kPathFile : data::kRouteFile;
+  const QString stamp = QString("%1|%2|%3").arg(name, platform::FileStamp(name),
+                                                platform::FileStamp(data::kConditionFile));
+  if (stamp == m_routesStamp) return m_routes;
+  m_routesStamp = stamp;
+  platform::TextFile file;
+  m_routes = file.Open(name, platform::TextFile::Mode::Read)
+                 ? BuildRouteTree(data::ReadRouteLines(file, false), ProblemIdentity())
+                 : RouteTree{};
+  return m_routes;
+}
+
+std::optional<QString> CTarvikView::Hover(QPointF surfacePoint) {
+  m_tooltip.reset();
+  if (!m_bPlaced) return m_tooltip;
+  const int linkCount = TheApp().m_nLinkCount;
+  const NetworkHit hit =
+      HitTest(g_nodes, m_nNodes, linkCount, surfacePoint, std::max(2.0, 4.0 / GetViewport().scale));
+  if (hit.node != 0) {
+    const RouteTree& routes = Routes();
+    m_tooltip = NodeTooltip(RouteTo(routes, hit.node),
+                            LinksOf(g_nodes, m_nNodes, linkCount, hit.node, routes), TargetMode());
+  } else if (hit.linkFrom != 0) {
+    const NodeRecord& r = g_nodes[hit.linkFrom];
+    const int to = r.linkTo[hit.linkSlot];
+    m_tooltip = LinkTooltip(hit.linkFrom, to, r.linkValue[hit.linkSlot],
+                            RouteUsesLink(Routes(), hit.linkFrom, to));
+  }
+  return m_tooltip;
+}
+
+QString CTarvikView::OnHover(QPointF surfacePoint) { return Hover(surfacePoint).value_or(QString()); }
+
+bool CTarvikView::OnClick(QPointF surfacePoint) {
+  if (!m_bPlaced) return false;
+  const NetworkHit hit = HitTest(g_nodes, m_nNodes, TheApp().m_nLinkCount, surfacePoint, 0);
+  if (hit.node == 0) return false;
+  Select(hit.node);
+  return true;
+}
+
+void CTarvikView::Select(int node) {
+  if (node < 1 || node > LastNode(m_nNodes) || !m_bPlaced) {
+    m_selection.reset();
+    RemoveLayerGroup(kSelectionGroup);
+    return;
+  }
+  m_selection = RouteTo(Routes(), node);
+  std::vector<platform::OverlayShape> shapes;
+  if (m_selection->path.size() > 1) {
+    std::vector<QPointF> points;
+    for (int n : m_selection->path) points.push_back(CentreOf(n));
+    shapes.push_back({points, kPathColour, kPathWidth});
+  }
+  shapes.push_back({{CentreOf(1)}, kOriginColour, kRingWidth, kRingRadius});
+  if (node != 1) shapes.push_back({{CentreOf(node)}, kTargetColour, kRingWidth, kRingRadius});
+  SetLayerGroup(kSelectionGroup, std::move(shapes));
+  const NodeRoute& r = *m_selection;
+  if (!r.Reachable())
+    platform::ShowInMessagePane(TargetMode()
+                                    ? platform::Tr("ノード %1 は特定経路探索の経路上にありません").arg(node)
+                                    : platform::Tr("ノード %1 へはノード 1 から到達できません").arg(node));
+  else
+    platform::ShowInMessagePane(
+        platform::Tr("ノード %1 への経路 %2：値 %3、%4 ホップ")
+            .arg(node)
+            .arg(FormatPath(r.path), r.value ? FormatRouteValue(*r.value) : platform::Tr("不明"))
+            .arg(r.Hops()));
+}
+
+void CTarvikView::HighlightPath(const QString& group, const std::vector<int>& path,
+                                const QColor& colour) {
+  std::vector<QPointF> points;
+  for (int n : path)
+    if (n >= 1 && n <= LastNode(m_nNodes)) points.push_back(CentreOf(n));
+  if (points.size() == 1) return HighlightNode(group, path.front(), colour);
+  SetLayerGroup(group, {{points, colour, kPathWidth}});
+}
+
+void CTarvikView::HighlightNode(const QString& group, int node, const QColor& colour) {
+  if (node < 1 || node > LastNode(m_nNodes)) return RemoveLayerGroup(group);
+  SetLayerGroup(group, {{{CentreOf(node)}, colour, kRingWidth, kRingRadius}});
+}
+
+QRectF CTarvikView::LayoutBounds() const {
+  QRectF bounds;
+  for (int n = 1; n <= LastNode(m_nNodes); ++n) {
+    const QRectF icon(std::trunc(g_nodes[n].x), std::trunc(g_nodes[n].y), kLabelReach, kLabelReach);
+    bounds = bounds.isNull() ? icon : bounds.united(icon);
+  }
+  return bounds;
+}
+
+void CTarvikView::FitLayout() {
+  if (!m_bPlaced) return;
+  FitSurfaceRect(LayoutBounds().adjusted(-kFitMargin, -kFitMargin, kFitMargin, kFitMargin));
+}
+
+void CTarvikView::RecordTrails() {
+  const int lastSlot = LastSlot(TheApp().m_nLinkCount);
+  for (int n = 1; n <= LastNode(m_nNodes); ++n)
+    for (int s = 0; s <= lastSlot; ++s)
+      if (g_nodes[n].nextHop[s] != 0)
+        m_trails[n].emplace(static_cast<int>(g_nodes[n].prevX[s]),
+                            static_cast<int>(g_nodes[n].prevY[s]));
+}
+
+bool CTarvikView::Export(ExportKind kind, const QString& path, QString* error) {
+  if (kind == ExportKind::Png) return SavePng(path, PresentedImage(), error);
+  if (!m_bPlaced) {
+    *error = platform::Tr("ノードがまだ配置されていません");
+    return false;
+  }
+  const int linkCount = TheApp().m_nLinkCount;
+  switch (kind) {
+    case ExportKind::Svg: {
+      const SvgScene scene{SurfaceSize(), m_nNodes, linkCount, m_bShowNodeInfo == 1, &m_trails};
+      return SaveWhole(path, NetworkSvg(g_nodes, scene), error);
+    }
+    case ExportKind::Csv: return SaveWhole(path, RoutesCsv(m_nNodes, Routes()), error);
+    case ExportKind::GraphMl:
+      return SaveWhole(path, GraphMl(g_nodes, m_nNodes, linkCount, Routes()), error);
+    case ExportKind::Png: break;
+  }
+  return false;
+}
+
+void CTarvikView::ExportWithDialog(ExportKind kind) {
+  struct Format {
+    const char* caption;
+    const char* filter;
+    const char* name;
+  };
+  static constexpr Format kFormats[] = {
+      {"画像の保存", "PNG 画像 (*.png)", "network.png"},
+      {"ネットワークの保存", "SVG 画像 (*.svg)", "network.svg"},
+      {"経路の保存", "CSV ファイル (*.csv)", "routes.csv"},
+      {"グラフの保存", "GraphML ファイル (*.graphml)", "network.graphml"},
+  };
+  const Format& f = kFormats[static_cast<int>(kind)];
+  const std::optional<QString> path =
+      platform::Env::Current().AskSaveFileName({f.caption, f.filter, f.name});
+  if (!path) return;
+  QString error;
+  if (Export(kind, *path, &error))
+    platform::ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
+  else
+    platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error), "エラー",
+                         platform::MsgIcon::Exclamation);
+}
+

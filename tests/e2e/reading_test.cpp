@@ -1,0 +1,144 @@
+// Reading the routes through script mode: hover, select, zoom, pan and fit leave the snapshot
+// as it was; the dump reports them; the exports agree with route.dat and open in networkx.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "script_runner.h"
+
+namespace {
+
+const QByteArray kExperiment =
+    "command 132\n"
+    "click 1017\n"
+    "wait-solver\n"
+    "command 32774\n"
+    "command 32771\n"
+    "tick 2\n";
+
+// Node -> (parent, value) from the route lines of route.dat.
+std::map<int, std::pair<int, double>> Tree(const QByteArray& route) {
+  std::map<int, std::pair<int, double>> tree;
+  for (QByteArray line : route.split('\n')) {
+    if (line.endsWith('\r')) line.chop(1);
+    if (line.trimmed().isEmpty() || line == "False") continue;
+    tree[line.mid(0, 4).trimmed().toInt()] = {line.mid(6, 7).trimmed().toInt(),
+                                              line.mid(15).trimmed().toDouble()};
+  }
+  return tree;
+}
+
+TEST(Reading, ScriptLinesReachEveryActionAndLeaveTheSnapshotAlone) {
+  ScriptWorkspace plain;
+  ASSERT_EQ(plain.RunScript(kExperiment + "tick 3\nsnapshot net.png\ndump out.json\n",
+                            {"QOS_SEED=3"}).exitCode, 0);
+  const QJsonObject first = plain.Dump();
+  const QJsonObject node7 = first["nodes"].toArray().at(6).toObject();
+  const int x = node7["x"].toInt() + 7, y = node7["y"].toInt() + 7;
+
+  ScriptWorkspace ws;
+  const ProgramRun run = ws.RunScript(
+      kExperiment + QString("hover %1 %2\n"
+                            "select 7\n"
+                            "zoom 4 %1 %2\n"
+                            "pan -30 12.5\n"
+                            "pause\n"
+                            "step\n"
+                            "step\n"
+                            "resume\n"
+                            "tick 1\n"
+                            "speed 0.5\n"
+                            "snapshot net.png\n"
+                            "export-png view.png\n"
+                            "export-svg net.svg\n"
+                            "export-csv routes.csv\n"
+                            "export-graphml net.graphml\n"
+                            "dump zoomed.json\n"
+                            "fit\n"
+                            "select none\n"
+                            "hover 0 0\n"
+                            "dump out.json\n")
+                        .arg(x)
+                        .arg(y)
+                        .toUtf8(),
+      {"QOS_SEED=3"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(ws.Read("net.png"), plain.Read("net.png")) << "the surface is untouched";
+
+  const QJsonObject d = ws.Dump("zoomed.json");
+  const auto tree = Tree(ws.Read("route.dat"));
+  ASSERT_TRUE(tree.count(7));
+  std::vector<int> path{7};
+  while (path.back() != 1) path.push_back(tree.at(path.back()).first);
+  std::reverse(path.begin(), path.end());
+  QJsonArray pathJson;
+  for (int n : path) pathJson.append(n);
+  const QJsonObject sel = d["selection"].toObject();
+  EXPECT_EQ(sel["node"].toInt(), 7);
+  EXPECT_EQ(sel["path"].toArray(), pathJson);
+  EXPECT_DOUBLE_EQ(sel["value"].toDouble(), tree.at(7).second);
+  EXPECT_EQ(sel["hops"].toInt(), static_cast<int>(path.size()) - 1);
+  EXPECT_TRUE(d["tooltip"].toString().startsWith("ノード 7\n"));
+  EXPECT_TRUE(d["status"].toString().startsWith("ノード 7 への経路"));
+  EXPECT_EQ(d["viewport"]["scale"].toDouble(), 4);
+  EXPECT_EQ(d["viewport"]["dx"].toDouble(), x - 4.0 * x - 30);
+  EXPECT_EQ(d["viewport"]["dy"].toDouble(), y - 4.0 * y + 12.5);
+  EXPECT_EQ(d["animation"].toObject(),
+            (QJsonObject{{"running", true}, {"paused", false}, {"periodMs", 200}}));
+
+  const QJsonObject after = ws.Dump();
+  EXPECT_TRUE(after["selection"].isNull());
+  EXPECT_TRUE(after["tooltip"].isNull());
+  EXPECT_NE(after["viewport"]["scale"].toDouble(), 4) << "fit chose its own scale";
+
+  const QList<QByteArray> csv = ws.Read("routes.csv").split('\n');
+  QStringList pathText;
+  for (int n : path) pathText << QString::number(n);
+  EXPECT_TRUE(csv.at(7).startsWith(QString("7,%1,%2,").arg(tree.at(7).first).arg(path.size() - 1).toUtf8()));
+  EXPECT_TRUE(csv.at(7).endsWith(pathText.join(' ').toUtf8()));
+  EXPECT_TRUE(ws.Read("net.svg").contains(">7</text>"));
+  EXPECT_TRUE(ws.Read("view.png").startsWith("\x89PNG"));
+
+  // networkx reads the layout, where Debian's python has it.
+  if (!QFile::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
+  QProcess py;
+  py.start("/usr/bin/python3",
+           {"-c",
+            "import sys\n"
+            "try:\n import networkx as nx\nexcept ImportError:\n print('skip'); sys.exit(0)\n"
+            "g = nx.read_graphml(sys.argv[1])\n"
+            "print(g.number_of_nodes(), g.number_of_edges(), g.nodes['7']['x'], g.nodes['7']['y'])\n",
+            ws.Path("net.graphml")});
+  ASSERT_TRUE(py.waitForFinished(30000));
+  const QString out = QString::fromUtf8(py.readAllStandardOutput()).trimmed();
+  if (out == "skip") GTEST_SKIP() << "networkx is not installed";
+  EXPECT_EQ(out, QString("10 15 %1.0 %2.0").arg(x - 7).arg(y - 7)) << py.readAllStandardError().toStdString();
+}
+
+TEST(Reading, LinesThatCannotRunNameTheirReason) {
+  struct Row {
+    const char* script;
+    const char* reason;
+  } rows[] = {
+      {"select 3\n", "no nodes are placed"},
+      {"zoom 9\n", "outside"},
+      {"zoom 2 10\n", "a factor and a point"},
+      {"speed 3\n", "none of 0.25"},
+      {"step\n", "paused"},
+      {"select seven\n", "neither a node number"},
+      {"export-csv routes.csv\n", "cannot write"},
+      {"hover 1\n", "needs more arguments"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.script);
+    ScriptWorkspace ws;
+    const ProgramRun run = ws.RunScript(row.script);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(row.reason)) << run.err.toStdString();
+  }
+}
+
+}  // namespace
