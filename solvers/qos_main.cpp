@@ -1,13 +1,18 @@
-// Entry point of qos: the data files are in the current directory.
+// Entry point of qos: the data files are in the current directory. `qos --check` checks the
+// route.dat there instead of writing one.
 #include <cstdlib>
 #include <iostream>
 #include <random>
+#include <string>
 
+#include "check_program.h"
 #include "qos_program.h"
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == kestrane::solver::kCheckOption)
+        return kestrane::solver::runRouteCheck({args.begin() + 1, args.end()}, ".", std::cout, std::cerr);
     kestrane::solver::QosEnvironment env;
     if (const char* seed = std::getenv("QOS_SEED"))
         env.seedText = seed;

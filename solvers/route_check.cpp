@@ -924,21 +924,21 @@ std::string checkTree(Context& c, bool saysFalse)
             BetterPath better{tree.branchNodes(u), engine->extendedText(u, i)};
             better.nodes.push_back(v);
             const int line = v == 1 ? 0 : c.lines[static_cast<std::size_t>(tree.lineIndex[to])].line;
+            std::string detail;
+            FaultKind kind = FaultKind::NotOptimal;
             if (tree.commonAncestor(u, v) == v) {
-                std::vector<int> round(better.nodes.begin() + tree.depth[to], better.nodes.end());
-                c.faults.add(FaultKind::ImprovingCycle, v, line,
-                             "the cycle " + pathWords(round) + " improves every path through it each time round (" +
-                                 "node " + std::to_string(v) + " gets " + better.value +
-                                 " by going round once), so there is no best path: the answer is \"False\" with an "
-                                 "improving cycle",
-                             std::move(better));
+                kind = FaultKind::ImprovingCycle;
+                const std::vector<int> round(better.nodes.begin() + tree.depth[to], better.nodes.end());
+                detail = "the cycle " + pathWords(round) + " improves every path through it each time round (node " +
+                         std::to_string(v) + " gets " + better.value +
+                         " by going round once), so there is no best path: the answer is \"False\" with an "
+                         "improving cycle";
             } else {
-                c.faults.add(FaultKind::NotOptimal, v, line,
-                             "the arc " + std::to_string(u) + " -> " + std::to_string(v) + " gives node " +
-                                 std::to_string(v) + " the better value " + better.value + " over the path " +
-                                 pathWords(better.nodes),
-                             std::move(better));
+                detail = "the arc " + std::to_string(u) + " -> " + std::to_string(v) + " gives node " +
+                         std::to_string(v) + " the better value " + better.value + " over the path " +
+                         pathWords(better.nodes);
             }
+            c.faults.add(kind, v, line, std::move(detail), std::move(better));
         }
     }
     if (saysFalse)

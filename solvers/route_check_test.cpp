@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include <sstream>
+
+#include "check_program.h"
 #include "condition_file.h"
 #include "exact_integer.h"
 #include "graph_file.h"
@@ -266,6 +269,43 @@ TEST(RouteCheck, FilesOnDisk)
     dir.write("net.dat", generateGraphText(2000, 60000, Range::ZeroToOne, random));
     dir.write("condition.dat", "2000 9999 1 1 2");
     EXPECT_THROW(checkRouteFiles(dir.path(), "net.dat", &cancel), CheckCancelled);
+}
+
+TEST(RouteCheck, QosCheckCommand)
+{
+    ScratchDir dir;
+    dir.write("condition.dat", kPlusMin);
+    dir.write("graph.dat", graphText(kChain));
+    struct Run {
+        const char* name;
+        std::vector<std::string> args;
+        std::string route;  // "" for no route.dat
+        int status;
+        const char* says;  // in the report, or on standard error for status 2
+    };
+    const Run runs[] = {
+        {"a correct tree", {}, graphText({{2, 1, "1.000"}, {3, 2, "2.000"}, {4, 3, "3.000"}, {5, 4, "5.000"}}), 0,
+         "route.dat is correct: the best-path tree of all 5 nodes"},
+        {"a non-optimal node", {"graph.dat"}, graphText({{2, 1, "1.000"}, {3, 1, "3.000"}, {4, 3, "4.000"}, {5, 4, "6.000"}}),
+         1, "line 2, node 3, not-optimal: the arc 2 -> 3 gives node 3 the better value 2.000 over the path 1 -> 2 -> 3\n"
+            "    better: 1 -> 2 -> 3 with the value 2.000\n"},
+        {"another graph file", {"none.dat"}, graphText({{2, 1, "1.000"}}), 2, "none.dat: cannot be opened"},
+        {"two arguments", {"graph.dat", "x"}, graphText({{2, 1, "1.000"}}), 2, "at most one argument"},
+        {"no route.dat", {}, "", 2, "route.dat"},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        std::filesystem::remove(dir.path() / "route.dat");
+        if (!run.route.empty())
+            dir.write("route.dat", run.route);
+        std::ostringstream out, err;
+        EXPECT_EQ(runRouteCheck(run.args, dir.path(), out, err), run.status);
+        EXPECT_NE((run.status == 2 ? err : out).str().find(run.says), std::string::npos) << out.str() << err.str();
+        std::vector<std::string> args{"--check"};
+        args.insert(args.end(), run.args.begin(), run.args.end());
+        EXPECT_EQ(runProgram("qos", args, dir.path()).status, run.status) << "the program itself";
+    }
+    EXPECT_EQ(dir.read("route.dat"), "<missing>") << "--check writes nothing";
 }
 
 }  // namespace

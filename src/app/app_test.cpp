@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
@@ -163,6 +164,49 @@ TEST_F(AppTest, HighlightedItemsShowTheirPromptAndTheIdleTextComesBack) {
   ActionFor(&frame, 32777)->hover();
   view->hide();
   EXPECT_EQ(frame.MessagePaneText(), "ﾚﾃﾞｨ");
+}
+
+// Real key and pointer events: whenever no menu item is highlighted any more, the pane shows
+// the idle text again.
+TEST_F(AppTest, TheIdleTextComesBackAfterKeysAndThePointerLeaveTheMenus) {
+  CMainFrame& frame = Start();
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  frame.activateWindow();
+  QWindow* window = frame.windowHandle();
+  QMenuBar* bar = frame.menuBar();
+  auto settle = [] { QTest::qWait(20); };
+  auto barPoint = [&](int command) {
+    for (QAction* a : bar->actions())
+      if (a->data().toInt() == command) return bar->mapTo(&frame, bar->actionGeometry(a).center());
+    for (QAction* a : bar->actions())
+      if (a->menu() && a->text().startsWith(QString::fromUtf8("表示")))
+        return bar->mapTo(&frame, bar->actionGeometry(a).center());
+    return QPoint();
+  };
+  const QPoint inView = frame.View()->mapTo(&frame, frame.View()->rect().center());
+
+  // Alt+V opens 表示, the first Escape closes it, the second leaves the bar.
+  QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+  settle();
+  QTest::keyClick(window, Qt::Key_Escape);
+  settle();
+  QTest::keyClick(window, Qt::Key_Escape);
+  settle();
+  EXPECT_EQ(frame.MessagePaneText(), "ﾚﾃﾞｨ") << "after Alt+V, Escape, Escape";
+
+  // The pointer over a command item of the bar itself shows its prompt, then leaves the bar.
+  for (int command : {32774, 131, -1}) {
+    SCOPED_TRACE(command);
+    const QPoint over = barPoint(command);
+    ASSERT_FALSE(over.isNull());
+    QTest::mouseMove(window, over);
+    settle();
+    if (command == 32774) EXPECT_NE(frame.MessagePaneText(), "ﾚﾃﾞｨ") << "the prompt is shown";
+    QTest::mouseMove(window, inView);
+    settle();
+    EXPECT_EQ(frame.MessagePaneText(), "ﾚﾃﾞｨ");
+  }
 }
 
 TEST_F(AppTest, CtrlNReinitialisesTheDocumentAndRepaintsTheViewOnly) {

@@ -77,18 +77,44 @@ QKeySequence KeyFor(const res::Accelerator& a) {
   return QKeySequence(key);
 }
 
-// The bar has no "hover ended" signal: the idle text comes back when the pointer leaves it
-// with no menu open.
-class BarLeaveWatcher : public QObject {
+// Qt says when an item is highlighted but not when no item is any more: a menu closed by a
+// key, the bar left by the keyboard or by the pointer. After every event that may end a
+// highlight, once Qt has dealt with it, the watcher looks whether anything is still
+// highlighted, and if nothing is, the idle text comes back.
+class HighlightWatcher : public QObject {
  public:
-  BarLeaveWatcher(QMenuBar* bar, std::function<void()> onIdle)
-      : QObject(bar), bar_(bar), onIdle_(std::move(onIdle)) {}
+  HighlightWatcher(QMenuBar* bar, std::function<void()> onIdle)
+      : QObject(bar), bar_(bar), onIdle_(std::move(onIdle)) {
+    bar->installEventFilter(this);
+    for (QMenu* menu : bar->findChildren<QMenu*>()) menu->installEventFilter(this);
+  }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Leave && !bar_->activeAction() && onIdle_) onIdle_();
+    switch (event->type()) {
+      case QEvent::Leave:
+      case QEvent::Hide:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::FocusOut:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+        QMetaObject::invokeMethod(this, [this] { Check(); }, Qt::QueuedConnection);
+        break;
+      default: break;
+    }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  bool AnythingHighlighted() const {
+    if (bar_->activeAction()) return true;
+    for (QMenu* menu : bar_->findChildren<QMenu*>())
+      if (menu->isVisible() && menu->activeAction()) return true;
+    return false;
+  }
+  void Check() {
+    if (!AnythingHighlighted() && onIdle_) onIdle_();
+  }
+
   QMenuBar* bar_;
   std::function<void()> onIdle_;
 };
@@ -109,7 +135,7 @@ std::map<int, QAction*> BuildMenuBar(QMenuBar* bar, std::span<const res::MenuIte
       bar->addAction(AddCommand(bar, item, hooks, actions));
     }
   }
-  bar->installEventFilter(new BarLeaveWatcher(bar, hooks.onIdle));
+  new HighlightWatcher(bar, hooks.onIdle);
   return actions;
 }
 
