@@ -554,6 +554,42 @@ Value %3
         <translation> → </translation>
     </message>
     <message>
+        <source>%1 が入力の誤りを報告しました</source>
+        <translation>%1 reported an input error</translation>
+    </message>
+    <message>
+        <source>%1 が入力の誤りを報告しました：%2</source>
+        <translation>%1 reported an input error: %2</translation>
+    </message>
+    <message>
+        <source>qos の結論：改善し続ける閉路があり（リンク %1 本）、最良経路はありません</source>
+        <translation>qos: a cycle keeps improving the paths (%1 links), so there is no best path</translation>
+    </message>
+    <message>
+        <source>qos の結論：経路 %1 本、ノード 1 から到達できないノード %2 個</source>
+        <translation>qos: %1 routes; %2 nodes cannot be reached from node 1</translation>
+    </message>
+    <message>
+        <source>qos の結論：経路 %1 本、すべてのノードに到達</source>
+        <translation>qos: %1 routes, every node reached</translation>
+    </message>
+    <message>
+        <source>（シード %1）</source>
+        <translation> (seed %1)</translation>
+    </message>
+    <message>
+        <source>search の結論：ノード %1 へはノード 1 から到達できません</source>
+        <translation>search: node %1 cannot be reached from node 1</translation>
+    </message>
+    <message>
+        <source>search の結論：ノード %1 は始点です</source>
+        <translation>search: node %1 is the start</translation>
+    </message>
+    <message>
+        <source>search の結論：ノード %1 への経路 %2 ホップ</source>
+        <translation>search: the route to node %1 has %2 hops</translation>
+    </message>
+    <message>
         <source>%1 は最後の実行の結果ではありません (%2)</source>
         <translation>%1 is not the result of the latest run (%2)</translation>
     </message>
