@@ -117,44 +117,74 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
-// Fills the disk to the last byte.
-void Fill(const QString& dir) {
+// Fills the disk to the last byte but for `pages` pages of 4 KiB (files made first and removed
+// last).
+void Fill(const QString& dir, int pages) {
+  for (int i = 0; i < pages; ++i) {
+    QFile reserve(dir + QString("/reserve%1").arg(i));
+    reserve.open(QIODevice::WriteOnly);
+    reserve.write(QByteArray(4096, 'r'));
+  }
   QFile filler(dir + "/filler");
   filler.open(QIODevice::WriteOnly);
   const QByteArray block(512, 'f');
   while (filler.write(block) == block.size() && filler.flush()) {
   }
   filler.close();
+  for (int i = 0; i < pages; ++i) QFile::remove(dir + QString("/reserve%1").arg(i));
 }
 
 TEST(DiskFaults, AFullDiskLeavesTheEarlierFilesWhole) {
   if (!Root()) GTEST_SKIP() << "a full disk is a small tmpfs, which only root can mount";
-  ScriptWorkspace ws;
-  SmallDisk disk(ws.Path("disk"));
-  if (!disk.Mounted()) GTEST_SKIP() << "mount -t tmpfs is not allowed here";
-  ScriptWorkspace earlier;
-  EarlierRun(earlier);
-  for (const char* f : {"good.dat", "condition.dat", "route.dat"}) {
-    QFile::copy(earlier.Path(f), ws.Path(QString("disk/") + f));
+  struct Row {
+    const char* name;
+    bool earlierCondition;  // condition.dat of the earlier run is there
+    int freePages;
+  };
+  const Row rows[] = {
+      // condition.dat is written beside the old one and renamed over it: no room, a box says
+      // so, the dialog stays open and the earlier files stay as they were.
+      {"no room for condition.dat", true, 0},
+      // Room for condition.dat only: qos cannot write its answer, fails, and the pane says so.
+      {"no room for the answer", false, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScriptWorkspace ws;
+    SmallDisk disk(ws.Path("disk"));
+    if (!disk.Mounted()) GTEST_SKIP() << "mount -t tmpfs is not allowed here";
+    ScriptWorkspace earlier;
+    EarlierRun(earlier);
+    for (const char* f : {"good.dat", "condition.dat", "route.dat"})
+      if (row.earlierCondition || QString(f) != "condition.dat")
+        QFile::copy(earlier.Path(f), ws.Path(QString("disk/") + f));
+    const QByteArray earlierRoute = ws.Read("disk/route.dat");
+    const QByteArray earlierCondition = ws.Read("disk/condition.dat");
+    Fill(ws.Path("disk"), row.freePages);
+    const QByteArray rest = row.freePages == 0 ? "dump out.json\n" : "wait-solver 30\n" + kShow;
+    const ProgramRun run = ws.RunScript(RunOnFile("disk/good.dat") + rest);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject dump = ws.Dump();
+    if (row.freePages == 0) {
+      EXPECT_TRUE(MessageTexts(dump).contains("File Not Open"));
+      EXPECT_FALSE(dump["dialog"].isNull()) << "the dialog stays open";
+      EXPECT_TRUE(dump["launched"].toArray().isEmpty());
+      EXPECT_EQ(ws.Read("disk/condition.dat"), earlierCondition);
+      EXPECT_EQ(ws.Read("disk/route.dat"), earlierRoute);
+    } else {
+      const QJsonArray launched = dump["launched"].toArray();
+      ASSERT_EQ(launched.size(), 1);
+      EXPECT_EQ(launched[0].toObject()["exitCode"].toInt(), 2);
+      // Placement and send say that route.dat is not this run's answer, and why.
+      EXPECT_TRUE(dump["status"].toString().contains("終了コード 2")) << dump["status"].toString().toStdString();
+      EXPECT_EQ(ws.Read("disk/condition.dat").size(), 15);
+      // The earlier answer is either still there whole or was removed by the failed run: never
+      // cut, never emptied.
+      const bool kept = ws.Read("disk/route.dat") == earlierRoute;
+      EXPECT_TRUE(kept || !QFile::exists(ws.Path("disk/route.dat"))) << "route.dat emptied or cut";
+    }
+    EXPECT_EQ(ws.Read("disk/good.dat"), kGraph);
   }
-  const QByteArray earlierRoute = ws.Read("disk/route.dat");
-  const QByteArray earlierCondition = ws.Read("disk/condition.dat");
-  Fill(ws.Path("disk"));
-  // Rewriting condition.dat frees its page and takes it again; qos finds no room for its answer.
-  const ProgramRun run =
-      ws.RunScript(RunOnFile("disk/good.dat") + "wait-solver 30\n" + kShow);
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  const QJsonObject dump = ws.Dump();
-  const QString pane = dump["status"].toString();
-  const QStringList boxes = MessageTexts(dump);
-  // The user is told: either condition.dat could not be written (a box) or the solver failed
-  // (the pane), never a silent success.
-  EXPECT_TRUE(boxes.contains("File Not Open") || pane.contains("終了コード")) << pane.toStdString();
-  EXPECT_EQ(ws.Read("disk/good.dat"), kGraph);
-  const QByteArray route = ws.Read("disk/route.dat");
-  EXPECT_TRUE(route == earlierRoute || !QFile::exists(ws.Path("disk/route.dat"))) << "route.dat emptied or cut";
-  const QByteArray condition = ws.Read("disk/condition.dat");
-  EXPECT_EQ(condition.size(), 15) << "condition.dat emptied or cut";
 }
 
 TEST(DiskFaults, AReadOnlyFolderChangesNothing) {
