@@ -9,6 +9,7 @@
 #include "platform/dialog_units.h"
 #include "platform/env.h"
 #include "platform/files.h"
+#include "platform/translations.h"
 #include "res/resources.h"
 #include "script/script_env.h"
 #include "script/script_runner.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
 
   QApplication qapp(argc, argv);
   platform::InstallFontSubstitutions();
+  // The interface is Japanese: Qt's own dialogs and buttons speak it too.
+  platform::LoadQtTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
   const QString startDir = QDir::currentPath();
 
   ScriptEnv scriptEnv;

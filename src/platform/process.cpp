@@ -186,7 +186,9 @@ bool StartProgram(const QString& named, const QStringList& args) {
   // A start without a child of its own (a test's stand-in) has nothing to wait for.
   if (launch.started && launch.pid <= 0) RecordEnd(launch, ChildExit{0, 0});
   Env::Current().LogLaunch(launch);
-  if (!launch.started) ShowInMessagePane(QString("%1 を起動できません: %2").arg(named, launch.error));
+  // The program tried, which an override or the fallback may have put in place of the name.
+  if (!launch.started)
+    ShowInMessagePane(QString("%1 を起動できません: %2").arg(QFile::decodeName(program), launch.error));
   if (IsRunning(launch)) WatchWhileRunning();
   return launch.started;
 }

@@ -140,7 +140,7 @@ TEST(StartProgram, AFailedStartIsShownInTheMessagePaneAndNothingElseChanges) {
   EXPECT_FALSE(StartProgram("qos.exe", {}));
   qunsetenv("KESTRANE_QOS");
   SetMessagePaneSink({});
-  EXPECT_TRUE(pane.contains("qos.exe")) << pane.toStdString();
+  EXPECT_EQ(pane, "/nonexistent/qos を起動できません: /nonexistent/qos が見つかりません");
   ASSERT_EQ(env.Launches().size(), 1u);
   EXPECT_FALSE(env.Launches()[0].started);
   EXPECT_TRUE(env.Launches()[0].resolved.isEmpty());
@@ -277,6 +277,21 @@ TEST(StartProgram, AFolderWhoseNameIsNotUtf8IsTheChildsFolderByteForByte) {
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), folder + "\n");
+}
+
+TEST(StartProgram, AFailedStartNamesTheProgramItTriedNotTheNameAskedFor) {
+  RecordingEnv env;
+  ScopedEnv scoped(env);
+  QString pane;
+  SetMessagePaneSink([&pane](const QString& text) { pane = text; });
+  qunsetenv("KESTRANE_VIEWER");
+  WriteProfileString("Programs", "viewer", "");
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", "/nonexistent");
+  EXPECT_FALSE(StartProgram("notepad", {"readme_route.txt"}));
+  qputenv("PATH", path);
+  SetMessagePaneSink({});
+  EXPECT_EQ(pane, "xdg-open を起動できません: xdg-open が見つかりません");
 }
 
 TEST(RecentFiles, KeepFourMostRecentFirstWithoutDuplicates) {
