@@ -62,12 +62,12 @@ void Env::ClearLogs() {
   launches_.clear();
 }
 
-bool Env::StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
-                     QString* error) {
+bool Env::StartChild(const QByteArray& program, const QStringList& args,
+                     const QByteArray& errorFile, qint64* pid, QString* error) {
   std::vector<std::string> argv;
   for (const QString& a : args) argv.push_back(QFile::encodeName(a).toStdString());
   std::string reason;
-  const std::optional<pid_t> child = SpawnChild(program.toStdString(), argv, &reason);
+  const std::optional<pid_t> child = SpawnChild(program.toStdString(), argv, errorFile.toStdString(), &reason);
   if (!child) {
     *error = QString::fromLocal8Bit(reason.c_str());
     return false;
@@ -130,9 +130,9 @@ void RecordingEnv::RunModal(Dialog& dialog) {
   if (dialog.IsRunning()) dialog.EndDialog(2);
 }
 
-bool RecordingEnv::StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
-                              QString* error) {
-  if (!fakeStart) return Env::StartChild(program, args, pid, error);
+bool RecordingEnv::StartChild(const QByteArray& program, const QStringList& args,
+                              const QByteArray& errorFile, qint64* pid, QString* error) {
+  if (!fakeStart) return Env::StartChild(program, args, errorFile, pid, error);
   if (!*fakeStart) *error = "not started (test)";
   return *fakeStart;
 }

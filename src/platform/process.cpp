@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <cstdio>
 #include <map>
 
 #include "platform/child_process.h"
@@ -83,10 +86,41 @@ void Announce(const LaunchRecord& launch) {
     if (fn) fn(launch);
 }
 
+// The folder of the files that gather the started programs' standard error, for this run of
+// the program; empty when none could be made (the programs then write to ours directly).
+QByteArray ErrorCaptureFolder() {
+  static QTemporaryDir folder(QDir::tempPath() + "/kestrane-XXXXXX");
+  return folder.isValid() ? QFile::encodeName(folder.path()) : QByteArray();
+}
+
+QByteArray NextErrorFile() {
+  static int next = 0;
+  const QByteArray folder = ErrorCaptureFolder();
+  return folder.isEmpty() ? QByteArray() : folder + '/' + QByteArray::number(++next) + ".err";
+}
+
+// Enough for any solver's report; a program that writes more is cut here.
+constexpr qint64 kErrorOutputLimit = 64 * 1024;
+
+void TakeErrorOutput(LaunchRecord& launch) {
+  if (launch.errorFile.isEmpty()) return;
+  QFile file(QFile::decodeName(launch.errorFile));
+  if (file.open(QIODevice::ReadOnly)) launch.errorOutput = file.read(kErrorOutputLimit);
+  file.remove();
+  launch.errorFile.clear();
+  // What a person watching the terminal would have seen, only later.
+  if (!launch.errorOutput.isEmpty()) {
+    std::fwrite(launch.errorOutput.constData(), 1, static_cast<size_t>(launch.errorOutput.size()),
+                stderr);
+    std::fflush(stderr);
+  }
+}
+
 void RecordEnd(LaunchRecord& launch, const ChildExit& end) {
   launch.finished = true;
   launch.exitCode = end.exitCode;
   launch.signal = end.signal;
+  TakeErrorOutput(launch);
 }
 
 bool IsRunning(const LaunchRecord& l) { return l.started && !l.finished && l.pid > 0; }
@@ -181,7 +215,10 @@ bool StartProgram(const QString& named, const QStringList& args) {
     launch.error = QString("%1 が見つかりません").arg(QFile::decodeName(program));
   } else {
     EndEarlierRuns(named, launch.cwdBytes);
-    launch.started = Env::Current().StartChild(resolved, args, &launch.pid, &launch.error);
+    launch.errorFile = NextErrorFile();
+    launch.started =
+        Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid, &launch.error);
+    if (!launch.started) TakeErrorOutput(launch);
   }
   // A start without a child of its own (a test's stand-in) has nothing to wait for.
   if (launch.started && launch.pid <= 0) RecordEnd(launch, ChildExit{0, 0});

@@ -42,7 +42,11 @@ CTarvikView::CTarvikView(QWidget* parent) : platform::View(parent) {
        &CTarvikView::OnUpdateResolution1024},
   };
   AddCommands<CTarvikView>(this, kCommands);
+  m_nEndedSubscription = platform::SubscribeProgramEnded(
+      [this](const platform::LaunchRecord& launch) { OnProgramEnded(launch); });
 }
+
+CTarvikView::~CTarvikView() { platform::UnsubscribeProgramEnded(m_nEndedSubscription); }
 
 void CTarvikView::OnNodePlace() {
   AppState& app = TheApp();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/device_context.h"
+#include "platform/env.h"
 #include "platform/rect.h"
 #include "platform/view_window.h"
 #include "view/network_export.h"
@@ -18,6 +19,7 @@ class CTarvikView : public platform::View {
   static constexpr int kPacketPeriodMs = 100;
 
   explicit CTarvikView(QWidget* parent = nullptr);
+  ~CTarvikView() override;
 
   platform::Rect m_rcClient{};
   platform::DC* m_pWndDC = nullptr;
@@ -76,6 +78,8 @@ class CTarvikView : public platform::View {
   void ExportWithDialog(ExportKind kind);
   // The routes of the current mode, read again when their files changed.
   const RouteTree& Routes();
+  // A started program has ended: for a solver, the message pane says what it concluded.
+  void OnProgramEnded(const platform::LaunchRecord& launch);
 
  protected:
   void OnPaint() override;
@@ -99,6 +103,7 @@ class CTarvikView : public platform::View {
   // The one source of the layout's random numbers; the view lives for the whole run.
   Random15 m_random;
 
+  int m_nEndedSubscription = 0;
   bool m_bPlaced = false;
   bool m_bPaused = false;
   int m_nPeriodMs = kPacketPeriodMs;

@@ -13,6 +13,8 @@
 #include "view/network_painter.h"
 #include "view/node_hover.h"
 #include "view/node_table.h"
+#include "res/program_settings.h"
+#include "view/solver_answer.h"
 #include "view/tarvik_view.h"
 
 namespace {
@@ -195,3 +197,29 @@ void CTarvikView::ExportWithDialog(ExportKind kind) {
                          platform::MsgIcon::Exclamation);
 }
 
+
+void CTarvikView::OnProgramEnded(const platform::LaunchRecord& launch) {
+  const bool qos = launch.program == QLatin1String(res::kQosProgram.name);
+  const bool search = launch.program == QLatin1String(res::kSearchProgram.name);
+  if ((!qos && !search) || !launch.started || launch.signal != 0 || launch.endedByLater) return;
+  // The files of the run are in the folder it was started in, wherever the program is now.
+  const std::string folder = launch.cwdBytes.toStdString() + '/';
+  SolverRun run;
+  run.search = search;
+  run.target = launch.args.value(0);
+  run.exitCode = launch.exitCode;
+  run.errorOutput = launch.errorOutput;
+  platform::TextFile file;
+  if (file.Open(folder + (search ? data::kPathFile : data::kRouteFile),
+                platform::TextFile::Mode::Read)) {
+    if (qos) run.verdict = data::ReadVerdict(file);
+    file.Close();
+    if (file.Open(folder + (search ? data::kPathFile : data::kRouteFile),
+                  platform::TextFile::Mode::Read))
+      run.lines = data::ReadRouteLines(file, run.verdict != data::RouteVerdict::None);
+  }
+  platform::TextFile condition;
+  if (condition.Open(folder + data::kConditionFile, platform::TextFile::Mode::Read))
+    run.nodeCount = data::ReadConditionFile(condition).nodeCount;
+  if (const std::optional<QString> answer = SolverAnswer(run)) platform::ShowInMessagePane(*answer);
+}
