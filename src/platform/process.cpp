@@ -207,6 +207,7 @@ bool StartProgram(const QString& named, const QStringList& args) {
   launch.cwdBytes = CurrentFolderBytes();
   launch.cwd = QFile::decodeName(launch.cwdBytes);
   const QByteArray program = ProgramFor(named);
+  launch.tried = QFile::decodeName(program);
   const QByteArray resolved = ResolveProgram(program, QFile::encodeName(ModuleFolder()),
                                              launch.cwdBytes, qgetenv("PATH"));
   launch.resolved = QFile::decodeName(resolved);
@@ -271,12 +272,22 @@ bool WaitForStartedPrograms(int timeoutMs) {
   }
 }
 
+namespace {
+
+// The program that ran, which a replacement may have put in place of the name asked for.
+QString RanName(const LaunchRecord& l) {
+  return l.tried.isEmpty() ? l.program : l.tried.section('/', -1);
+}
+
+}  // namespace
+
 QString EndText(const LaunchRecord& l) {
   if (!l.finished || l.Succeeded()) return {};
-  if (l.endedByLater) return QString("%1 の前の実行を終了しました").arg(l.program);
-  if (l.signal != 0) return QString("%1 はシグナル %2 で終了しました").arg(l.program).arg(l.signal);
-  if (l.exitCode < 0) return QString("%1 の終わり方がわかりません").arg(l.program);
-  return QString("%1 は終了コード %2 で終了しました").arg(l.program).arg(l.exitCode);
+  const QString name = RanName(l);
+  if (l.endedByLater) return QString("%1 の前の実行を終了しました").arg(name);
+  if (l.signal != 0) return QString("%1 はシグナル %2 で終了しました").arg(name).arg(l.signal);
+  if (l.exitCode < 0) return QString("%1 の終わり方がわかりません").arg(name);
+  return QString("%1 は終了コード %2 で終了しました").arg(name).arg(l.exitCode);
 }
 
 QString LatestRunTrouble(const QString& named) {
@@ -284,8 +295,8 @@ QString LatestRunTrouble(const QString& named) {
   const std::vector<LaunchRecord>& log = Env::Current().Launches();
   for (auto it = log.rbegin(); it != log.rend(); ++it) {
     if (it->program != named) continue;
-    if (!it->started) return QString("%1 を起動できませんでした").arg(named);
-    if (!it->finished) return QString("%1 はまだ実行中です").arg(named);
+    if (!it->started) return QString("%1 を起動できませんでした").arg(RanName(*it));
+    if (!it->finished) return QString("%1 はまだ実行中です").arg(RanName(*it));
     return EndText(*it);
   }
   return {};

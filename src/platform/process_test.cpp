@@ -180,8 +180,8 @@ TEST(ProgramEnds, HowEachRunEndedIsRecordedShownAndAnnouncedOnce) {
     const char* pane;  // what the message pane says afterwards; empty: nothing
   } rows[] = {
       {"exit 0\n", 0, 0, ""},
-      {"exit 3\n", 3, 0, "qos.exe は終了コード 3 で終了しました"},
-      {"kill -9 $$\n", -1, 9, "qos.exe はシグナル 9 で終了しました"},
+      {"exit 3\n", 3, 0, "solver は終了コード 3 で終了しました"},
+      {"kill -9 $$\n", -1, 9, "solver はシグナル 9 で終了しました"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
@@ -231,14 +231,14 @@ TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
   QDir::setCurrent(other.path());
   ASSERT_TRUE(StartProgram("qos.exe", {"elsewhere"}));
   QDir::setCurrent(solver.Folder());
-  EXPECT_EQ(LatestRunTrouble("qos.exe"), "qos.exe はまだ実行中です");
+  EXPECT_EQ(LatestRunTrouble("qos.exe"), "solver はまだ実行中です");
   ASSERT_TRUE(StartProgram("qos.exe", {"second"}));
   const auto& log = env.Launches();
   ASSERT_EQ(log.size(), 3u);
   EXPECT_TRUE(log[0].finished);
   EXPECT_TRUE(log[0].endedByLater);
   EXPECT_EQ(log[0].signal, 15);
-  EXPECT_EQ(solver.pane, "qos.exe の前の実行を終了しました");
+  EXPECT_EQ(solver.pane, "solver の前の実行を終了しました");
   EXPECT_FALSE(log[1].finished) << "a run in another folder writes other files";
   EXPECT_FALSE(log[2].finished);
   for (const LaunchRecord& l : log)
@@ -253,7 +253,7 @@ TEST(ProgramEnds, ARunThatCouldNotStartMakesItsFilesEarlierAnswers) {
   qputenv("KESTRANE_QOS", "/nonexistent/qos");
   EXPECT_FALSE(StartProgram("qos.exe", {}));
   qunsetenv("KESTRANE_QOS");
-  EXPECT_EQ(LatestRunTrouble("qos.exe"), "qos.exe を起動できませんでした");
+  EXPECT_EQ(LatestRunTrouble("qos.exe"), "qos を起動できませんでした");
   EXPECT_EQ(LatestRunTrouble("search.exe"), "");
 }
 
