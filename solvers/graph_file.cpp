@@ -23,7 +23,7 @@ int readNode(std::string_view line, std::size_t start, std::size_t count, const 
     const std::string where = " (node " + std::string(which) + ", columns " + std::to_string(start) + "-" +
                               std::to_string(start + count - 1) + ")";
     if (node < 1)
-        throw InputError(file, lineNumber, "'" + std::string(text) + "' is not a node number of at least 1" + where);
+        throw InputError(file, lineNumber, quoted(text) + " is not a node number of at least 1" + where);
     throw InputError(file, lineNumber, "node " + std::to_string(node) + where + " is above the node count " +
                                            std::to_string(nodeCount) + " of condition.dat");
 }
@@ -63,6 +63,41 @@ void rejectRepeatedLinks(const std::vector<Link>& links, const std::string& file
     }
 }
 
+int digitCount(std::int64_t n)
+{
+    int count = 1;
+    for (n = n < 0 ? -n : n; n >= 10; n /= 10)
+        ++count;
+    return count;
+}
+
+// Why a link value cannot be taken, if it cannot: path values are decided exactly, so a value must
+// be a decimal the solver can compute with exactly.
+std::optional<std::string> valueFault(const DecimalValue& v, Operator op)
+{
+    if (!std::isfinite(v.value))
+        return "is not a finite number";
+    if (!v.exact)
+        return "is not a decimal number of at most 18 significant digits";
+    const ShortDecimal& d = *v.exact;
+    if (isAdditive(op)) {
+        if (decimalsOf(d) > kMaxSumDecimals)
+            return "has more than " + std::to_string(kMaxSumDecimals) +
+                   " decimals; path values are sums kept exactly to that many";
+        if (d.mantissa != 0 && digitCount(d.mantissa) + d.exponent > kMaxSumDigits)
+            return "is not below 10^" + std::to_string(kMaxSumDigits) +
+                   " in size; path values are sums kept exactly below that";
+        return std::nullopt;
+    }
+    if (op == Operator::Divide && !(v.value > 0.0))
+        return "is not above 0, as a loss degree must be (a path's value is divided by it)";
+    if (v.value < 0.0)
+        return "is below 0, as no reliability can be";
+    if (d.mantissa != 0 && (v.value == 0.0 || !std::isnormal(v.value)))
+        return "is beyond the range of a double";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<Link> parseGraph(std::string_view text, const std::string& fileName, int nodeCount, Operator op)
@@ -84,15 +119,11 @@ std::vector<Link> parseGraph(std::string_view text, const std::string& fileName,
             throw InputError(fileName, lineNumber, "node " + std::to_string(l.a) + " is linked to itself");
         const std::string_view valueText = field(line, 15);
         const DecimalValue v = parseDecimal(valueText);
-        if (!std::isfinite(v.value))
-            throw InputError(fileName, lineNumber,
-                             "the value '" + std::string(valueText) + "' from column 15 is not a finite number");
-        if (!isAdditive(op) && !(v.value > 0.0))
-            throw InputError(fileName, lineNumber,
-                             "the value '" + std::string(valueText) +
-                                 "' from column 15 is not above 0, as reliabilities and loss degrees must be");
+        if (const auto fault = valueFault(v, op))
+            throw InputError(fileName, lineNumber, "the value " + quoted(valueText) + " from column 15 " + *fault);
         l.value = v.value;
         l.milli = v.milli;
+        l.exact = v.exact;
         links.push_back(l);
     }
     rejectRepeatedLinks(links, fileName, nodeCount);

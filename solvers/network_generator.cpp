@@ -179,7 +179,8 @@ GeneratedNetwork generateNetwork(int nodeCount, int linkCount, Range range, Rand
             point.value = parseDecimal(point.text);
         }
         appendFixedColumnLine(net.text, a, b, point.text);
-        net.links.push_back({a, b, point.value.value, point.value.milli, static_cast<int>(net.links.size()) + 1});
+        net.links.push_back({a, b, point.value.value, point.value.milli, static_cast<int>(net.links.size()) + 1,
+                             point.value.exact});
     }
     return net;
 }

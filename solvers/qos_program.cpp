@@ -90,6 +90,8 @@ int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std:
         return 0;
     } catch (const std::runtime_error& e) {
         err << "qos: " << e.what() << "\n";
+    } catch (const std::logic_error& e) {  // InternalError and the like: a fault of ours, told as such
+        err << "qos: " << e.what() << "\n";
     }
     // Whatever went wrong, the front end must not go on showing the routes of an earlier run.
     try {
