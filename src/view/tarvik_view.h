@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <memory>
 #include <optional>
 
 #include "platform/device_context.h"
@@ -12,12 +13,17 @@
 #include "view/random15.h"
 #include "view/route_tree.h"
 
+namespace check {
+class RouteChecking;
+}
+
 class CTarvikView : public platform::View {
  public:
   static constexpr int kPacketTimer = 1;
   static constexpr int kPacketPeriodMs = 100;
 
   explicit CTarvikView(QWidget* parent = nullptr);
+  ~CTarvikView() override;
 
   platform::Rect m_rcClient{};
   platform::DC* m_pWndDC = nullptr;
@@ -77,6 +83,13 @@ class CTarvikView : public platform::View {
   // The routes of the current mode, read again when their files changed.
   const RouteTree& Routes();
 
+  // Checking the solver's route.dat (view_check.cpp): now, in the background, with the report
+  // window opening on the result; or after every run, once asked for.
+  void CheckRoutes(bool openReport);
+  check::RouteChecking& Checking();
+  bool HasChecking() const { return m_checking != nullptr; }
+  const check::RouteChecking* CheckingIfAny() const { return m_checking.get(); }
+
  protected:
   void OnPaint() override;
   void OnTimer(int id) override;
@@ -107,4 +120,5 @@ class CTarvikView : public platform::View {
   RouteTree m_routes;
   QString m_routesStamp;
   TrailDots m_trails = TrailDots(kNodeTableSize);
+  std::unique_ptr<check::RouteChecking> m_checking;  // made when first asked for
 };
