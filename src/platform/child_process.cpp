@@ -26,7 +26,7 @@ ChildExit FromStatus(int status) {
 }  // namespace
 
 std::optional<pid_t> SpawnChild(const std::string& program, const std::vector<std::string>& args,
-                                std::string* error) {
+                                const std::string& errorFile, std::string* error) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -35,6 +35,9 @@ std::optional<pid_t> SpawnChild(const std::string& program, const std::vector<st
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (!errorFile.empty())
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
   // The child gets default signal handling whatever this program has set up.
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);

@@ -19,9 +19,10 @@ struct ChildExit {
 };
 
 // Starts `program` (a path) with `args` in the current directory, standard input from
-// /dev/null. Returns the child's id, or std::nullopt with the reason in `error`.
+// /dev/null and, when `errorFile` is not empty, standard error into that file. Returns the
+// child's id, or std::nullopt with the reason in `error`.
 std::optional<pid_t> SpawnChild(const std::string& program, const std::vector<std::string>& args,
-                                std::string* error);
+                                const std::string& errorFile, std::string* error);
 
 // How the child ended, if it has; never waits. A child that is not ours reads as ended by an
 // unknown cause (exitCode -1, signal 0).

@@ -9,6 +9,7 @@
 #include "platform/child_process.h"
 #include "platform/dialog.h"
 #include "platform/file_filter.h"
+#include "platform/translation.h"
 
 namespace platform {
 namespace {
@@ -62,12 +63,12 @@ void Env::ClearLogs() {
   launches_.clear();
 }
 
-bool Env::StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
-                     QString* error) {
+bool Env::StartChild(const QByteArray& program, const QStringList& args,
+                     const QByteArray& errorFile, qint64* pid, QString* error) {
   std::vector<std::string> argv;
   for (const QString& a : args) argv.push_back(QFile::encodeName(a).toStdString());
   std::string reason;
-  const std::optional<pid_t> child = SpawnChild(program.toStdString(), argv, &reason);
+  const std::optional<pid_t> child = SpawnChild(program.toStdString(), argv, errorFile.toStdString(), &reason);
   if (!child) {
     *error = QString::fromLocal8Bit(reason.c_str());
     return false;
@@ -95,9 +96,10 @@ std::optional<QString> QtEnv::AskOpenFileName(const OpenFileRequest& request) {
 }
 
 std::optional<QString> QtEnv::AskSaveFileName(const SaveFileRequest& request) {
-  QFileDialog dialog(TopWindow(), request.caption);
+  // The request's caption and filter are shown in the chosen language.
+  QFileDialog dialog(TopWindow(), Tr(request.caption));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(request.filter);
+  dialog.setNameFilter(Tr(request.filter));
   dialog.selectFile(request.suggestedName);
   const QString suffix = QFileInfo(request.suggestedName).suffix();
   dialog.setDefaultSuffix(suffix);
@@ -130,9 +132,9 @@ void RecordingEnv::RunModal(Dialog& dialog) {
   if (dialog.IsRunning()) dialog.EndDialog(2);
 }
 
-bool RecordingEnv::StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
-                              QString* error) {
-  if (!fakeStart) return Env::StartChild(program, args, pid, error);
+bool RecordingEnv::StartChild(const QByteArray& program, const QStringList& args,
+                              const QByteArray& errorFile, qint64* pid, QString* error) {
+  if (!fakeStart) return Env::StartChild(program, args, errorFile, pid, error);
   if (!*fakeStart) *error = "not started (test)";
   return *fakeStart;
 }

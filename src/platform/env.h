@@ -39,6 +39,10 @@ struct LaunchRecord {
   int exitCode = -1;         // -1 while running or when a signal ended it
   int signal = 0;            // the signal that ended it, or 0
   bool endedByLater = false;  // ended because the same program was started again
+  // What the program wrote on its standard error, once it has ended (passed on to this
+  // program's own standard error then), and the file that gathers it meanwhile.
+  QByteArray errorOutput;
+  QByteArray errorFile;
   bool Succeeded() const { return started && finished && signal == 0 && exitCode == 0; }
 };
 
@@ -69,9 +73,10 @@ class Env {
   virtual std::optional<QString> AskOpenFileName(const OpenFileRequest& request) = 0;
   // nullopt: cancelled. Nothing asks a person unless the environment can.
   virtual std::optional<QString> AskSaveFileName(const SaveFileRequest&) { return std::nullopt; }
-  // Starts the program as a child in the current directory; nothing waits for it.
-  virtual bool StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
-                          QString* error);
+  // Starts the program as a child in the current directory, its standard error into
+  // `errorFile` unless that is empty; nothing waits for it.
+  virtual bool StartChild(const QByteArray& program, const QStringList& args,
+                          const QByteArray& errorFile, qint64* pid, QString* error);
   // Runs the dialog's modal loop; returns when the dialog has ended.
   virtual void RunModal(Dialog& dialog) = 0;
   // True when window timers fire only when someone delivers them (script mode, tests).
@@ -122,8 +127,8 @@ class RecordingEnv : public Env {
   // and a fake start counts as a run that has already ended well.
   std::optional<bool> fakeStart;
 
-  bool StartChild(const QByteArray& program, const QStringList& args, qint64* pid,
-                  QString* error) override;
+  bool StartChild(const QByteArray& program, const QStringList& args, const QByteArray& errorFile,
+                  qint64* pid, QString* error) override;
 };
 
 // Installs an environment for the lifetime of the object.

@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <cstdio>
 #include <map>
 
 #include "platform/child_process.h"
@@ -16,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/module_path.h"
 #include "platform/profile.h"
+#include "platform/translation.h"
 #include "res/program_settings.h"
 
 namespace platform {
@@ -83,10 +87,41 @@ void Announce(const LaunchRecord& launch) {
     if (fn) fn(launch);
 }
 
+// The folder of the files that gather the started programs' standard error, for this run of
+// the program; empty when none could be made (the programs then write to ours directly).
+QByteArray ErrorCaptureFolder() {
+  static QTemporaryDir folder(QDir::tempPath() + "/kestrane-XXXXXX");
+  return folder.isValid() ? QFile::encodeName(folder.path()) : QByteArray();
+}
+
+QByteArray NextErrorFile() {
+  static int next = 0;
+  const QByteArray folder = ErrorCaptureFolder();
+  return folder.isEmpty() ? QByteArray() : folder + '/' + QByteArray::number(++next) + ".err";
+}
+
+// Enough for any solver's report; a program that writes more is cut here.
+constexpr qint64 kErrorOutputLimit = 64 * 1024;
+
+void TakeErrorOutput(LaunchRecord& launch) {
+  if (launch.errorFile.isEmpty()) return;
+  QFile file(QFile::decodeName(launch.errorFile));
+  if (file.open(QIODevice::ReadOnly)) launch.errorOutput = file.read(kErrorOutputLimit);
+  file.remove();
+  launch.errorFile.clear();
+  // What a person watching the terminal would have seen, only later.
+  if (!launch.errorOutput.isEmpty()) {
+    std::fwrite(launch.errorOutput.constData(), 1, static_cast<size_t>(launch.errorOutput.size()),
+                stderr);
+    std::fflush(stderr);
+  }
+}
+
 void RecordEnd(LaunchRecord& launch, const ChildExit& end) {
   launch.finished = true;
   launch.exitCode = end.exitCode;
   launch.signal = end.signal;
+  TakeErrorOutput(launch);
 }
 
 bool IsRunning(const LaunchRecord& l) { return l.started && !l.finished && l.pid > 0; }
@@ -178,15 +213,18 @@ bool StartProgram(const QString& named, const QStringList& args) {
   launch.resolved = QFile::decodeName(resolved);
   CollectEndedPrograms();
   if (resolved.isEmpty()) {
-    launch.error = QString("%1 が見つかりません").arg(QFile::decodeName(program));
+    launch.error = Tr("%1 が見つかりません").arg(QFile::decodeName(program));
   } else {
     EndEarlierRuns(named, launch.cwdBytes);
-    launch.started = Env::Current().StartChild(resolved, args, &launch.pid, &launch.error);
+    launch.errorFile = NextErrorFile();
+    launch.started =
+        Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid, &launch.error);
+    if (!launch.started) TakeErrorOutput(launch);
   }
   // A start without a child of its own (a test's stand-in) has nothing to wait for.
   if (launch.started && launch.pid <= 0) RecordEnd(launch, ChildExit{0, 0});
   Env::Current().LogLaunch(launch);
-  if (!launch.started) ShowInMessagePane(QString("%1 を起動できません: %2").arg(named, launch.error));
+  if (!launch.started) ShowInMessagePane(Tr("%1 を起動できません: %2").arg(named, launch.error));
   if (IsRunning(launch)) WatchWhileRunning();
   return launch.started;
 }
@@ -234,10 +272,10 @@ bool WaitForStartedPrograms(int timeoutMs) {
 
 QString EndText(const LaunchRecord& l) {
   if (!l.finished || l.Succeeded()) return {};
-  if (l.endedByLater) return QString("%1 の前の実行を終了しました").arg(l.program);
-  if (l.signal != 0) return QString("%1 はシグナル %2 で終了しました").arg(l.program).arg(l.signal);
-  if (l.exitCode < 0) return QString("%1 の終わり方がわかりません").arg(l.program);
-  return QString("%1 は終了コード %2 で終了しました").arg(l.program).arg(l.exitCode);
+  if (l.endedByLater) return Tr("%1 の前の実行を終了しました").arg(l.program);
+  if (l.signal != 0) return Tr("%1 はシグナル %2 で終了しました").arg(l.program).arg(l.signal);
+  if (l.exitCode < 0) return Tr("%1 の終わり方がわかりません").arg(l.program);
+  return Tr("%1 は終了コード %2 で終了しました").arg(l.program).arg(l.exitCode);
 }
 
 QString LatestRunTrouble(const QString& named) {
@@ -245,8 +283,8 @@ QString LatestRunTrouble(const QString& named) {
   const std::vector<LaunchRecord>& log = Env::Current().Launches();
   for (auto it = log.rbegin(); it != log.rend(); ++it) {
     if (it->program != named) continue;
-    if (!it->started) return QString("%1 を起動できませんでした").arg(named);
-    if (!it->finished) return QString("%1 はまだ実行中です").arg(named);
+    if (!it->started) return Tr("%1 を起動できませんでした").arg(named);
+    if (!it->finished) return Tr("%1 はまだ実行中です").arg(named);
     return EndText(*it);
   }
   return {};

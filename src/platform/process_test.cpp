@@ -206,6 +206,22 @@ TEST(ProgramEnds, HowEachRunEndedIsRecordedShownAndAnnouncedOnce) {
   }
 }
 
+TEST(ProgramEnds, WhatTheProgramWroteOnItsStandardErrorComesWithItsEnd) {
+  RecordingEnv env;
+  ScopedEnv scoped(env);
+  SolverStandIn solver("echo 'qos: seed 5' >&2; echo 'qos: a second line' >&2; exit 2\n");
+  QByteArray told;
+  const int id = SubscribeProgramEnded([&](const LaunchRecord& l) { told = l.errorOutput; });
+  ASSERT_TRUE(StartProgram("qos.exe", {}));
+  const QString gathering = QFile::decodeName(env.Launches()[0].errorFile);
+  EXPECT_TRUE(WaitForStartedPrograms(5000));
+  UnsubscribeProgramEnded(id);
+  EXPECT_EQ(told, "qos: seed 5\nqos: a second line\n");
+  EXPECT_EQ(env.Launches()[0].errorOutput, told);
+  EXPECT_FALSE(gathering.isEmpty());
+  EXPECT_FALSE(QFile::exists(gathering)) << "the file that gathered it is gone";
+}
+
 TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
   RecordingEnv env;
   ScopedEnv scoped(env);

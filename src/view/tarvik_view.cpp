@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
 #include "res/program_settings.h"
 #include "res/resource_ids.h"
 #include "view/dispatch_checks.h"
@@ -26,7 +27,7 @@ namespace {
 void NoteEarlierAnswer(const char* file, const char* solver) {
   const QString trouble = platform::LatestRunTrouble(solver);
   if (trouble.isEmpty()) return;
-  platform::ShowInMessagePane(QString("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble));
+  platform::ShowInMessagePane(platform::Tr("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble));
 }
 
 }  // namespace
@@ -43,7 +44,11 @@ CTarvikView::CTarvikView(QWidget* parent) : platform::View(parent) {
        &CTarvikView::OnUpdateResolution1024},
   };
   AddCommands<CTarvikView>(this, kCommands);
+  m_nEndedSubscription = platform::SubscribeProgramEnded(
+      [this](const platform::LaunchRecord& launch) { OnProgramEnded(launch); });
 }
+
+CTarvikView::~CTarvikView() { platform::UnsubscribeProgramEnded(m_nEndedSubscription); }
 
 void CTarvikView::OnNodePlace() {
   AppState& app = TheApp();
@@ -149,7 +154,7 @@ void CTarvikView::OnPaint() {
   platform::DC* text = GetDC();
   m_pWndDC = GetDC();
   RecordTrails();
-  PaintNetwork(*text, *m_pWndDC, m_dcMem, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
+  PaintNetwork(*text, *m_pWndDC, m_dcMem, m_texts, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
   ReleaseDC(m_pWndDC);
   m_pWndDC = nullptr;
   ReleaseDC(text);

@@ -7,8 +7,10 @@
 #include <optional>
 
 #include "platform/device_context.h"
+#include "platform/env.h"
 #include "platform/rect.h"
 #include "platform/view_window.h"
+#include "view/network_painter.h"
 #include "view/network_export.h"
 #include "view/random15.h"
 #include "view/route_tree.h"
@@ -82,6 +84,8 @@ class CTarvikView : public platform::View {
   void ExportWithDialog(ExportKind kind);
   // The routes of the current mode, read again when their files changed.
   const RouteTree& Routes();
+  // A started program has ended: for a solver, the message pane says what it concluded.
+  void OnProgramEnded(const platform::LaunchRecord& launch);
 
   // Checking the solver's route.dat (view_check.cpp): now, in the background, with the report
   // window opening on the result; or after every run, once asked for.
@@ -111,7 +115,9 @@ class CTarvikView : public platform::View {
 
   // The one source of the layout's random numbers; the view lives for the whole run.
   Random15 m_random;
+  NodeTexts m_texts;
 
+  int m_nEndedSubscription = 0;
   bool m_bPlaced = false;
   bool m_bPaused = false;
   int m_nPeriodMs = kPacketPeriodMs;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "check/route_checking.h"
+#include "platform/translation.h"
 #include "view/tarvik_view.h"
 
 namespace {
@@ -72,7 +73,7 @@ std::vector<platform::ViewAction> CTarvikView::Actions() {
       continue;
     }
     platform::ViewAction a;
-    a.text = QString::fromUtf8(row.label ? row.label(*this) : row.text);
+    a.text = platform::Tr(row.label ? row.label(*this) : row.text);
     if (row.key) a.key = QKeySequence(QString::fromLatin1(row.key));
     a.run = [this, run = row.run] { run(*this); };
     a.enabled = !row.enabled || row.enabled(*this);

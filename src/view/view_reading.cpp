@@ -10,9 +10,12 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
 #include "view/network_painter.h"
 #include "view/node_hover.h"
 #include "view/node_table.h"
+#include "res/program_settings.h"
+#include "view/solver_answer.h"
 #include "view/tarvik_view.h"
 
 namespace {
@@ -104,13 +107,13 @@ void CTarvikView::Select(int node) {
   const NodeRoute& r = *m_selection;
   if (!r.Reachable())
     platform::ShowInMessagePane(TargetMode()
-                                    ? QString("ノード %1 は特定経路探索の経路上にありません").arg(node)
-                                    : QString("ノード %1 へはノード 1 から到達できません").arg(node));
+                                    ? platform::Tr("ノード %1 は特定経路探索の経路上にありません").arg(node)
+                                    : platform::Tr("ノード %1 へはノード 1 から到達できません").arg(node));
   else
     platform::ShowInMessagePane(
-        QString("ノード %1 への経路 %2：値 %3、%4 ホップ")
+        platform::Tr("ノード %1 への経路 %2：値 %3、%4 ホップ")
             .arg(node)
-            .arg(FormatPath(r.path), r.value ? FormatRouteValue(*r.value) : QString("不明"))
+            .arg(FormatPath(r.path), r.value ? FormatRouteValue(*r.value) : platform::Tr("不明"))
             .arg(r.Hops()));
 }
 
@@ -154,7 +157,7 @@ void CTarvikView::RecordTrails() {
 bool CTarvikView::Export(ExportKind kind, const QString& path, QString* error) {
   if (kind == ExportKind::Png) return SavePng(path, PresentedImage(), error);
   if (!m_bPlaced) {
-    *error = "ノードがまだ配置されていません";
+    *error = platform::Tr("ノードがまだ配置されていません");
     return false;
   }
   const int linkCount = TheApp().m_nLinkCount;
@@ -189,9 +192,35 @@ void CTarvikView::ExportWithDialog(ExportKind kind) {
   if (!path) return;
   QString error;
   if (Export(kind, *path, &error))
-    platform::ShowInMessagePane(QString("%1 に保存しました").arg(*path));
+    platform::ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
   else
-    platform::MessageBox(QString("%1 に保存できませんでした。\n%2").arg(*path, error), "エラー",
+    platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error), "エラー",
                          platform::MsgIcon::Exclamation);
 }
 
+
+void CTarvikView::OnProgramEnded(const platform::LaunchRecord& launch) {
+  const bool qos = launch.program == QLatin1String(res::kQosProgram.name);
+  const bool search = launch.program == QLatin1String(res::kSearchProgram.name);
+  if ((!qos && !search) || !launch.started || launch.signal != 0 || launch.endedByLater) return;
+  // The files of the run are in the folder it was started in, wherever the program is now.
+  const std::string folder = launch.cwdBytes.toStdString() + '/';
+  SolverRun run;
+  run.search = search;
+  run.target = launch.args.value(0);
+  run.exitCode = launch.exitCode;
+  run.errorOutput = launch.errorOutput;
+  platform::TextFile file;
+  if (file.Open(folder + (search ? data::kPathFile : data::kRouteFile),
+                platform::TextFile::Mode::Read)) {
+    if (qos) run.verdict = data::ReadVerdict(file);
+    file.Close();
+    if (file.Open(folder + (search ? data::kPathFile : data::kRouteFile),
+                  platform::TextFile::Mode::Read))
+      run.lines = data::ReadRouteLines(file, run.verdict != data::RouteVerdict::None);
+  }
+  platform::TextFile condition;
+  if (condition.Open(folder + data::kConditionFile, platform::TextFile::Mode::Read))
+    run.nodeCount = data::ReadConditionFile(condition).nodeCount;
+  if (const std::optional<QString> answer = SolverAnswer(run)) platform::ShowInMessagePane(*answer);
+}

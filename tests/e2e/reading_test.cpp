@@ -142,3 +142,44 @@ TEST(Reading, LinesThatCannotRunNameTheirReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Reading, TheMessagePaneSaysWhatTheSolverConcluded) {
+  ScriptWorkspace ws;
+  ASSERT_EQ(ws.RunScript("command 132\n"
+                         "click 1017\n"
+                         "wait-solver\n"
+                         "dump qos.json\n"
+                         "command 32774\n"
+                         "command 133\n"
+                         "slider 1049 9\n"
+                         "click 1021\n"
+                         "wait-solver\n"
+                         "dump search.json\n",
+                         {"QOS_SEED=3"})
+                .exitCode,
+            0);
+  EXPECT_EQ(ws.Dump("qos.json")["status"].toString(),
+            "qos の結論：経路 9 本、すべてのノードに到達（シード 3）");
+  const int hops = static_cast<int>(ws.Read("path.dat").count('\n'));
+  EXPECT_EQ(ws.Dump("search.json")["status"].toString(),
+            QString("search の結論：ノード 9 への経路 %1 ホップ").arg(hops));
+
+  // A graph file with a link from a node to itself: the solver's own words.
+  ScriptWorkspace bad;
+  bad.Write("loop.dat", "   1        2  0.5\r\n   2        2  0.5\r\n");
+  ASSERT_EQ(bad.RunScript("command 132\n"
+                          "click 1034\n"
+                          "click 57601\n"
+                          "pick loop.dat\n"
+                          "click 1017\n"
+                          "wait-solver\n"
+                          "dump out.json\n")
+                .exitCode,
+            0);
+  const QString status = bad.Dump()["status"].toString();
+  EXPECT_TRUE(status.startsWith("qos が入力の誤りを報告しました：qos: ")) << status.toStdString();
+}
+
+}  // namespace
