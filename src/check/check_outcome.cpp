@@ -4,6 +4,7 @@
 #include <QJsonArray>
 
 #include "input_error.h"
+#include "platform/translation.h"
 
 namespace check {
 
@@ -24,24 +25,24 @@ CheckOutcome CheckFolder(const QString& folder, const QString& graphFile, const 
 
 QString KindText(FaultKind kind) {
   switch (kind) {
-    case FaultKind::RefusedInput: return "入力が受け付けられない";
-    case FaultKind::ErrorForValidInput: return "正しい入力に node & path error";
-    case FaultKind::BadLine: return "ノード番号が範囲外";
-    case FaultKind::SourceListed: return "ノード 1 の行がある";
-    case FaultKind::RepeatedNode: return "ノードが重複";
-    case FaultKind::NotAnArc: return "リンクがない";
-    case FaultKind::PredecessorCycle: return "先行ノードが循環";
-    case FaultKind::Detached: return "先行ノードの行がない";
-    case FaultKind::UnreachableNode: return "到達できないノード";
-    case FaultKind::MissingNode: return "ノードが抜けている";
-    case FaultKind::WrongValue: return "値が違う";
-    case FaultKind::NotOptimal: return "最適でない";
-    case FaultKind::ImprovingCycle: return "改善する閉路がある";
-    case FaultKind::MissingFalse: return "False がない";
-    case FaultKind::NeedlessFalse: return "不要な False";
-    case FaultKind::NotACycle: return "閉路になっていない";
-    case FaultKind::CycleUnreachable: return "閉路に到達できない";
-    case FaultKind::CycleNotImproving: return "閉路が改善しない";
+    case FaultKind::RefusedInput: return platform::Tr("入力が受け付けられない");
+    case FaultKind::ErrorForValidInput: return platform::Tr("正しい入力に node & path error");
+    case FaultKind::BadLine: return platform::Tr("ノード番号が範囲外");
+    case FaultKind::SourceListed: return platform::Tr("ノード 1 の行がある");
+    case FaultKind::RepeatedNode: return platform::Tr("ノードが重複");
+    case FaultKind::NotAnArc: return platform::Tr("リンクがない");
+    case FaultKind::PredecessorCycle: return platform::Tr("先行ノードが循環");
+    case FaultKind::Detached: return platform::Tr("先行ノードの行がない");
+    case FaultKind::UnreachableNode: return platform::Tr("到達できないノード");
+    case FaultKind::MissingNode: return platform::Tr("ノードが抜けている");
+    case FaultKind::WrongValue: return platform::Tr("値が違う");
+    case FaultKind::NotOptimal: return platform::Tr("最適でない");
+    case FaultKind::ImprovingCycle: return platform::Tr("改善する閉路がある");
+    case FaultKind::MissingFalse: return platform::Tr("False がない");
+    case FaultKind::NeedlessFalse: return platform::Tr("不要な False");
+    case FaultKind::NotACycle: return platform::Tr("閉路になっていない");
+    case FaultKind::CycleUnreachable: return platform::Tr("閉路に到達できない");
+    case FaultKind::CycleNotImproving: return platform::Tr("閉路が改善しない");
   }
   return {};
 }
@@ -50,8 +51,8 @@ namespace {
 
 QString Where(const solver::RouteFault& f) {
   QStringList parts;
-  if (f.line > 0) parts << QString("%1 行目").arg(f.line);
-  if (f.node > 0) parts << QString("ノード %1").arg(f.node);
+  if (f.line > 0) parts << platform::Tr("%1 行目").arg(f.line);
+  if (f.node > 0) parts << platform::Tr("ノード %1").arg(f.node);
   return parts.join(' ');
 }
 
@@ -64,26 +65,28 @@ QString PathText(const solver::BetterPath& path) {
 }  // namespace
 
 QString PaneText(const CheckOutcome& outcome) {
-  if (!outcome.checked) return QString("経路を検査できません：%1").arg(outcome.error);
+  if (!outcome.checked) return platform::Tr("経路を検査できません：%1").arg(outcome.error);
   const solver::RouteCheck& r = outcome.report;
-  if (r.correct) return "経路は正しい";
+  if (r.correct) return platform::Tr("経路は正しい");
   const solver::RouteFault& f = r.faults.front();
   const QString where = Where(f);
-  return QString("経路に誤りが %1 件あります：%2%3")
+  return platform::Tr("経路に誤りが %1 件あります：%2%3")
       .arg(r.faultCount)
       .arg(where.isEmpty() ? QString() : where + " ", KindText(f.kind));
 }
 
 QString SummaryText(const CheckOutcome& outcome) {
-  const QString files = QString("%1 の route.dat（グラフ %2）").arg(QDir::toNativeSeparators(outcome.folder), outcome.graphFile);
+  const QString files = platform::Tr("%1 の route.dat（グラフ %2）").arg(QDir::toNativeSeparators(outcome.folder), outcome.graphFile);
   if (!outcome.checked) return files + "\n" + PaneText(outcome);
   QString text = files + "\n" + PaneText(outcome) + "\n" + QString::fromStdString(outcome.report.summary);
   if (outcome.report.faultCount > outcome.report.faults.size())
-    text += QString("\n（最初の %1 件を表示）").arg(outcome.report.faults.size());
+    text += platform::Tr("\n（最初の %1 件を表示）").arg(outcome.report.faults.size());
   return text;
 }
 
-QStringList FaultHeaders() { return {"種類", "行", "ノード", "詳細"}; }
+QStringList FaultHeaders() {
+  return {platform::Tr("種類"), platform::Tr("行"), platform::Tr("ノード"), platform::Tr("詳細")};
+}
 
 std::vector<QStringList> FaultRows(const CheckOutcome& outcome) {
   std::vector<QStringList> rows;
@@ -91,7 +94,7 @@ std::vector<QStringList> FaultRows(const CheckOutcome& outcome) {
   for (const solver::RouteFault& f : outcome.report.faults) {
     QString detail = QString::fromStdString(f.detail);
     if (!f.betterPath.nodes.empty())
-      detail += QString("\nよりよい経路 %1：値 %2").arg(PathText(f.betterPath), QString::fromStdString(f.betterPath.value));
+      detail += platform::Tr("\nよりよい経路 %1：値 %2").arg(PathText(f.betterPath), QString::fromStdString(f.betterPath.value));
     rows.push_back({KindText(f.kind), f.line > 0 ? QString::number(f.line) : QString(),
                     f.node > 0 ? QString::number(f.node) : QString(), detail});
   }

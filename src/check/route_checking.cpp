@@ -2,6 +2,7 @@
 
 #include "platform/env.h"
 #include "platform/process.h"
+#include "platform/translation.h"
 #include "res/program_settings.h"
 
 namespace check {
@@ -45,7 +46,7 @@ void RouteChecking::Finish(CheckOutcome outcome, bool openReport) {
   last_ = std::move(outcome);
   ChooseFault(-1);
   platform::ShowInMessagePane(PaneText(*last_));
-  window_.Fill({"経路の検査", SummaryText(*last_), FaultHeaders(), FaultRows(*last_)},
+  window_.Fill({platform::Tr("経路の検査"), SummaryText(*last_), FaultHeaders(), FaultRows(*last_)},
                [this](int row) { ChooseFault(row); });
   if (openReport && !platform::Env::Current().VirtualClock()) window_.Show();
 }

@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/translation.h"
+
 namespace platform {
 
 class ReportWindow::Impl {
@@ -23,7 +25,7 @@ class ReportWindow::Impl {
     list.setWordWrap(true);
     list.header()->setStretchLastSection(true);
     buttons.setStandardButtons(QDialogButtonBox::Close);
-    buttons.button(QDialogButtonBox::Close)->setText("閉じる");
+    buttons.button(QDialogButtonBox::Close)->setText(Tr("閉じる"));
     QObject::connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::hide);
     QObject::connect(&list, &QTreeWidget::itemSelectionChanged, &dialog, [this] {
       const QList<QTreeWidgetItem*> items = list.selectedItems();

@@ -5,6 +5,7 @@
 #include "check/route_checking.h"
 #include "data/app_state.h"
 #include "platform/process.h"
+#include "platform/translation.h"
 #include "view/tarvik_view.h"
 
 namespace {
@@ -15,8 +16,6 @@ const QColor kFaultColour(220, 0, 0);
 const QColor kBetterPathColour(0, 120, 255, 170);
 
 }  // namespace
-
-CTarvikView::~CTarvikView() = default;
 
 check::RouteChecking& CTarvikView::Checking() {
   if (!m_checking) {
@@ -39,5 +38,5 @@ void CTarvikView::CheckRoutes(bool openReport) {
   const std::string& graph = TheApp().m_strGraphFile;
   Checking().Start(QDir::currentPath(), graph.empty() ? QString("graph.dat") : QString::fromStdString(graph),
                    openReport);
-  platform::ShowInMessagePane("経路を検査しています...");
+  platform::ShowInMessagePane(platform::Tr("経路を検査しています..."));
 }
