@@ -590,6 +590,10 @@ Value %3
         <translation>search: the route to node %1 has %2 hops</translation>
     </message>
     <message>
+        <source>%1 は表に入りきらないため一部を表示しません: 読み飛ばした行 %2、配置しないノード %3 個 (表はノード 99 まで、100 行まで)</source>
+        <translation>%1 does not fit the tables, so part of it is not shown: %2 lines skipped, %3 nodes not placed (the tables hold nodes up to 99 and 100 lines)</translation>
+    </message>
+    <message>
         <source>%1 は最後の実行の結果ではありません (%2)</source>
         <translation>%1 is not the result of the latest run (%2)</translation>
     </message>
