@@ -1,5 +1,6 @@
 #include "view/tarvik_view.h"
 
+#include "check/route_checking.h"
 #include "data/app_state.h"
 #include "data/graph_file.h"
 #include "data/route_file.h"
