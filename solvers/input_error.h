@@ -25,7 +25,7 @@ public:
 
 // A field of the input as a message quotes it: in quotes, and cut after its first 40 characters so
 // that a huge field does not become a huge message.
-inline std::string quoted(std::string_view text)
+inline std::string quotedField(std::string_view text)
 {
     constexpr std::size_t kShown = 40;
     if (text.size() <= kShown)

@@ -1,8 +1,11 @@
 #include "text_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -51,7 +54,51 @@ bool writeAll(int fd, std::string_view content)
     return true;
 }
 
+// The temporary file beside `path` of one process: NAME.tmp.PID.ATTEMPT.
+std::filesystem::path temporaryPath(const std::filesystem::path& path, long pid, int attempt)
+{
+    std::filesystem::path temp = path;
+    temp += ".tmp." + std::to_string(pid) + "." + std::to_string(attempt);
+    return temp;
+}
+
+// The process id in a temporary file name of `name`, if it is one.
+std::optional<long> temporaryOwner(const std::string& candidate, const std::string& name)
+{
+    const std::string prefix = name + ".tmp.";
+    if (candidate.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
+    const std::string rest = candidate.substr(prefix.size());
+    const std::size_t dot = rest.find('.');
+    auto digitsOnly = [](std::string_view s) {
+        return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dot == std::string::npos || !digitsOnly(std::string_view(rest).substr(0, dot)) ||
+        !digitsOnly(std::string_view(rest).substr(dot + 1)))
+        return std::nullopt;
+    return std::stol(rest.substr(0, dot));
+}
+
 }  // namespace
+
+void removeFile(const std::filesystem::path& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        throw std::runtime_error(path.filename().string() + ": the earlier file cannot be removed (" + reason(errno) +
+                                 ")");
+}
+
+void removeStaleTemporaries(const std::filesystem::path& path)
+{
+    const std::string name = path.filename().string();
+    std::error_code error;
+    const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+        const auto owner = temporaryOwner(it->path().filename().string(), name);
+        if (owner && *owner != ::getpid() && ::kill(static_cast<pid_t>(*owner), 0) != 0 && errno == ESRCH)
+            ::unlink(it->path().c_str());
+    }
+}
 
 std::string readTextFile(const std::filesystem::path& path, const std::string& displayName)
 {
@@ -80,8 +127,7 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
     FileDescriptor fd(-1);
     // A name left over by a process that died with our number is passed over.
     for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
-        temp = path;
-        temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(attempt);
+        temp = temporaryPath(path, ::getpid(), attempt);
         fd = FileDescriptor(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (fd.get() < 0 && errno != EEXIST)
             break;
