@@ -28,9 +28,13 @@ public:
 inline std::string quotedField(std::string_view text)
 {
     constexpr std::size_t kShown = 40;
+    std::string out = "'";
+    out.append(text.substr(0, kShown));
     if (text.size() <= kShown)
-        return "'" + std::string(text) + "'";
-    return "'" + std::string(text.substr(0, kShown)) + "...' (" + std::to_string(text.size()) + " characters)";
+        return out += "'";
+    out += "...' (";
+    out += std::to_string(text.size());
+    return out += " characters)";
 }
 
 }  // namespace kestrane::solver
