@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
 #include "res/program_settings.h"
 #include "res/resource_ids.h"
 #include "view/dispatch_checks.h"
@@ -25,7 +26,7 @@ namespace {
 void NoteEarlierAnswer(const char* file, const char* solver) {
   const QString trouble = platform::LatestRunTrouble(solver);
   if (trouble.isEmpty()) return;
-  platform::ShowInMessagePane(QString("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble));
+  platform::ShowInMessagePane(platform::Tr("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble));
 }
 
 }  // namespace
@@ -152,7 +153,7 @@ void CTarvikView::OnPaint() {
   platform::DC* text = GetDC();
   m_pWndDC = GetDC();
   RecordTrails();
-  PaintNetwork(*text, *m_pWndDC, m_dcMem, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
+  PaintNetwork(*text, *m_pWndDC, m_dcMem, m_texts, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
   ReleaseDC(m_pWndDC);
   m_pWndDC = nullptr;
   ReleaseDC(text);

@@ -9,6 +9,7 @@
 #include "platform/env.h"
 #include "platform/rect.h"
 #include "platform/view_window.h"
+#include "view/network_painter.h"
 #include "view/network_export.h"
 #include "view/random15.h"
 #include "view/route_tree.h"
@@ -102,6 +103,7 @@ class CTarvikView : public platform::View {
 
   // The one source of the layout's random numbers; the view lives for the whole run.
   Random15 m_random;
+  NodeTexts m_texts;
 
   int m_nEndedSubscription = 0;
   bool m_bPlaced = false;

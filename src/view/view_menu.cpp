@@ -2,6 +2,7 @@
 // also answers that key while the view has the focus. Nothing here is in menu 128.
 #include <functional>
 
+#include "platform/translation.h"
 #include "view/tarvik_view.h"
 
 namespace {
@@ -67,7 +68,7 @@ std::vector<platform::ViewAction> CTarvikView::Actions() {
       continue;
     }
     platform::ViewAction a;
-    a.text = QString::fromUtf8(row.label ? row.label(*this) : row.text);
+    a.text = platform::Tr(row.label ? row.label(*this) : row.text);
     if (row.key) a.key = QKeySequence(QString::fromLatin1(row.key));
     a.run = [this, run = row.run] { run(*this); };
     a.enabled = !row.enabled || row.enabled(*this);

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
 #include "view/network_painter.h"
 #include "view/node_hover.h"
 #include "view/node_table.h"
@@ -106,13 +107,13 @@ void CTarvikView::Select(int node) {
   const NodeRoute& r = *m_selection;
   if (!r.Reachable())
     platform::ShowInMessagePane(TargetMode()
-                                    ? QString("ノード %1 は特定経路探索の経路上にありません").arg(node)
-                                    : QString("ノード %1 へはノード 1 から到達できません").arg(node));
+                                    ? platform::Tr("ノード %1 は特定経路探索の経路上にありません").arg(node)
+                                    : platform::Tr("ノード %1 へはノード 1 から到達できません").arg(node));
   else
     platform::ShowInMessagePane(
-        QString("ノード %1 への経路 %2：値 %3、%4 ホップ")
+        platform::Tr("ノード %1 への経路 %2：値 %3、%4 ホップ")
             .arg(node)
-            .arg(FormatPath(r.path), r.value ? FormatRouteValue(*r.value) : QString("不明"))
+            .arg(FormatPath(r.path), r.value ? FormatRouteValue(*r.value) : platform::Tr("不明"))
             .arg(r.Hops()));
 }
 
@@ -156,7 +157,7 @@ void CTarvikView::RecordTrails() {
 bool CTarvikView::Export(ExportKind kind, const QString& path, QString* error) {
   if (kind == ExportKind::Png) return SavePng(path, PresentedImage(), error);
   if (!m_bPlaced) {
-    *error = "ノードがまだ配置されていません";
+    *error = platform::Tr("ノードがまだ配置されていません");
     return false;
   }
   const int linkCount = TheApp().m_nLinkCount;
@@ -191,9 +192,9 @@ void CTarvikView::ExportWithDialog(ExportKind kind) {
   if (!path) return;
   QString error;
   if (Export(kind, *path, &error))
-    platform::ShowInMessagePane(QString("%1 に保存しました").arg(*path));
+    platform::ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
   else
-    platform::MessageBox(QString("%1 に保存できませんでした。\n%2").arg(*path, error), "エラー",
+    platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error), "エラー",
                          platform::MsgIcon::Exclamation);
 }
 
