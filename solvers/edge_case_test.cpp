@@ -11,7 +11,7 @@
 #include <optional>
 #include <sstream>
 
-#include "fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "input_error.h"
 #include "route_layout.h"
 #include "qos_program.h"
@@ -162,7 +162,7 @@ TEST(QosEdgeCases, Table)
         if (c.route)
             EXPECT_EQ(route, *c.route);
         else
-            EXPECT_EQ(static_cast<int>(splitLines(route).size()), c.routeLines) << route;
+            EXPECT_EQ(static_cast<int>(formats::SplitLines(route).size()), c.routeLines) << route;
         const bool generated = c.status == 0 && c.args.empty();
         EXPECT_EQ(dir.read("graph.dat") == kOldGraph, !generated) << "graph.dat is replaced only by a generated network";
         for (const std::string& name : dir.fileNames())

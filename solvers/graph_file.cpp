@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "decimal.h"
-#include "fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "input_error.h"
 
 namespace kestrane::solver {
@@ -16,8 +16,8 @@ namespace {
 int readNode(std::string_view line, std::size_t start, std::size_t count, const char* which,
              const std::string& file, int lineNumber, int nodeCount)
 {
-    const std::string_view text = field(line, start, count);
-    const int node = parseInt(text);
+    const std::string_view text = formats::Field(line, start, count);
+    const int node = formats::AtoI(text);
     if (node >= 1 && node <= nodeCount)
         return node;
     const std::string where = " (node " + std::string(which) + ", columns " + std::to_string(start) + "-" +
@@ -105,11 +105,11 @@ std::vector<Link> parseGraph(std::string_view text, const std::string& fileName,
     std::vector<Link> links;
     links.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     int lineNumber = 0;
-    LineReader reader(text);
-    for (TextLine tl; reader.next(tl);) {
+    formats::LineReader reader(text);
+    for (formats::TextLine tl; reader.Next(tl);) {
         ++lineNumber;
         const std::string_view line = tl.text;
-        if (isBlank(line))
+        if (formats::IsBlank(line))
             continue;
         Link l;
         l.line = lineNumber;
@@ -117,7 +117,7 @@ std::vector<Link> parseGraph(std::string_view text, const std::string& fileName,
         l.b = readNode(line, 6, 7, "B", fileName, lineNumber, nodeCount);
         if (l.a == l.b)
             throw InputError(fileName, lineNumber, "node " + std::to_string(l.a) + " is linked to itself");
-        const std::string_view valueText = field(line, 15);
+        const std::string_view valueText = formats::Field(line, 15);
         const DecimalValue v = parseDecimal(valueText);
         if (const auto fault = valueFault(v, op))
             throw InputError(fileName, lineNumber, "the value " + quotedField(valueText) + " from column 15 " + *fault);
@@ -128,46 +128,6 @@ std::vector<Link> parseGraph(std::string_view text, const std::string& fileName,
     }
     rejectRepeatedLinks(links, fileName, nodeCount);
     return links;
-}
-
-namespace {
-
-void appendRightAligned(std::string& out, int n, std::size_t width)
-{
-    char digits[12];
-    const auto len = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
-    if (len < width)
-        out.append(width - len, ' ');
-    out.append(digits, len);
-}
-
-// Writes n right-aligned so that its last digit lands just before `end`.
-void putDigits(char* end, unsigned n)
-{
-    do {
-        *--end = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-}
-
-}  // namespace
-
-void appendFixedColumnLine(std::string& out, int a, int b, std::string_view value)
-{
-    if (a >= 0 && a <= 9999 && b >= 0 && b <= 9999999) {
-        char head[15];
-        std::fill(head, head + sizeof head, ' ');
-        putDigits(head + 4, static_cast<unsigned>(a));
-        putDigits(head + 13, static_cast<unsigned>(b));
-        out.append(head, sizeof head);
-    } else {  // wider numbers push the rest along, as printf does
-        appendRightAligned(out, a, 4);
-        out += "  ";
-        appendRightAligned(out, b, 7);
-        out += "  ";
-    }
-    out += value;
-    out += "\r\n";
 }
 
 }  // namespace kestrane::solver

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "decimal.h"
+#include "formats/layout.h"
 #include "problem.h"
 
 namespace kestrane::solver {
 
-inline constexpr const char* kGraphFile = "graph.dat";
+using formats::kGraphFile;
 
 struct Link {
     int a = 0;
@@ -34,8 +35,5 @@ inline constexpr int kMaxSumDigits = 15;
 // direction), a value that is not a finite decimal, one outside the bounds of exact sums under ＋
 // and －, one below 0 under × or not above 0 under ÷.
 std::vector<Link> parseGraph(std::string_view text, const std::string& fileName, int nodeCount, Operator op);
-
-// Appends one line of the shared layout: "%4d  %7d  %s\r\n".
-void appendFixedColumnLine(std::string& out, int a, int b, std::string_view value);
 
 }  // namespace kestrane::solver

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "decimal.h"
+#include "formats/fixed_columns.h"
 #include "input_error.h"
 #include "route_file.h"
 
@@ -159,7 +160,7 @@ RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& p
             else
                 appendGeneral6FromLog10(text, log10AlongBranch(in, pred, predLink, node));
         }
-        appendFixedColumnLine(result.text, node, pred[v], text);
+        formats::AppendLinkLine(result.text, node, pred[v], text);
     }
     return result;
 }
@@ -186,7 +187,7 @@ RouteResult layOutCycle(const LayoutInput& in, const std::vector<std::int32_t>& 
             if (m.target[a] == v) {
                 text.clear();
                 appendLinkValue(text, in, static_cast<std::size_t>(m.link[a]));
-                appendFixedColumnLine(result.text, v, u, text);
+                formats::AppendLinkLine(result.text, v, u, text);
                 break;
             }
     }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "formats/whole_file.h"
 #include "branch_search.h"
 #include "condition_file.h"
 #include "input_error.h"
@@ -80,7 +81,7 @@ int runSearch(const std::vector<std::string>& args, const std::filesystem::path&
     int status = 0;
     std::string out;
     try {
-        removeStaleTemporaries(directory / kPathFile);
+        formats::RemoveStaleTemporaries(directory / kPathFile);
         removeFile(directory / kPathFile);  // no earlier answer stays if this run cannot write
     } catch (const std::runtime_error& e) {
         err << "search: " << e.what() << "\n";
@@ -93,7 +94,7 @@ int runSearch(const std::vector<std::string>& args, const std::filesystem::path&
         status = f.status;
     }
     try {
-        writeFileAtomically(directory / kPathFile, out);
+        formats::WriteFileAtomically(directory / kPathFile, out);
     } catch (const std::runtime_error& e) {
         err << "search: " << e.what() << "\n";
         return 2;

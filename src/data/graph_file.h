@@ -22,6 +22,10 @@ struct GraphLink {
 
 GraphLink ParseGraphLine(std::string_view line, int ordinal = 0);
 
+// A link line's value as the front end reads it: atof of the text from the value's column,
+// `length - 1` characters long (which takes the rest of the line).
+double ReadLinkValue(std::string_view line);
+
 // Every line of the opened file, blank and malformed ones included (their fields read 0).
 std::vector<GraphLink> ReadGraphLinks(platform::TextFile& file);
 

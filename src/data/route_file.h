@@ -9,12 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/layout.h"
 #include "platform/text_file.h"
 
 namespace data {
 
-inline constexpr const char* kRouteFile = "route.dat";
-inline constexpr const char* kPathFile = "path.dat";
+using formats::kPathFile;
+using formats::kRouteFile;
 
 enum class RouteVerdict {
   None,           // the first line is already a route line (or the file is empty)

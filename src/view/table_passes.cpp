@@ -1,6 +1,6 @@
 #include "view/table_passes.h"
 
-#include "data/fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "data/table_bounds.h"
 
 void ClearRecords(NodeTable table, int nodeCount, int linkCount) {
@@ -24,7 +24,7 @@ void LoadLinks(NodeTable table, const std::vector<data::GraphLink>& links) {
     if (!data::FitsTable(link.nodeA, link.ordinal) || !IsNodeInTable(link.nodeB)) continue;
     NodeRecord& r = table[link.nodeA];
     r.linkTo[link.ordinal] = link.nodeB;
-    r.linkValue[link.ordinal] = data::ToSingle(link.value);
+    r.linkValue[link.ordinal] = formats::ToSingle(link.value);
   }
 }
 

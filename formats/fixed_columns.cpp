@@ -1,15 +1,18 @@
-#include "data/fixed_columns.h"
+#include "formats/fixed_columns.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cstddef>
 
-namespace data {
+#include "formats/layout.h"
+
+namespace formats {
 
 namespace {
 
-bool IsBlank(char c) {
+bool IsBlankChar(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
@@ -17,7 +20,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t SkipBlanks(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
+  while (i < text.size() && IsBlankChar(text[i])) ++i;
   return i;
 }
 
@@ -71,12 +74,54 @@ std::size_t DecimalPrefix(std::string_view text) {
   return i;
 }
 
+void AppendRightAligned(std::string& out, int n, std::size_t width) {
+  char digits[12];
+  const auto len =
+      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+  if (len < width) out.append(width - len, ' ');
+  out.append(digits, len);
+}
+
+// Writes n right-aligned so that its last digit lands just before `end`.
+void PutDigits(char* end, unsigned n) {
+  do {
+    *--end = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+}
+
 }  // namespace
 
+bool LineReader::Next(TextLine& line) {
+  if (rest_.empty()) return false;
+  const std::size_t lf = rest_.find('\n');
+  if (lf == std::string_view::npos) {
+    line = {rest_, {}};
+    rest_ = {};
+    return true;
+  }
+  const std::size_t end = lf > 0 && rest_[lf - 1] == '\r' ? lf - 1 : lf;
+  line = {rest_.substr(0, end), rest_.substr(end, lf + 1 - end)};
+  rest_.remove_prefix(lf + 1);
+  return true;
+}
+
+std::vector<TextLine> SplitLines(std::string_view text) {
+  std::vector<TextLine> lines;
+  LineReader reader(text);
+  for (TextLine line; reader.Next(line);) lines.push_back(line);
+  return lines;
+}
+
+std::string_view Field(std::string_view line, std::size_t start, std::size_t count) {
+  if (start >= line.size()) return {};
+  return line.substr(start, count);
+}
+
 std::string Mid(std::string_view line, int start, int count) {
-  if (start < 0) start = 0;
-  if (count <= 0 || static_cast<std::size_t>(start) >= line.size()) return {};
-  return std::string(line.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count)));
+  if (count <= 0) return {};
+  return std::string(Field(line, static_cast<std::size_t>(std::max(start, 0)),
+                           static_cast<std::size_t>(count)));
 }
 
 int AtoI(std::string_view text) {
@@ -116,8 +161,29 @@ float ToSingle(double value) {
   return static_cast<float>(value);
 }
 
+bool IsBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), IsBlankChar);
+}
+
 int LineLength(std::string_view line) {
   return line.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(line.size());
 }
 
-}  // namespace data
+void AppendLinkLine(std::string& out, int first, int second, std::string_view value) {
+  if (first >= 0 && first <= 9999 && second >= 0 && second <= 9999999) {
+    char head[kLinkValueStart];
+    std::fill(head, head + sizeof head, ' ');
+    PutDigits(head + kLinkFirstNode.last() + 1, static_cast<unsigned>(first));
+    PutDigits(head + kLinkSecondNode.last() + 1, static_cast<unsigned>(second));
+    out.append(head, sizeof head);
+  } else {  // wider numbers push the rest along, as printf does
+    AppendRightAligned(out, first, kLinkFirstNode.count);
+    out += "  ";
+    AppendRightAligned(out, second, kLinkSecondNode.count);
+    out += "  ";
+  }
+  out += value;
+  out += "\r\n";
+}
+
+}  // namespace formats

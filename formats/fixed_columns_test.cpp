@@ -1,4 +1,4 @@
-#include "data/fixed_columns.h"
+#include "formats/fixed_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,9 @@
 #include <climits>
 #include <clocale>
 #include <string>
+#include <vector>
 
-namespace data {
+namespace formats {
 namespace {
 
 TEST(Mid, CutsAtTheLineEnd) {
@@ -139,5 +140,78 @@ TEST(Field, CutsThenConverts) {
   EXPECT_EQ(FieldInt(line, 40, 4), 0);
 }
 
+TEST(AtoI, IntegersReadLikeAtoi) {
+  struct Row {
+    const char* text;
+    int value;
+  };
+  const Row rows[] = {{"", 0},       {"   7", 7}, {"+7", 7},   {"-3", -3},
+                      {"12ab", 12},  {"ab", 0},   {" 1 2", 1}, {"\t5", 5},
+                      {"99999999999", INT_MAX},   {"-99999999999", INT_MIN}};
+  for (const Row& r : rows) EXPECT_EQ(AtoI(r.text), r.value) << "'" << r.text << "'";
+}
+
+TEST(SplitLines, LinesSplitAtCrLfAndLf) {
+  struct Row {
+    const char* name;
+    std::string_view text;
+    std::vector<std::string> lines;
+    std::vector<std::string> endings;
+  };
+  const Row rows[] = {
+      {"mixed ends", "a\r\nb\nc", {"a", "b", "c"}, {"\r\n", "\n", ""}},
+      {"final line end", "a\r\n", {"a"}, {"\r\n"}},
+      {"empty file", "", {}, {}},
+      {"one empty line", "\r\n", {""}, {"\r\n"}},
+      {"blank line at the end", "a\r\n\r\n", {"a", ""}, {"\r\n", "\r\n"}},
+      {"lone CR stays in the line", "a\rb\n", {"a\rb"}, {"\n"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const auto lines = SplitLines(r.text);
+    ASSERT_EQ(lines.size(), r.lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].text, r.lines[i]);
+      EXPECT_EQ(lines[i].ending, r.endings[i]);
+    }
+  }
+  EXPECT_EQ(Field("abc", 5, 2), "");
+  EXPECT_EQ(Field("abcdef", 2, 2), "cd");
+  EXPECT_EQ(Field("abc", 1, 9), "bc");
+}
+
+// What the solvers write, the front end's columns read back.
+TEST(AppendLinkLine, WritesTheColumnsTheReadersCut) {
+  struct Row {
+    const char* name;
+    int first, second;
+    const char* value;
+    const char* line;
+  } rows[] = {
+      {"small numbers", 1, 2, "0.5", "   1        2  0.5\r\n"},
+      {"widest that fit", 9999, 9999999, "7", "9999  9999999  7\r\n"},
+      {"zero", 0, 0, "", "   0        0  \r\n"},
+      {"wider numbers push the rest along", 12345, 3, "1", "12345        3  1\r\n"},
+      {"negative", -1, 2, "1", "  -1        2  1\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string out = "x";
+    AppendLinkLine(out, row.first, row.second, row.value);
+    EXPECT_EQ(out, std::string("x") + row.line);
+    const std::string_view line = std::string_view(out).substr(1);
+    if (row.first >= 0 && row.first <= 9999) {
+      EXPECT_EQ(FieldInt(line, 0, 4), row.first);
+      EXPECT_EQ(FieldInt(line, 6, 7), row.second);
+    }
+  }
+}
+
+TEST(IsBlank, OnlyBlanks) {
+  EXPECT_TRUE(IsBlank(""));
+  EXPECT_TRUE(IsBlank(" \t\r\v\f"));
+  EXPECT_FALSE(IsBlank("  0 "));
+}
+
 }  // namespace
-}  // namespace data
+}  // namespace formats
