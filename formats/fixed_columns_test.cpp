@@ -117,9 +117,10 @@ TEST(AtoF, FollowsAtofForDecimalsAndStaysFinite) {
 // start-up); the files always use '.'.
 TEST(AtoF, IgnoresTheProcessLocale) {
   const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE")) {
-    GTEST_SKIP() << "no locale with a decimal comma installed";
-  }
+  // scripts/install-deps generates this locale: without it the test would prove nothing.
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+      << "no locale with a decimal comma: run scripts/install-deps";
+  ASSERT_EQ(std::localeconv()->decimal_point[0], ',');
   const double value = AtoF("2.5");
   std::setlocale(LC_NUMERIC, saved.c_str());
   EXPECT_EQ(value, 2.5);
