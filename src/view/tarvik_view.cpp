@@ -6,7 +6,7 @@
 #include "data/route_file.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 #include "platform/translation.h"
 #include "res/program_settings.h"
 #include "res/resource_ids.h"
@@ -18,7 +18,7 @@
 #include "view/table_passes.h"
 
 using platform::MsgIcon;
-using platform::TextFile;
+using formats::TextFile;
 
 namespace {
 
