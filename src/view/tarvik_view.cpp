@@ -1,11 +1,12 @@
 #include "view/tarvik_view.h"
 
+#include "check/route_checking.h"
 #include "data/app_state.h"
 #include "data/graph_file.h"
 #include "data/route_file.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 #include "platform/translation.h"
 #include "res/program_settings.h"
 #include "res/resource_ids.h"
@@ -17,7 +18,7 @@
 #include "view/table_passes.h"
 
 using platform::MsgIcon;
-using platform::TextFile;
+using formats::TextFile;
 
 namespace {
 
