@@ -883,15 +883,15 @@ void checkValueText(Context& c, const LineIn& l, bool ofLink, ValueEngine& engin
     if (!printed) {
         c.faults.add(FaultKind::WrongValue, node, l.line,
                      l.value.empty() ? std::string("there is no value from column 15")
-                                     : "the value " + quoted(l.value) + " from column 15 is not a number");
+                                     : "the value " + quotedField(l.value) + " from column 15 is not a number");
         return;
     }
     const bool ok = ofLink ? engine.linkPrintedMatches(l.link, *printed, actual)
                            : engine.printedMatches(node, *printed, actual);
     if (!ok)
         c.faults.add(FaultKind::WrongValue, node, l.line,
-                     ofLink ? "the line prints " + quoted(l.value) + " for the arc, whose link has the value " + actual
-                            : "the line prints " + quoted(l.value) + " for node " + std::to_string(node) +
+                     ofLink ? "the line prints " + quotedField(l.value) + " for the arc, whose link has the value " + actual
+                            : "the line prints " + quotedField(l.value) + " for node " + std::to_string(node) +
                                   ", whose path from node 1 has the value " + actual);
 }
 
