@@ -261,7 +261,7 @@ void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel)
             if (k < 0)
                 continue;
             const auto i = static_cast<std::size_t>(k);
-            ExactDecimal d = exactLinkValue(formats::Field(tl.text, 15), net.links[i].value);
+            ExactDecimal d = exactLinkValue(formats::Field(tl.text, formats::kLinkValueStart), net.links[i].value);
             normalise(d);
             if (net.other.empty())
                 net.other.assign(net.links.size(), -1);
@@ -337,12 +337,13 @@ RouteIn readRoute(std::string_view text)
         }
         if (formats::IsBlank(tl.text))
             continue;
-        std::string_view value = formats::Field(tl.text, 15);
+        std::string_view value = formats::Field(tl.text, formats::kLinkValueStart);
         while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
             value.remove_prefix(1);
         while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
             value.remove_suffix(1);
-        route.lines.push_back({formats::AtoI(formats::Field(tl.text, 0, 4)), formats::AtoI(formats::Field(tl.text, 6, 7)), number, value});
+        route.lines.push_back({formats::AtoI(formats::Field(tl.text, formats::kLinkFirstNode)),
+                               formats::AtoI(formats::Field(tl.text, formats::kLinkSecondNode)), number, value});
     }
     return route;
 }
