@@ -8,30 +8,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "formats/posix_file.h"
+
 namespace formats {
 
 namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
@@ -53,19 +36,11 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string* text, std::st
     *failedStep = "opened";
     return false;
   }
-  text->clear();
-  char buf[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *reason = Reason(errno);
-      *failedStep = "read";
-      return false;
-    }
-    if (n == 0) return true;
-    text->append(buf, static_cast<std::size_t>(n));
+  if (!ReadToEnd(fd.get(), 0, text->max_size(), text, reason)) {
+    *failedStep = "read";
+    return false;
   }
+  return true;
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {

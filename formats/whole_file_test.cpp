@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+
+#include "formats/test_files.h"
 
 namespace formats {
 namespace {
@@ -15,16 +17,8 @@ namespace fs = std::filesystem;
 
 class WholeFile : public ::testing::Test {
  protected:
-  WholeFile() {
-    dir_ = fs::temp_directory_path() /
-           ("formats-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
   ~WholeFile() override {
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
   }
   std::string Read(const fs::path& p) {
     std::string text, reason;
@@ -35,7 +29,8 @@ class WholeFile : public ::testing::Test {
   int Entries() const {
     return static_cast<int>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
-  fs::path dir_;
+  testing::TempDir temp_;
+  fs::path dir_ = temp_.Path("");
 };
 
 TEST_F(WholeFile, WritesAndReplacesWithNothingLeftBeside) {

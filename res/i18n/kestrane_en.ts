@@ -590,6 +590,10 @@ Value %3
         <translation>search: the route to node %1 has %2 hops</translation>
     </message>
     <message>
+        <source>%1 は表に入りきらないため一部を表示しません: 読み飛ばした行 %2、配置しないノード %3 個 (表はノード 99 まで、100 行まで)</source>
+        <translation>%1 does not fit the tables, so part of it is not shown: %2 lines skipped, %3 nodes not placed (the tables hold nodes up to 99 and 100 lines)</translation>
+    </message>
+    <message>
         <source>%1 は最後の実行の結果ではありません (%2)</source>
         <translation>%1 is not the result of the latest run (%2)</translation>
     </message>
@@ -718,6 +722,146 @@ Value %3
 %2</source>
         <translation>%1 could not be saved.
 %2</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>経路を検査しています...</source>
+        <translation>Checking the routes...</translation>
+    </message>
+    <message>
+        <source>経路を検査</source>
+        <translation>Check the Routes</translation>
+    </message>
+    <message>
+        <source>実行後に経路を検査</source>
+        <translation>Check the Routes after Each Run</translation>
+    </message>
+    <message>
+        <source>入力が受け付けられない</source>
+        <translation>input refused</translation>
+    </message>
+    <message>
+        <source>正しい入力に node &amp; path error</source>
+        <translation>node &amp; path error for a valid input</translation>
+    </message>
+    <message>
+        <source>ノード番号が範囲外</source>
+        <translation>node number out of range</translation>
+    </message>
+    <message>
+        <source>ノード 1 の行がある</source>
+        <translation>a line for node 1</translation>
+    </message>
+    <message>
+        <source>ノードが重複</source>
+        <translation>repeated node</translation>
+    </message>
+    <message>
+        <source>リンクがない</source>
+        <translation>not an arc</translation>
+    </message>
+    <message>
+        <source>先行ノードが循環</source>
+        <translation>predecessor cycle</translation>
+    </message>
+    <message>
+        <source>先行ノードの行がない</source>
+        <translation>predecessor without a line</translation>
+    </message>
+    <message>
+        <source>到達できないノード</source>
+        <translation>unreachable node</translation>
+    </message>
+    <message>
+        <source>ノードが抜けている</source>
+        <translation>missing node</translation>
+    </message>
+    <message>
+        <source>値が違う</source>
+        <translation>wrong value</translation>
+    </message>
+    <message>
+        <source>最適でない</source>
+        <translation>not optimal</translation>
+    </message>
+    <message>
+        <source>改善する閉路がある</source>
+        <translation>improving cycle</translation>
+    </message>
+    <message>
+        <source>False がない</source>
+        <translation>no False</translation>
+    </message>
+    <message>
+        <source>不要な False</source>
+        <translation>needless False</translation>
+    </message>
+    <message>
+        <source>閉路になっていない</source>
+        <translation>not a cycle</translation>
+    </message>
+    <message>
+        <source>閉路に到達できない</source>
+        <translation>cycle unreachable</translation>
+    </message>
+    <message>
+        <source>閉路が改善しない</source>
+        <translation>cycle does not improve</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>経路を検査できません：%1</source>
+        <translation>The routes cannot be checked: %1</translation>
+    </message>
+    <message>
+        <source>経路は正しい</source>
+        <translation>The routes are correct</translation>
+    </message>
+    <message>
+        <source>経路に誤りが %1 件あります：%2%3</source>
+        <translation>The routes have %1 fault(s): %2%3</translation>
+    </message>
+    <message>
+        <source>%1 の route.dat（グラフ %2）</source>
+        <translation>route.dat in %1 (graph %2)</translation>
+    </message>
+    <message>
+        <source>
+（最初の %1 件を表示）</source>
+        <translation>
+(the first %1 are shown)</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>ノード</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>詳細</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>
+よりよい経路 %1：値 %2</source>
+        <translation>
+Better path %1: value %2</translation>
+    </message>
+    <message>
+        <source>経路の検査</source>
+        <translation>Route Check</translation>
     </message>
 </context>
 </TS>

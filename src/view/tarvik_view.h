@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <memory>
 #include <optional>
 
 #include "platform/device_context.h"
@@ -13,6 +14,10 @@
 #include "view/network_export.h"
 #include "view/random15.h"
 #include "view/route_tree.h"
+
+namespace check {
+class RouteChecking;
+}
 
 class CTarvikView : public platform::View {
  public:
@@ -82,6 +87,13 @@ class CTarvikView : public platform::View {
   // A started program has ended: for a solver, the message pane says what it concluded.
   void OnProgramEnded(const platform::LaunchRecord& launch);
 
+  // Checking the solver's route.dat (view_check.cpp): now, in the background, with the report
+  // window opening on the result; or after every run, once asked for.
+  void CheckRoutes(bool openReport);
+  check::RouteChecking& Checking();
+  bool HasChecking() const { return m_checking != nullptr; }
+  const check::RouteChecking* CheckingIfAny() const { return m_checking.get(); }
+
  protected:
   void OnPaint() override;
   void OnTimer(int id) override;
@@ -114,4 +126,5 @@ class CTarvikView : public platform::View {
   RouteTree m_routes;
   QString m_routesStamp;
   TrailDots m_trails = TrailDots(kNodeTableSize);
+  std::unique_ptr<check::RouteChecking> m_checking;  // made when first asked for
 };

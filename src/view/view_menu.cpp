@@ -2,6 +2,7 @@
 // also answers that key while the view has the focus. Nothing here is in menu 128.
 #include <functional>
 
+#include "check/route_checking.h"
 #include "platform/translation.h"
 #include "view/tarvik_view.h"
 
@@ -49,6 +50,10 @@ const std::vector<ViewMenuRow>& MenuRows() {
       {"等倍で表示", "Ctrl+0", [](View& v) { v.ZoomActualSize(); }, {}, {}, {}},
       {"選択を解除", "Esc", [](View& v) { v.ClearSelection(); },
        [](View& v) { return v.Selection().has_value(); }, {}, {}},
+      kSeparator,
+      {"経路を検査", nullptr, [](View& v) { v.CheckRoutes(true); }, {}, {}, {}},
+      {"実行後に経路を検査", nullptr, [](View& v) { v.Checking().SetAfterRuns(!v.Checking().AfterRuns()); },
+       {}, [](View& v) { return v.HasChecking() && v.Checking().AfterRuns(); }, {}},
       kSeparator,
       ExportRow("表示中の画像を PNG で保存...", View::ExportKind::Png),
       ExportRow("ネットワークを SVG で保存...", View::ExportKind::Svg),
