@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 
 #include "script_runner.h"
+#include "tests/japanese_text.h"
 
 namespace {
 
@@ -62,16 +63,6 @@ TEST(Language, AnUnknownLanguageOnTheCommandLineIsAUsageError) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains("--lang") || run.err.contains("language")) << run.err.toStdString();
   }
-}
-
-// Kana, kanji, Japanese punctuation and half-width katakana.
-bool HasJapanese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF61 && u <= 0xFF9F))
-      return true;
-  }
-  return false;
 }
 
 // Every text of a dump, with where it stands.
