@@ -171,7 +171,8 @@ void CTarvikView::OnPaint() {
   platform::DC* text = GetDC();
   m_pWndDC = GetDC();
   RecordTrails();
-  PaintNetwork(*text, *m_pWndDC, m_dcMem, m_texts, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
+  PaintNetwork(g_nodes, *text, *m_pWndDC, m_dcMem, m_texts, m_nNodes, TheApp().m_nLinkCount,
+               m_bShowNodeInfo == 1);
   ReleaseDC(m_pWndDC);
   m_pWndDC = nullptr;
   ReleaseDC(text);
@@ -189,7 +190,7 @@ void CTarvikView::OnTimer(int id) {
 }
 
 void CTarvikView::AdvancePackets() {
-  StepAllPackets(m_nNodes, TheApp().m_nLinkCount);
+  StepAllPackets(g_nodes, m_nNodes, TheApp().m_nLinkCount);
   InvalidateRect(&m_rcClient, false);
 }
 
