@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/env.h"
+#include "platform/nearest_scale.h"
 
 namespace platform {
 
@@ -154,32 +155,37 @@ constexpr QRgb kBeyondSurface = 0xFFC8C8C8;
 
 void View::Present(QPainter& p, const QRect& area) {
   const QImage& image = surface_.Image();
-  if (viewport_ == Viewport{}) {
-    // 1:1 without pan: the surface as it is, pixel for pixel.
+  if (viewport_ == Viewport{} && overlay_.IsEmpty()) {
+    // 1:1 without pan or layer: the surface as it is, pixel for pixel.
     const QRect inside = area & image.rect();
     if (inside != area) p.fillRect(area, QColor(kBeyondSurface));
     p.drawImage(inside, image, inside);
-  } else {
-    p.fillRect(area, QColor(kBeyondSurface));
-    p.save();
-    p.translate(viewport_.dx, viewport_.dy);
-    p.scale(viewport_.scale, viewport_.scale);
-    // Nearest neighbour: every surface pixel stays a sharp square at every zoom. Only the part
-    // of the surface that the area shows is drawn.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRectF shown(viewport_.ToSurface(area.topLeft()),
-                       viewport_.ToSurface(area.bottomRight() + QPoint(1, 1)));
-    const QRect source = shown.toAlignedRect() & image.rect();
-    if (!source.isEmpty()) p.drawImage(QRectF(source), image, QRectF(source));
-    p.restore();
+    return;
   }
-  if (overlay_.IsEmpty()) return;
-  p.save();
-  p.setClipRect(area);
+  if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
+  DrawNearest(image, viewport_, frame_, area, kBeyondSurface);
+  if (!overlay_.IsEmpty()) {
+    UpdateLayerImage();
+    BlendLayer(layerImage_, layerRuns_, frame_, area);
+  }
+  p.drawImage(area, frame_, area);
+}
+
+// The layer is drawn once for each viewport and window size, not on every frame: a long
+// translucent path is slow to stroke, and the packets move ten times a second.
+void View::UpdateLayerImage() {
+  if (layerImageValid_ && layerViewport_ == viewport_ && layerImage_.size() == size()) return;
+  layerImage_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+  layerImage_.fill(Qt::transparent);
+  QPainter p(&layerImage_);
   p.translate(viewport_.dx, viewport_.dy);
   p.scale(viewport_.scale, viewport_.scale);
   overlay_.Paint(p);
-  p.restore();
+  p.end();
+  // Only the pixels that the layer paints are blended on each frame: a path is thin.
+  layerRuns_ = PaintedRuns(layerImage_);
+  layerViewport_ = viewport_;
+  layerImageValid_ = true;
 }
 
 QImage View::PresentedImage() {
@@ -205,11 +211,13 @@ void View::FitSurfaceRect(const QRectF& content) { SetViewport(Fitted(content, s
 
 void View::SetLayerGroup(const QString& group, std::vector<OverlayShape> shapes) {
   overlay_.Set(group, std::move(shapes));
+  layerImageValid_ = false;
   update();
 }
 
 void View::RemoveLayerGroup(const QString& group) {
   overlay_.Remove(group);
+  layerImageValid_ = false;
   update();
 }
 

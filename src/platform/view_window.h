@@ -19,6 +19,7 @@
 
 #include "platform/command_target.h"
 #include "platform/device_context.h"
+#include "platform/nearest_scale.h"
 #include "platform/overlay.h"
 #include "platform/rect.h"
 #include "platform/surface.h"
@@ -111,6 +112,7 @@ class View : public QWidget, public CommandTarget {
   // a new size asks for an erasing repaint of the whole client area.
   void SyncSurface();
   QSize DesiredSurfaceSize() const;
+  void UpdateLayerImage();
 
   WindowSurface surface_;
   QRegion updateRegion_;
@@ -123,6 +125,13 @@ class View : public QWidget, public CommandTarget {
   QSize minimumSurface_;
   Viewport viewport_;
   Overlay overlay_;
+  // The window's picture when it is not the surface itself, and the layer drawn for the
+  // viewport it was drawn for.
+  QImage frame_;
+  QImage layerImage_;
+  std::vector<LayerRun> layerRuns_;
+  Viewport layerViewport_;
+  bool layerImageValid_ = false;
   // A left press on empty space: where it began, and whether it has moved far enough to pan.
   std::optional<QPointF> dragFrom_;
   bool dragged_ = false;
