@@ -1,12 +1,15 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD      := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+# make fuzz: seconds per target
+FUZZ_SECONDS ?= 300
 GENERATOR  := -G Ninja
 JOBS       ?= $(shell nproc)
 # Extra configure options; `make test` adds -DKESTRANE_WERROR=ON so that a warning fails it.
 CONFIGURE  ?=
 
-.PHONY: all deps build run package test test-release test-asan bench clean
+.PHONY: all deps build run package test test-release test-asan test-fuzz fuzz fuzz-build soak bench clean
 
 all: build
 
@@ -24,7 +27,7 @@ run: build
 package: build
 	@cmake --build $(BUILD) --target package
 
-test: test-release test-asan
+test: test-release test-asan test-fuzz
 test test-release test-asan: CONFIGURE += -DKESTRANE_WERROR=ON
 
 test-release: build
@@ -38,6 +41,31 @@ test-asan: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# A long command soak with the sanitizer build: SOAK_RUNS scripts of SOAK_LINES lines, seed SOAK_SEED.
+SOAK_RUNS  ?= 300
+SOAK_LINES ?= 200
+SOAK_SEED  ?= $(shell date +%s)
+soak: deps
+	@cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON $(CONFIGURE) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target command_soak
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	$(ASAN_BUILD)/tests/command_soak $(ASAN_BUILD)/kestrane $(SOAK_SEED) $(SOAK_RUNS) $(SOAK_LINES)
+
+# The libFuzzer targets of tests/fuzz, built by clang in their own folder.
+fuzz-build:
+	@scripts/install-deps --fuzz
+	@cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DKESTRANE_FUZZ=ON -DKESTRANE_TESTS=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+# Every target over its committed corpus, then a fixed, seeded number of new inputs.
+test-fuzz: fuzz-build
+	tests/fuzz/run $(FUZZ_BUILD) test
+
+# Every target for FUZZ_SECONDS; new corpus entries go to $(FUZZ_BUILD)/fuzz-corpus.
+fuzz: fuzz-build
+	tests/fuzz/run $(FUZZ_BUILD) time $(FUZZ_SECONDS)
+
 bench:
 	@scripts/install-deps --bench
 	@cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DKESTRANE_BENCH=ON >/dev/null
@@ -45,4 +73,4 @@ bench:
 	@for r in bench/*/run; do [ -x "$$r" ] && "$$r" build-bench || exit 1; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench

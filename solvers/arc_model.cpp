@@ -1,6 +1,25 @@
 #include "arc_model.h"
 
+#include <cmath>
+
 namespace kestrane::solver {
+
+double valueBesideOne(const Link& link)
+{
+    if (link.value != 1.0 || !link.exact)
+        return link.value;
+    const ShortDecimal& d = *link.exact;
+    if (d.mantissa == 1 && d.exponent == 0)
+        return 1.0;
+    // A double of 1 from a mantissa of many digits: above 1 when the text's digits start with 1 and
+    // go on (1.000…01), below when they are nines (0.999…9).
+    std::int64_t m = d.mantissa;
+    int digits = 0;
+    for (; m >= 10; m /= 10)
+        ++digits;
+    const bool above = digits + d.exponent >= 0;
+    return std::nextafter(1.0, above ? 2.0 : 0.0);
+}
 
 ArcModel buildArcs(int nodeCount, const std::vector<Link>& links, const PathAlgebra& algebra)
 {
@@ -10,8 +29,9 @@ ArcModel buildArcs(int nodeCount, const std::vector<Link>& links, const PathAlge
     std::vector<std::uint8_t> twoWay(links.size());
     for (std::size_t i = 0; i < links.size(); ++i) {
         const Link& l = links[i];
-        twoWay[i] = algebra.twoWay(l.value);
-        m.anyImproving = m.anyImproving || algebra.improves(l.value);
+        const double w = algebra.additive() ? l.value : valueBesideOne(l);
+        twoWay[i] = algebra.twoWay(w);
+        m.anyImproving = m.anyImproving || algebra.improves(w);
         ++m.first[static_cast<std::size_t>(l.a) + 1];
         if (twoWay[i])
             ++m.first[static_cast<std::size_t>(l.b) + 1];

@@ -22,6 +22,10 @@ struct ArcModel {
     std::size_t arcCount() const { return target.size(); }
 };
 
+// The link's value as a double on the same side of 1 as its exact decimal, which decides whether
+// it improves a path under × and ÷ (1.00000000000000001 rounds to the double 1, yet improves).
+double valueBesideOne(const Link& link);
+
 ArcModel buildArcs(int nodeCount, const std::vector<Link>& links, const PathAlgebra& algebra);
 
 }  // namespace kestrane::solver

@@ -1,63 +1,178 @@
-// Label-correcting search in rounds (Bellman 1958, Ford 1956) for arcs of any cost. A round scans
-// the arcs of every node whose label changed since its last scan (scanning the others would change
-// nothing); the search stops after a round that changes nothing, at most N - 1 rounds when no improving cycle is reachable. A label still
-// changing in round N proves a reachable cycle of negative cost: N predecessor steps back from it
-// land on that cycle. O(N · M).
+// Label-correcting search in rounds (Bellman 1958, Ford 1956) for arcs of any cost, with subtree
+// disassembly (Tarjan 1981) for early cycle detection. A round scans the arcs of every node whose
+// label changed since its last scan; the search stops after a round that changes nothing, at most
+// N - 1 rounds when no improving cycle is reachable. The predecessor links are kept as a tree with
+// a preorder thread: when a label improves, the node's subtree is taken out of the tree (its labels
+// no longer hold), and if the node whose arc improved it lies in that subtree, the arc closes an
+// improving cycle, found as soon as it is in the predecessor links rather than after N rounds.
+//
+// Whether a label improves is decided by a judge: exactly, never by the rounding of a sum. A
+// predecessor cycle therefore never forms, every cycle reported is confirmed by the judge, and a
+// search that has not settled after 2N rounds is an internal error, not a hang.
 #pragma once
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 #include <cstdint>
-#include <stdexcept>
+#include <cstring>
+#include <span>
 #include <vector>
 
 #include "adjacency.h"
+#include "exact_products.h"
+#include "input_error.h"
 #include "labels.h"
 
 namespace kestrane::solver {
 
-namespace detail {
+// The predecessor tree: for nodes in it, pred (in the labels), the arc from it and the hop depth;
+// `inTree` is 0 for nodes never reached and for those whose subtree was taken out.
+struct SearchTree {
+    std::vector<std::int32_t> predArc;
+    std::vector<std::int32_t> depth;
+    std::vector<std::uint8_t> inTree;
+};
 
-// Any cycle of predecessor links; with strict relaxation every such cycle has negative cost.
-inline std::vector<std::int32_t> findPredecessorCycle(const std::vector<std::int32_t>& pred)
-{
-    std::vector<std::int32_t> visit(pred.size(), 0);  // 0 new, else the start that reached it
-    for (std::int32_t start = 1; start < static_cast<std::int32_t>(pred.size()); ++start) {
-        std::int32_t v = start;
-        while (v != 0 && visit[static_cast<std::size_t>(v)] == 0) {
-            visit[static_cast<std::size_t>(v)] = start;
-            v = pred[static_cast<std::size_t>(v)];
-        }
-        if (v != 0 && visit[static_cast<std::size_t>(v)] == start)
-            return {v};
+// Integer keys (exact sums) decide by themselves.
+template <class Key>
+class ExactKeyJudge {
+public:
+    explicit ExactKeyJudge(const Adjacency<Key>& g) : m_cost(g.cost) {}
+    void reset(int) {}
+    bool improves(const Labels<Key>& labels, const SearchTree&, std::int32_t, std::int32_t, std::int32_t v,
+                  Key candidate) const
+    {
+        return candidate < labels.dist[static_cast<std::size_t>(v)];
     }
-    return {};
-}
+    void labelled(std::int32_t, std::int32_t, std::int32_t, Key) {}
+    bool cycleImproves(std::span<const std::int32_t> arcs) const
+    {
+        Int128 sum = 0;
+        for (const std::int32_t a : arcs)
+            sum += m_cost[static_cast<std::size_t>(a)];
+        return sum < 0;
+    }
 
-}  // namespace detail
+private:
+    const std::vector<Key>& m_cost;
+};
+
+// Costs of logarithms whose rounding is bounded: a decision the bounds cannot make is asked of the
+// exact products of the two tree paths, from their last common node. Labels of paths of value 0
+// (a link of 0 under ×) are ±kZeroPathCost, which absorbs every other cost and compares exactly.
+inline constexpr double kZeroPathCost = 1e300;
+
+class BoundedLogJudge {
+public:
+    // arcError[a] bounds the error of the cost of arc a; arcLink[a] is its link.
+    BoundedLogJudge(const std::vector<double>& arcError, const std::vector<std::int32_t>& arcLink,
+                    const ExactProducts& exact)
+        : m_arcError(arcError), m_arcLink(arcLink), m_exact(exact)
+    {
+    }
+    void reset(int nodeCount) { m_error.assign(static_cast<std::size_t>(nodeCount) + 1, 0.0); }
+
+    bool improves(const Labels<double>& labels, const SearchTree& tree, std::int32_t u, std::int32_t a,
+                  std::int32_t v, double candidate)
+    {
+        const double current = labels.dist[static_cast<std::size_t>(v)];
+        if (!tree.inTree[static_cast<std::size_t>(v)] && current == unreachedKey<double>())
+            return true;
+        if (std::fabs(candidate) >= kZeroPathCost / 2 || std::fabs(current) >= kZeroPathCost / 2)
+            return candidate < current;
+        const double bound = m_error[static_cast<std::size_t>(u)] + m_arcError[static_cast<std::size_t>(a)] +
+                             m_error[static_cast<std::size_t>(v)] +
+                             (std::fabs(candidate) + std::fabs(current)) * 0x1p-51;
+        const double gain = current - candidate;
+        if (gain > bound)
+            return true;
+        if (gain < -bound || bound == 0.0)
+            return false;
+        // A label taken out of the tree stands for a path that no longer exists; any path about as
+        // good replaces it.
+        if (!tree.inTree[static_cast<std::size_t>(v)])
+            return true;
+        return compareTreePaths(labels, tree, u, a, v) > 0;
+    }
+    void labelled(std::int32_t v, std::int32_t u, std::int32_t a, double candidate)
+    {
+        m_error[static_cast<std::size_t>(v)] = m_error[static_cast<std::size_t>(u)] +
+                                               m_arcError[static_cast<std::size_t>(a)] +
+                                               std::fabs(candidate) * 0x1p-52;
+    }
+    bool cycleImproves(std::span<const std::int32_t> arcs)
+    {
+        m_a.clear();
+        for (const std::int32_t arc : arcs)
+            m_a.push_back(m_arcLink[static_cast<std::size_t>(arc)]);
+        return m_exact.compare(m_a, {}) > 0;
+    }
+
+private:
+    // The tree path to u with the arc a, against the tree path to v.
+    int compareTreePaths(const Labels<double>& labels, const SearchTree& tree, std::int32_t u, std::int32_t a,
+                         std::int32_t v)
+    {
+        m_a.assign(1, m_arcLink[static_cast<std::size_t>(a)]);
+        m_b.clear();
+        auto up = [&](std::int32_t& x, std::vector<std::int32_t>& links) {
+            links.push_back(m_arcLink[static_cast<std::size_t>(tree.predArc[static_cast<std::size_t>(x)])]);
+            x = labels.pred[static_cast<std::size_t>(x)];
+        };
+        const auto depth = [&](std::int32_t x) { return tree.depth[static_cast<std::size_t>(x)]; };
+        while (depth(u) > depth(v))
+            up(u, m_a);
+        while (depth(v) > depth(u))
+            up(v, m_b);
+        while (u != v) {
+            up(u, m_a);
+            up(v, m_b);
+        }
+        return m_exact.compare(m_a, m_b);
+    }
+
+    const std::vector<double>& m_arcError;
+    const std::vector<std::int32_t>& m_arcLink;
+    const ExactProducts& m_exact;
+    std::vector<double> m_error;  // per node: a bound on the rounding in its label
+    std::vector<std::int32_t> m_a, m_b;
+};
 
 // Returns the nodes of an improving cycle in the direction of its arcs, starting at its lowest
-// node, or nothing when the labels are final.
-template <class Key>
-std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels)
+// node, or nothing when the labels are final. Throws InternalError when a check that no input
+// should fail does fail.
+template <class Key, class Judge>
+std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels, Judge& judge)
 {
     const int n = g.nodeCount();
+    const auto size = static_cast<std::size_t>(n) + 1;
     labels.reset(n);
+    judge.reset(n);
     Key* const dist = labels.dist.data();
     std::int32_t* const pred = labels.pred.data();
     const std::int32_t* const first = g.arcs->first.data();
     const std::int32_t* const target = g.arcs->target.data();
     const Key* const cost = g.cost.data();
+    SearchTree tree{std::vector<std::int32_t>(size, -1), std::vector<std::int32_t>(size, 0),
+                    std::vector<std::uint8_t>(size, 0)};
+    std::int32_t* const depth = tree.depth.data();
+    std::uint8_t* const inTree = tree.inTree.data();
+    // The tree in preorder, as a ring through the source.
+    std::vector<std::int32_t> nextInOrder(size, 0), prevInOrder(size, 0);
+    std::int32_t* const next = nextInOrder.data();
+    std::int32_t* const prev = prevInOrder.data();
     // A flag per node whose label changed since its arcs were last scanned. Rounds skip quiet
     // stretches eight flags at a time; marking stays a plain store.
-    std::vector<std::uint8_t> changed(static_cast<std::size_t>(n) + 9, 0);
+    std::vector<std::uint8_t> changed(size + 8, 0);
     std::uint8_t* const flag = changed.data();
 
     dist[source] = Key{};
+    inTree[source] = 1;
+    next[source] = prev[source] = source;
     flag[source] = 1;
-    std::int32_t lastRelaxed = 0;
-    for (int round = 1; round <= n; ++round) {
-        lastRelaxed = 0;
+    std::vector<std::int32_t> cycleArcs;
+    for (int round = 1; round <= 2 * n + 1; ++round) {
+        bool anyChange = false;
         for (std::int32_t u = 1; u <= n; ++u) {
             std::uint64_t eight;
             std::memcpy(&eight, flag + u, sizeof eight);
@@ -72,33 +187,54 @@ std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Label
             for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
                 const std::int32_t v = target[a];
                 const Key candidate = du + cost[a];
-                if (candidate < dist[v]) {
-                    dist[v] = candidate;
-                    pred[v] = u;
-                    flag[v] = 1;
-                    lastRelaxed = v;
+                if (!judge.improves(labels, tree, u, a, v, candidate))
+                    continue;
+                if (inTree[v]) {
+                    // Take v's subtree out; u in it means the arc closes a cycle through v.
+                    std::int32_t x = next[v];
+                    for (; x != source && depth[x] > depth[v]; x = next[x]) {
+                        if (x == u) {
+                            std::vector<std::int32_t> cycle;
+                            cycleArcs.assign(1, a);
+                            for (std::int32_t y = u; y != v; y = pred[y]) {
+                                cycle.push_back(y);
+                                cycleArcs.push_back(tree.predArc[static_cast<std::size_t>(y)]);
+                            }
+                            cycle.push_back(v);
+                            if (!judge.cycleImproves(cycleArcs))
+                                throw InternalError("a cycle through node " + std::to_string(v) +
+                                                    " was taken for improving but is not");
+                            std::reverse(cycle.begin(), cycle.end());
+                            std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+                            return cycle;
+                        }
+                        inTree[x] = 0;
+                        flag[x] = 0;
+                    }
+                    if (v == source)
+                        throw InternalError("the label of node 1 improved without a cycle");
+                    next[prev[v]] = x;
+                    prev[x] = prev[v];
                 }
+                dist[v] = candidate;
+                pred[v] = u;
+                tree.predArc[static_cast<std::size_t>(v)] = a;
+                depth[v] = depth[u] + 1;
+                inTree[v] = 1;
+                next[v] = next[u];
+                prev[next[u]] = v;
+                next[u] = v;
+                prev[v] = u;
+                flag[v] = 1;
+                judge.labelled(v, u, a, candidate);
+                anyChange = true;
             }
         }
-        if (lastRelaxed == 0)
+        if (!anyChange)
             return {};
     }
-
-    std::int32_t onCycle = lastRelaxed;
-    for (int i = 0; i < n && onCycle != 0; ++i)
-        onCycle = pred[onCycle];
-    if (onCycle == 0) {
-        const auto found = detail::findPredecessorCycle(labels.pred);
-        if (found.empty())
-            throw std::logic_error("Bellman-Ford: a label changed in the last round but no cycle was found");
-        onCycle = found.front();
-    }
-    std::vector<std::int32_t> cycle{onCycle};
-    for (std::int32_t v = pred[onCycle]; v != onCycle; v = pred[v])
-        cycle.push_back(v);
-    std::reverse(cycle.begin(), cycle.end());
-    std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
-    return cycle;
+    throw InternalError("the label-correcting search did not settle after " + std::to_string(2 * n + 1) +
+                        " rounds and found no improving cycle");
 }
 
 }  // namespace kestrane::solver

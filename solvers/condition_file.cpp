@@ -1,6 +1,6 @@
 #include "condition_file.h"
 
-#include "fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "input_error.h"
 
 namespace kestrane::solver {
@@ -15,8 +15,8 @@ struct CodeField {
 
 int readCode(std::string_view line, const CodeField& f, int lineNumber)
 {
-    const std::string_view text = field(line, f.start, 2);
-    const int code = parseInt(text);
+    const std::string_view text = formats::Field(line, f.start, 2);
+    const int code = formats::AtoI(text);
     if (code < 1 || code > f.highest)
         throw InputError(kConditionFile, lineNumber,
                          std::string("the ") + f.name + " code '" + std::string(text) + "' in columns " +
@@ -29,19 +29,19 @@ int readCode(std::string_view line, const CodeField& f, int lineNumber)
 
 Condition parseCondition(std::string_view text)
 {
-    const auto lines = splitLines(text);
+    const auto lines = formats::SplitLines(text);
     if (lines.empty())
         throw InputError(kConditionFile, 0, "the file is empty; it should hold a line like \"0010 0015 1 1 2\"");
     Condition c;
     c.line = static_cast<int>(lines.size());
     const std::string_view line = lines.back().text;
 
-    const std::string_view nodes = field(line, 0, 4);
-    c.nodeCount = parseInt(nodes);
+    const std::string_view nodes = formats::Field(line, 0, 4);
+    c.nodeCount = formats::AtoI(nodes);
     if (c.nodeCount < 1)
         throw InputError(kConditionFile, c.line,
                          "the node count '" + std::string(nodes) + "' in columns 0-3 is not a number of at least 1");
-    c.linkCount = parseInt(field(line, 5, 4));
+    c.linkCount = formats::AtoI(formats::Field(line, 5, 4));
     c.problem.op = static_cast<Operator>(readCode(line, {"operator", 9, 4}, c.line));
     c.problem.range = static_cast<Range>(readCode(line, {"range", 11, 3}, c.line));
     c.problem.objective = static_cast<Objective>(readCode(line, {"objective", 13, 2}, c.line));

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "formats/layout.h"
 #include "problem.h"
 
 namespace kestrane::solver {
 
-inline constexpr const char* kConditionFile = "condition.dat";
+using formats::kConditionFile;
 
 struct Condition {
     int nodeCount = 0;

@@ -16,70 +16,75 @@ bool isSpace(char c)
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::int64_t kMilliLimit = 1'000'000'000'000'000;  // 10^15 thousandths
+constexpr std::int64_t kMantissaLimit = 1'000'000'000'000'000'000;  // 18 significant digits
 
-// The exact thousandths of a plain decimal text ([sign] digits [. digits] [e [sign] digits]).
-std::optional<std::int64_t> exactMilli(std::string_view s)
+// The exact value of a plain decimal text ([sign] digits [. digits] [e [sign] digits]), read up to
+// the first character that is not part of it; no number at all reads as 0. Nothing when it has
+// more than 18 significant digits.
+std::optional<ShortDecimal> exactDecimal(std::string_view s)
 {
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         negative = s[i++] == '-';
     std::int64_t mantissa = 0;
-    int scale = 0;  // value = mantissa × 10^scale
+    int pendingZeros = 0;  // zeros after the last nonzero digit, not yet in the mantissa
+    int fractionDigits = 0;
     int digits = 0;
     bool overflow = false;
-    auto takeDigit = [&](char c, bool fraction) {
+    auto takeDigit = [&](char c) {
         ++digits;
-        if (mantissa > kMilliLimit) {
-            // Further digits only matter when they are not zeros.
-            if (c != '0')
-                overflow = true;
-            if (!fraction)
-                ++scale;
+        if (c == '0') {
+            pendingZeros += mantissa != 0;
             return;
         }
-        mantissa = mantissa * 10 + (c - '0');
-        if (fraction)
-            --scale;
+        for (; pendingZeros >= 0 && !overflow; --pendingZeros) {
+            overflow = mantissa > (kMantissaLimit - 1) / 10;
+            mantissa *= overflow ? 1 : 10;
+        }
+        pendingZeros = 0;
+        mantissa += c - '0';
+        overflow = overflow || mantissa >= kMantissaLimit;
     };
     for (; i < s.size() && isDigit(s[i]); ++i)
-        takeDigit(s[i], false);
+        takeDigit(s[i]);
     if (i < s.size() && s[i] == '.')
-        for (++i; i < s.size() && isDigit(s[i]); ++i)
-            takeDigit(s[i], true);
-    if (digits == 0)
-        return 0;  // no number at all reads as 0, exactly
+        for (++i; i < s.size() && isDigit(s[i]); ++i, ++fractionDigits)
+            takeDigit(s[i]);
+    if (digits == 0 || mantissa == 0)
+        return ShortDecimal{};
     if (overflow)
         return std::nullopt;
+    int exponent = 0;
     if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
         bool expNegative = false;
         if (s[j] == '+' || s[j] == '-')
             expNegative = s[j++] == '-';
         if (j < s.size() && isDigit(s[j])) {
-            int exponent = 0;
             for (; j < s.size() && isDigit(s[j]); ++j)
                 exponent = exponent > 100000 ? exponent : exponent * 10 + (s[j] - '0');
-            scale += expNegative ? -exponent : exponent;
+            exponent = expNegative ? -exponent : exponent;
         }
     }
-    if (mantissa == 0)
-        return 0;
-    while (mantissa % 10 == 0) {
-        mantissa /= 10;
-        ++scale;
-    }
-    scale += 3;
+    return ShortDecimal{negative ? -mantissa : mantissa, exponent + pendingZeros - fractionDigits};
+}
+
+// The exact thousandths of a decimal, when it has at most three decimals and at most 10^15 of them.
+std::optional<std::int64_t> milliOf(const ShortDecimal& d)
+{
+    int scale = d.exponent + 3;
     if (scale < 0)
         return std::nullopt;
-    for (; scale > 0; --scale) {
-        if (mantissa > kMilliLimit / 10)
+    std::int64_t magnitude = d.mantissa < 0 ? -d.mantissa : d.mantissa;
+    for (; scale > 0 && magnitude != 0; --scale) {
+        if (magnitude > kMilliLimit / 10)
             return std::nullopt;
-        mantissa *= 10;
+        magnitude *= 10;
     }
-    if (mantissa > kMilliLimit)
+    if (magnitude > kMilliLimit)
         return std::nullopt;
-    return negative ? -mantissa : mantissa;
+    return d.mantissa < 0 ? -magnitude : magnitude;
 }
 
 // [sign] digits [. up to three digits], then nothing that strtod would read on: the common case,
@@ -113,7 +118,9 @@ DecimalValue parseDecimal(std::string_view text)
         ++start;
     text.remove_prefix(start);
     DecimalValue result;
-    result.milli = exactMilli(text);
+    result.exact = exactDecimal(text);
+    if (result.exact)
+        result.milli = milliOf(*result.exact);
     if (result.milli && isPlainThousandths(text)) {
         // milli / 1000 is rounded once, to the double nearest the decimal: what strtod gives.
         result.value = static_cast<double>(*result.milli) / 1000.0;
@@ -121,14 +128,20 @@ DecimalValue parseDecimal(std::string_view text)
     }
     const std::string number(text);  // strtod needs the terminating NUL
     result.value = std::strtod(number.c_str(), nullptr);
-    // Hex, infinities and the like are not plain decimals: keep the milli count only when it is
+    // Hex, infinities and the like are not plain decimals: keep the exact value only when it is
     // the value that atof read.
-    if (result.milli) {
-        const double fromMilli = static_cast<double>(*result.milli) / 1000.0;
-        if (!std::isfinite(result.value) ||
-            std::fabs(fromMilli - result.value) > 1e-9 * std::fmax(1.0, std::fabs(result.value)))
+    if (result.exact) {
+        const double fromText = static_cast<double>(result.exact->mantissa) *
+                                std::pow(10.0, static_cast<double>(result.exact->exponent));
+        if (std::isnan(result.value) || (std::isinf(result.value) && !std::isinf(fromText)) ||
+            (std::isfinite(fromText) &&
+             std::fabs(fromText - result.value) > 1e-9 * std::fmax(1e-300, std::fabs(result.value)))) {
+            result.exact.reset();
             result.milli.reset();
+        }
     }
+    if (!std::isfinite(result.value))
+        result.milli.reset();
     return result;
 }
 

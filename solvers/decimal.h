@@ -10,13 +10,27 @@
 
 namespace kestrane::solver {
 
+// A decimal of at most 18 significant digits exactly as its text gives it: mantissa × 10^exponent,
+// the mantissa without trailing zeros (0 is {0, 0}). Small enough to keep one per link.
+struct ShortDecimal {
+    std::int64_t mantissa = 0;
+    int exponent = 0;
+    bool operator==(const ShortDecimal&) const = default;
+};
+
 struct DecimalValue {
     double value = 0.0;                 // what atof gives
     std::optional<std::int64_t> milli;  // value × 1000 exactly, when the text allows it
+    // The text's exact value: a plain decimal of at most 18 significant digits whose value atof
+    // reads (not a hexadecimal number, an infinity or the like).
+    std::optional<ShortDecimal> exact;
 };
 
 // atof semantics: leading blanks skipped, the longest number prefix read, no number gives 0.
 DecimalValue parseDecimal(std::string_view text);
+
+// The number of decimals of an exact value (0 for a whole number).
+inline int decimalsOf(const ShortDecimal& d) { return d.exponent < 0 ? -d.exponent : 0; }
 
 // "%.3f" of milli / 1000, exactly.
 void appendMilli(std::string& out, std::int64_t milli);

@@ -5,7 +5,9 @@
 #include <optional>
 #include <sstream>
 
-#include "fixed_columns.h"
+#include "formats/fixed_columns.h"
+#include "input_error.h"
+#include "route_layout.h"
 #include "qos_program.h"
 #include "search_program.h"
 #include "test_support.h"
@@ -68,8 +70,49 @@ const QosCase kQosCases[] = {
      "net.dat, line 1: node 4 (node B, columns 6-12) is above the node count 3"},
     {"no such graph file", "0003 0002 1 1 2", {}, {"absent.dat"}, 2, kError, 0, "absent.dat: cannot be opened"},
     {"too few links in the file", "0004 0002 1 1 2", kChain, kNet, 2, kError, 0, "net.dat: 2 links cannot connect 4 nodes"},
-    {"no value under ×", "0002 0001 2 1 1", "   1        2\r\n", kNet, 2, kError, 0, "'' from column 15 is not above 0"},
+    {"no value under ÷", "0002 0001 4 1 2", "   1        2\r\n", kNet, 2, kError, 0,
+     "net.dat, line 1: the value '' from column 15 is not above 0, as a loss degree must be"},
+    {"0 under ÷", "0002 0001 4 3 2", "   1        2  0.000\r\n", kNet, 2, kError, 0,
+     "net.dat, line 1: the value '0.000' from column 15 is not above 0"},
+    {"below 0 under ×", "0002 0001 2 1 1", "   1        2  -0.5\r\n", kNet, 2, kError, 0,
+     "net.dat, line 1: the value '-0.5' from column 15 is below 0"},
+    {"0 under × maximised: the worst value", "0003 0002 2 3 1", "   1        2  0\r\n   2        3  2\r\n", kNet, 0,
+     "   2        1  0\r\n   3        2  0\r\n", 0, ""},
+    {"0 under × minimised: the best value", "0004 0003 2 2 2", "   1        2  2\r\n   2        3  0.000\r\n   3        4  3\r\n",
+     kNet, 0, "   2        1  2\r\n   3        2  0\r\n   4        3  0\r\n", 0, ""},
+    {"no value under × reads as 0", "0002 0001 2 1 1", "   1        2\r\n", kNet, 0, "   2        1  0\r\n", 0, ""},
     {"infinite value", "0002 0001 1 1 2", "   1        2  inf\r\n", kNet, 2, kError, 0, "'inf' from column 15 is not a finite"},
+
+    {"sums of -1e308", "0003 0003 1 3 2", "   1        2  -1e308\r\n   2        3  -1e308\r\n   1        3  -1e308\r\n", kNet, 2,
+     kError, 0, "net.dat, line 1: the value '-1e308' from column 15 is not below 10^15 in size"},
+    {"sums of 1e308", "0003 0002 1 3 2", "   1        2  1e308\r\n   2        3  1e308\r\n", kNet, 2, kError, 0,
+     "net.dat, line 1: the value '1e308' from column 15 is not below 10^15 in size"},
+    {"sums of 10^15", "0002 0001 1 3 2", "   1        2  1000000000000000\r\n", kNet, 2, kError, 0,
+     "the value '1000000000000000' from column 15 is not below 10^15 in size"},
+    {"the largest values add exactly", "0003 0002 1 3 2",
+     "   1        2  999999999999999.999\r\n   2        3  0.001\r\n", kNet, 0,
+     "   2        1  999999999999999.999\r\n   3        2  1000000000000000.000\r\n", 0, ""},
+    {"an improving cycle of the largest values", "0003 0002 1 3 2",
+     "   1        2  1\r\n   2        3  -999999999999999.998\r\n", kNet, 0,
+     "False\r\n   3        2  -999999999999999.998\r\n   2        3  -999999999999999.998\r\n", 0, "lists its 2 arcs"},
+    {"large values in exact sums over 64 bits", "0004 0003 3 2 1",
+     "   1        2  999999999999999.999\r\n   2        3  999999999999999.999\r\n   3        4  0.002\r\n", kNet, 0,
+     "   2        1  -999999999999999.999\r\n   3        2  -1999999999999999.998\r\n"
+     "   4        3  -2000000000000000.000\r\n", 0, ""},
+    {"nine decimals add exactly", "0003 0002 1 3 2", "   1        2  0.000000001\r\n   2        3  0.000499999\r\n", kNet, 0,
+     "   2        1  0.000\r\n   3        2  0.001\r\n", 0, ""},
+    {"ten decimals", "0002 0001 1 3 2", "   1        2  0.0000000001\r\n", kNet, 2, kError, 0,
+     "the value '0.0000000001' from column 15 has more than 9 decimals"},
+    {"more than 18 significant digits", "0002 0001 2 3 1", "   1        2  1.0000000000000000001\r\n", kNet, 2, kError, 0,
+     "is not a decimal number of at most 18 significant digits"},
+    {"below 1 by less than a double tells: the link runs both ways", "0003 0002 2 3 1",
+     "   1        2  0.5\r\n   3        2  0.999999999999999999\r\n", kNet, 0, "   2        1  0.5\r\n   3        2  0.5\r\n", 0,
+     ""},
+    {"above 1 by less than a double tells: the link runs one way", "0003 0002 2 3 1",
+     "   1        2  0.5\r\n   3        2  1.00000000000000001\r\n", kNet, 0, "False\r\n   2        1  0.5\r\n", 0,
+     "some nodes cannot be reached"},
+    {"a hexadecimal value", "0002 0001 1 3 2", "   1        2  0x10\r\n", kNet, 2, kError, 0,
+     "the value '0x10' from column 15 is not a decimal number"},
 
     {"unreachable nodes", "0005 0004 1 1 2", "   1        2  1.000\r\n   3        4  1.000\r\n   4        5  1.000\r\n   3        5  1.000\r\n",
      kNet, 0, "False\r\n   2        1  1.000\r\n", 0, "some nodes cannot be reached"},
@@ -113,7 +156,7 @@ TEST(QosEdgeCases, Table)
         if (c.route)
             EXPECT_EQ(route, *c.route);
         else
-            EXPECT_EQ(static_cast<int>(splitLines(route).size()), c.routeLines) << route;
+            EXPECT_EQ(static_cast<int>(formats::SplitLines(route).size()), c.routeLines) << route;
         const bool generated = c.status == 0 && c.args.empty();
         EXPECT_EQ(dir.read("graph.dat") == kOldGraph, !generated) << "graph.dat is replaced only by a generated network";
         for (const std::string& name : dir.fileNames())
@@ -133,6 +176,21 @@ TEST(QosEdgeCases, RouteFileThatCannotBeReplaced)
     EXPECT_NE(err.str().find("route.dat: cannot be replaced"), std::string::npos) << err.str();
     for (const std::string& name : dir.fileNames())
         EXPECT_EQ(name.find(".tmp."), std::string::npos) << "left behind: " << name;
+}
+
+// Whatever the predecessor links hold, laying them out takes O(N) steps: a cycle among them, or a
+// chain that does not reach node 1, is an internal error, never a hang.
+TEST(RouteLayout, PredecessorLinksThatAreNoTree)
+{
+    const std::vector<Link> links = parseGraph(graphText({{1, 2, "1"}, {2, 3, "1"}, {3, 4, "1"}}), "t.dat", 4, Operator::Plus);
+    const PathAlgebra algebra(Operator::Plus, Objective::Minimise);
+    const ArcModel model = buildArcs(4, links, algebra);
+    const ExactSums sums{3, {1000, 1000, 1000}};
+    const LayoutInput in{links, model, algebra, &sums};
+    EXPECT_EQ(layOutTree(in, {0, 0, 1, 2, 3}).lineCount, 3u);
+    EXPECT_THROW(layOutTree(in, {0, 0, 1, 4, 3}), InternalError) << "a cycle 3 - 4";
+    EXPECT_THROW(layOutTree(in, {0, 0, 3, 2, 3}), InternalError) << "a cycle 2 - 3";
+    EXPECT_THROW(layOutTree(in, {0, 0, 1, 2, 1}), InternalError) << "no arc 1 - 4";
 }
 
 struct SearchCase {

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "arc_model.h"
-#include "fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "graph_file.h"
 #include "network_generator.h"
 #include "path_algebra.h"
@@ -92,13 +92,13 @@ TEST(Generator, NetworksHaveTheAskedShapeAndValues)
         std::vector<int> parent(static_cast<std::size_t>(row.nodes) + 1);
         std::iota(parent.begin(), parent.end(), 0);
         int components = row.nodes;
-        for (const TextLine& line : splitLines(text)) {
+        for (const formats::TextLine& line : formats::SplitLines(text)) {
             ASSERT_EQ(line.ending, "\r\n");
             std::string again;
-            appendFixedColumnLine(again, parseInt(field(line.text, 0, 4)), parseInt(field(line.text, 6, 7)),
-                                  field(line.text, 15));
+            formats::AppendLinkLine(again, formats::AtoI(formats::Field(line.text, 0, 4)), formats::AtoI(formats::Field(line.text, 6, 7)),
+                                  formats::Field(line.text, 15));
             EXPECT_EQ(again, std::string(line.text) + "\r\n") << "not in the \"%4d  %7d  %.3f\" layout";
-            EXPECT_TRUE(grid.count(std::string(field(line.text, 15)))) << line.text;
+            EXPECT_TRUE(grid.count(std::string(formats::Field(line.text, 15)))) << line.text;
         }
         for (const Link& l : links) {
             const double low = row.range == Range::OneToInfinity ? 1.0 : 0.001;

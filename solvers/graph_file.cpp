@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "decimal.h"
-#include "fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "input_error.h"
 
 namespace kestrane::solver {
@@ -16,14 +16,14 @@ namespace {
 int readNode(std::string_view line, std::size_t start, std::size_t count, const char* which,
              const std::string& file, int lineNumber, int nodeCount)
 {
-    const std::string_view text = field(line, start, count);
-    const int node = parseInt(text);
+    const std::string_view text = formats::Field(line, start, count);
+    const int node = formats::AtoI(text);
     if (node >= 1 && node <= nodeCount)
         return node;
     const std::string where = " (node " + std::string(which) + ", columns " + std::to_string(start) + "-" +
                               std::to_string(start + count - 1) + ")";
     if (node < 1)
-        throw InputError(file, lineNumber, "'" + std::string(text) + "' is not a node number of at least 1" + where);
+        throw InputError(file, lineNumber, quoted(text) + " is not a node number of at least 1" + where);
     throw InputError(file, lineNumber, "node " + std::to_string(node) + where + " is above the node count " +
                                            std::to_string(nodeCount) + " of condition.dat");
 }
@@ -63,6 +63,41 @@ void rejectRepeatedLinks(const std::vector<Link>& links, const std::string& file
     }
 }
 
+int digitCount(std::int64_t n)
+{
+    int count = 1;
+    for (n = n < 0 ? -n : n; n >= 10; n /= 10)
+        ++count;
+    return count;
+}
+
+// Why a link value cannot be taken, if it cannot: path values are decided exactly, so a value must
+// be a decimal the solver can compute with exactly.
+std::optional<std::string> valueFault(const DecimalValue& v, Operator op)
+{
+    if (!std::isfinite(v.value))
+        return "is not a finite number";
+    if (!v.exact)
+        return "is not a decimal number of at most 18 significant digits";
+    const ShortDecimal& d = *v.exact;
+    if (isAdditive(op)) {
+        if (decimalsOf(d) > kMaxSumDecimals)
+            return "has more than " + std::to_string(kMaxSumDecimals) +
+                   " decimals; path values are sums kept exactly to that many";
+        if (d.mantissa != 0 && digitCount(d.mantissa) + d.exponent > kMaxSumDigits)
+            return "is not below 10^" + std::to_string(kMaxSumDigits) +
+                   " in size; path values are sums kept exactly below that";
+        return std::nullopt;
+    }
+    if (op == Operator::Divide && !(v.value > 0.0))
+        return "is not above 0, as a loss degree must be (a path's value is divided by it)";
+    if (v.value < 0.0)
+        return "is below 0, as no reliability can be";
+    if (d.mantissa != 0 && (v.value == 0.0 || !std::isnormal(v.value)))
+        return "is beyond the range of a double";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<Link> parseGraph(std::string_view text, const std::string& fileName, int nodeCount, Operator op)
@@ -70,11 +105,11 @@ std::vector<Link> parseGraph(std::string_view text, const std::string& fileName,
     std::vector<Link> links;
     links.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     int lineNumber = 0;
-    LineReader reader(text);
-    for (TextLine tl; reader.next(tl);) {
+    formats::LineReader reader(text);
+    for (formats::TextLine tl; reader.Next(tl);) {
         ++lineNumber;
         const std::string_view line = tl.text;
-        if (isBlank(line))
+        if (formats::IsBlank(line))
             continue;
         Link l;
         l.line = lineNumber;
@@ -82,61 +117,17 @@ std::vector<Link> parseGraph(std::string_view text, const std::string& fileName,
         l.b = readNode(line, 6, 7, "B", fileName, lineNumber, nodeCount);
         if (l.a == l.b)
             throw InputError(fileName, lineNumber, "node " + std::to_string(l.a) + " is linked to itself");
-        const std::string_view valueText = field(line, 15);
+        const std::string_view valueText = formats::Field(line, 15);
         const DecimalValue v = parseDecimal(valueText);
-        if (!std::isfinite(v.value))
-            throw InputError(fileName, lineNumber,
-                             "the value '" + std::string(valueText) + "' from column 15 is not a finite number");
-        if (!isAdditive(op) && !(v.value > 0.0))
-            throw InputError(fileName, lineNumber,
-                             "the value '" + std::string(valueText) +
-                                 "' from column 15 is not above 0, as reliabilities and loss degrees must be");
+        if (const auto fault = valueFault(v, op))
+            throw InputError(fileName, lineNumber, "the value " + quoted(valueText) + " from column 15 " + *fault);
         l.value = v.value;
         l.milli = v.milli;
+        l.exact = v.exact;
         links.push_back(l);
     }
     rejectRepeatedLinks(links, fileName, nodeCount);
     return links;
-}
-
-namespace {
-
-void appendRightAligned(std::string& out, int n, std::size_t width)
-{
-    char digits[12];
-    const auto len = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
-    if (len < width)
-        out.append(width - len, ' ');
-    out.append(digits, len);
-}
-
-// Writes n right-aligned so that its last digit lands just before `end`.
-void putDigits(char* end, unsigned n)
-{
-    do {
-        *--end = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-}
-
-}  // namespace
-
-void appendFixedColumnLine(std::string& out, int a, int b, std::string_view value)
-{
-    if (a >= 0 && a <= 9999 && b >= 0 && b <= 9999999) {
-        char head[15];
-        std::fill(head, head + sizeof head, ' ');
-        putDigits(head + 4, static_cast<unsigned>(a));
-        putDigits(head + 13, static_cast<unsigned>(b));
-        out.append(head, sizeof head);
-    } else {  // wider numbers push the rest along, as printf does
-        appendRightAligned(out, a, 4);
-        out += "  ";
-        appendRightAligned(out, b, 7);
-        out += "  ";
-    }
-    out += value;
-    out += "\r\n";
 }
 
 }  // namespace kestrane::solver

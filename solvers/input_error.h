@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kestrane::solver {
 
@@ -14,5 +15,22 @@ public:
     {
     }
 };
+
+// A fault of the solver itself, found by a check that no input should fail (a predecessor cycle
+// that is no improving cycle, say): reported as such, with exit status 2, never a hang.
+class InternalError : public std::logic_error {
+public:
+    explicit InternalError(const std::string& what) : std::logic_error("internal error: " + what) {}
+};
+
+// A field of the input as a message quotes it: in quotes, and cut after its first 40 characters so
+// that a huge field does not become a huge message.
+inline std::string quoted(std::string_view text)
+{
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown)
+        return "'" + std::string(text) + "'";
+    return "'" + std::string(text.substr(0, kShown)) + "...' (" + std::to_string(text.size()) + " characters)";
+}
 
 }  // namespace kestrane::solver

@@ -4,14 +4,21 @@
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace kestrane::solver {
 
+// Exact sums that may leave 64 bits (a GCC and Clang extension, which the standard library's
+// traits do not know in strict mode).
+using Int128 = __int128;
+
 template <class Key>
 constexpr Key unreachedKey()
 {
-    if constexpr (std::numeric_limits<Key>::has_infinity)
+    if constexpr (std::is_same_v<Key, Int128>)
+        return static_cast<Int128>(~static_cast<unsigned __int128>(0) >> 1);
+    else if constexpr (std::numeric_limits<Key>::has_infinity)
         return std::numeric_limits<Key>::infinity();
     else
         return std::numeric_limits<Key>::max();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "formats/fixed_columns.h"
 #include "decimal.h"
 #include "graph_file.h"
 
@@ -178,8 +179,9 @@ GeneratedNetwork generateNetwork(int nodeCount, int linkCount, Range range, Rand
             appendGridValue(point.text, range, static_cast<int>(&point - grid.data()));
             point.value = parseDecimal(point.text);
         }
-        appendFixedColumnLine(net.text, a, b, point.text);
-        net.links.push_back({a, b, point.value.value, point.value.milli, static_cast<int>(net.links.size()) + 1});
+        formats::AppendLinkLine(net.text, a, b, point.text);
+        net.links.push_back({a, b, point.value.value, point.value.milli, static_cast<int>(net.links.size()) + 1,
+                             point.value.exact});
     }
     return net;
 }

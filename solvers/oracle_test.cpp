@@ -165,6 +165,67 @@ TEST(Oracle, ChosenGraphsInEveryClass)
     }
 }
 
+// Cycles whose exact product is 1 leave a path equal: no improving cycle, and the answer is the
+// tree, however the logarithms round. Beside them, cycles just above and just below 1. The same
+// files under × maximised and ÷ minimised, which share their arcs and their best paths.
+struct CycleCase {
+    const char* name;
+    int nodes;
+    std::vector<GraphRow> rows;
+    bool improving;  // the exact answer, which the oracle must give too
+};
+
+const std::vector<CycleCase> kExactCycles = {
+    {"1.25 · 0.8 · 1 through node 1", 3, {{1, 2, "1.250"}, {2, 3, "0.800"}, {3, 1, "1.000"}}, false},
+    {"2.5 · 0.4 beside a detour", 5, {{2, 1, "0.400"}, {5, 4, "0.500"}, {2, 4, "1.250"}, {3, 5, "0.800"}, {3, 2, "2.000"}},
+     false},
+    {"1.6 · 0.625 · 1 off node 1", 4, {{1, 2, "0.500"}, {2, 3, "1.600"}, {3, 4, "0.625"}, {4, 2, "1.000"}}, false},
+    {"1.25 · 0.5 · 0.8 · 2", 5, {{1, 2, "0.900"}, {2, 3, "1.250"}, {3, 4, "0.500"}, {4, 5, "0.800"}, {5, 2, "2.000"}}, false},
+    {"2.5 · 0.5 · 0.8", 4, {{1, 2, "0.700"}, {2, 3, "2.500"}, {3, 4, "0.500"}, {4, 2, "0.800"}}, false},
+    {"1.25 · 1.6 · 0.5", 4, {{1, 2, "3.000"}, {2, 3, "1.250"}, {3, 4, "1.600"}, {4, 2, "0.500"}}, false},
+    {"0.5 · 2 · 0.5 · 2", 5, {{1, 2, "1.000"}, {2, 3, "0.500"}, {3, 4, "2.000"}, {4, 5, "0.500"}, {5, 2, "2.000"}}, false},
+    {"1.25 · 0.8 twice over, sharing a node", 5,
+     {{1, 2, "1.250"}, {2, 3, "0.800"}, {3, 1, "1.000"}, {3, 4, "1.250"}, {4, 5, "0.800"}, {5, 3, "1.000"}}, false},
+    {"1.251 · 0.8: just above 1", 3, {{1, 2, "1.251"}, {2, 3, "0.800"}, {3, 1, "1.000"}}, true},
+    {"1.249 · 0.8: just below 1", 3, {{1, 2, "1.249"}, {2, 3, "0.800"}, {3, 1, "1.000"}}, false},
+    {"1.002 · 0.999: just above 1", 4, {{1, 2, "0.500"}, {2, 3, "1.002"}, {3, 4, "0.999"}, {4, 2, "1.000"}}, true},
+    {"1.001 · 0.999: just below 1", 4, {{1, 2, "0.500"}, {2, 3, "1.001"}, {3, 4, "0.999"}, {4, 2, "1.000"}}, false},
+    {"1.25 · 0.5 · 0.8 · 2.001: just above 1", 5,
+     {{1, 2, "0.900"}, {2, 3, "1.250"}, {3, 4, "0.500"}, {4, 5, "0.800"}, {5, 2, "2.001"}}, true},
+    {"1.25 · 0.5 · 0.8 · 1.999: just below 1", 5,
+     {{1, 2, "0.900"}, {2, 3, "1.250"}, {3, 4, "0.500"}, {4, 5, "0.800"}, {5, 2, "1.999"}}, false},
+};
+
+TEST(Oracle, CyclesOfProductOneAndJustBeside)
+{
+    for (const CycleCase& c : kExactCycles) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [op, obj] : {std::pair{Operator::Times, Objective::Maximise},
+                                      std::pair{Operator::Divide, Objective::Minimise}}) {
+            const std::vector<Link> links = linksOf(graphText(c.rows), c.nodes, op);
+            EXPECT_EQ(solveByEnumeration(c.nodes, links, ExactAlgebra(op, obj)).improvingCycle, c.improving)
+                << "the table's answer";
+            expectMatchesOracle(c.nodes, links, op, obj);
+        }
+    }
+}
+
+// 0 is a reliability: the worst value maximised, the best minimised, and a cycle through it takes
+// every path round it to 0.
+TEST(Oracle, ZeroUnderTimes)
+{
+    const std::vector<ChosenGraph> graphs = {
+        {"a zero on the way", 4, {{1, 2, "0.000"}, {2, 3, "2.000"}, {1, 3, "0.500"}, {3, 4, "0.000"}}, false},
+        {"zero or a detour", 4, {{1, 2, "0.000"}, {1, 3, "0.300"}, {3, 2, "0.200"}, {2, 4, "1.500"}}, false},
+        {"a cycle through a zero", 4, {{1, 2, "2.000"}, {2, 3, "0.000"}, {3, 4, "1.000"}, {4, 2, "3.000"}}, false},
+    };
+    for (const ChosenGraph& g : graphs) {
+        SCOPED_TRACE(g.name);
+        for (const Objective obj : kObjectives)
+            expectMatchesOracle(g.nodes, linksOf(graphText(g.rows), g.nodes, Operator::Times), Operator::Times, obj);
+    }
+}
+
 TEST(Oracle, SeededRandomGraphsInAllTwentyFourClasses)
 {
     int cases = 0;
@@ -187,6 +248,28 @@ TEST(Oracle, SeededRandomGraphsInAllTwentyFourClasses)
                 }
             }
     EXPECT_EQ(cases, 480);
+}
+
+// Values whose products meet 1 exactly in many ways (2 · 0.5, 1.25 · 0.8, 1.6 · 0.625 · 1 …), so
+// that ties between paths and cycles of product 1 abound, in every class of × and ÷.
+TEST(Oracle, SeededGraphsFullOfExactTies)
+{
+    const char* values[] = {"0.500", "2.000", "1.250", "0.800", "1.000", "0.400", "2.500", "1.600", "0.625", "4.000", "0.250"};
+    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        RandomSource random(seed);
+        const int n = static_cast<int>(random.between(3, 8));
+        std::vector<GraphRow> rows;
+        for (int u = 1; u <= n; ++u)
+            for (int v = u + 1; v <= n; ++v)
+                if (random.below(5) < 2 || v == u + 1) {
+                    const bool flip = random.below(2) == 1;
+                    rows.push_back({flip ? v : u, flip ? u : v, values[random.below(std::size(values))]});
+                }
+        for (const Operator op : {Operator::Times, Operator::Divide})
+            for (const Objective obj : kObjectives)
+                expectMatchesOracle(n, linksOf(graphText(rows), n, op), op, obj);
+    }
 }
 
 TEST(Oracle, DenseGraphs)

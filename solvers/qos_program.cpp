@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "condition_file.h"
+#include "formats/whole_file.h"
 #include "graph_file.h"
 #include "input_error.h"
 #include "network_generator.h"
@@ -35,7 +36,7 @@ std::vector<Link> makeNetwork(const Condition& c, const QosEnvironment& env, std
     err << "qos: seed " << seed << " (QOS_SEED=" << seed << " makes the same network again)\n";
     RandomSource random(seed);
     GeneratedNetwork net = generateNetwork(c.nodeCount, c.linkCount, c.problem.range, random);
-    writeFileAtomically(env.directory / kGraphFile, net.text);
+    formats::WriteFileAtomically(env.directory / kGraphFile, net.text);
     return std::move(net.links);
 }
 
@@ -85,15 +86,17 @@ int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std:
         const Condition c = parseCondition(readTextFile(env.directory / kConditionFile, kConditionFile));
         const std::vector<Link> links = args.empty() ? makeNetwork(c, env, err) : readNetwork(c, args[0], env);
         const RouteResult result = solveRoutes(c.nodeCount, links, PathAlgebra(c.problem.op, c.problem.objective));
-        writeFileAtomically(routePath, result.text);
+        formats::WriteFileAtomically(routePath, result.text);
         tellVerdict(result, err);
         return 0;
     } catch (const std::runtime_error& e) {
         err << "qos: " << e.what() << "\n";
+    } catch (const std::logic_error& e) {  // InternalError and the like: a fault of ours, told as such
+        err << "qos: " << e.what() << "\n";
     }
     // Whatever went wrong, the front end must not go on showing the routes of an earlier run.
     try {
-        writeFileAtomically(routePath, formatErrorRoute());
+        formats::WriteFileAtomically(routePath, formatErrorRoute());
         err << "qos: route.dat says \"" << kErrorVerdict << "\"\n";
     } catch (const std::runtime_error& e) {
         err << "qos: " << e.what() << "\n";

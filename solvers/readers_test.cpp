@@ -1,4 +1,5 @@
-// Fixed columns, atoi/atof semantics, value formats, the condition line and route files.
+// Value formats, the condition line and route files, read strictly. The fixed-column primitives
+// they stand on are tested in formats/.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,54 +8,10 @@
 
 #include "condition_file.h"
 #include "decimal.h"
-#include "fixed_columns.h"
 #include "route_file.h"
 
 namespace kestrane::solver {
 namespace {
-
-TEST(FixedColumns, IntegersReadLikeAtoi)
-{
-    struct Row {
-        const char* text;
-        int value;
-    };
-    const Row rows[] = {{"", 0},          {"   7", 7},        {"+7", 7},   {"-3", -3},
-                        {"12ab", 12},     {"ab", 0},         {" 1 2", 1}, {"\t5", 5},
-                        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
-    for (const Row& r : rows)
-        EXPECT_EQ(parseInt(r.text), r.value) << "'" << r.text << "'";
-}
-
-TEST(FixedColumns, LinesSplitAtCrLfAndLf)
-{
-    struct Row {
-        const char* name;
-        std::string_view text;
-        std::vector<std::string> lines;
-        std::vector<std::string> endings;
-    };
-    const Row rows[] = {
-        {"mixed ends", "a\r\nb\nc", {"a", "b", "c"}, {"\r\n", "\n", ""}},
-        {"final line end", "a\r\n", {"a"}, {"\r\n"}},
-        {"empty file", "", {}, {}},
-        {"one empty line", "\r\n", {""}, {"\r\n"}},
-        {"blank line at the end", "a\r\n\r\n", {"a", ""}, {"\r\n", "\r\n"}},
-        {"lone CR stays in the line", "a\rb\n", {"a\rb"}, {"\n"}},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        const auto lines = splitLines(r.text);
-        ASSERT_EQ(lines.size(), r.lines.size());
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].text, r.lines[i]);
-            EXPECT_EQ(lines[i].ending, r.endings[i]);
-        }
-    }
-    EXPECT_EQ(field("abc", 5, 2), "");
-    EXPECT_EQ(field("abcdef", 2, 2), "cd");
-    EXPECT_EQ(field("abc", 1, 9), "bc");
-}
 
 TEST(Decimal, ValuesReadLikeAtofWithExactThousandths)
 {

@@ -9,7 +9,7 @@
 #include "condition_file.h"
 #include "decimal.h"
 #include "exact_integer.h"
-#include "fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "graph_file.h"
 #include "input_error.h"
 #include "route_file.h"
@@ -178,14 +178,14 @@ void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel)
         }
     net.exact.resize(net.links.size());
     if (!byLine.empty()) {
-        LineReader reader(graphText);
+        formats::LineReader reader(graphText);
         std::size_t lineNumber = 0;
-        for (TextLine tl; reader.next(tl) && lineNumber + 1 < byLine.size();) {
+        for (formats::TextLine tl; reader.Next(tl) && lineNumber + 1 < byLine.size();) {
             ++lineNumber;
             const std::int32_t i = byLine[lineNumber];
             if (i >= 0)
                 net.exact[static_cast<std::size_t>(i)] =
-                    exactLinkValue(field(tl.text, 15), net.links[static_cast<std::size_t>(i)].value);
+                    exactLinkValue(formats::Field(tl.text, 15), net.links[static_cast<std::size_t>(i)].value);
         }
     }
     net.effect.resize(net.links.size());
@@ -254,22 +254,22 @@ struct RouteIn {
 RouteIn readRoute(std::string_view text)
 {
     RouteIn route;
-    LineReader reader(text);
+    formats::LineReader reader(text);
     int number = 0;
-    for (TextLine tl; reader.next(tl);) {
+    for (formats::TextLine tl; reader.Next(tl);) {
         ++number;
         if (number == 1 && (tl.text == kFalseVerdict || tl.text == kErrorVerdict)) {
             route.verdict = tl.text;
             continue;
         }
-        if (isBlank(tl.text))
+        if (formats::IsBlank(tl.text))
             continue;
-        std::string_view value = field(tl.text, 15);
+        std::string_view value = formats::Field(tl.text, 15);
         while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
             value.remove_prefix(1);
         while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
             value.remove_suffix(1);
-        route.lines.push_back({parseInt(field(tl.text, 0, 4)), parseInt(field(tl.text, 6, 7)), number, value});
+        route.lines.push_back({formats::AtoI(formats::Field(tl.text, 0, 4)), formats::AtoI(formats::Field(tl.text, 6, 7)), number, value});
     }
     return route;
 }

@@ -223,16 +223,16 @@ TEST(RouteCheck, ExactBeyondThousandthsAndDoubles)
     const std::vector<GraphRow> sums = {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.3"}};
     EXPECT_TRUE(checkRoutes({plus, graphText(sums), "g", graphText({{2, 1, "0.100"}, {3, 2, "0.300"}})}).correct);
     EXPECT_TRUE(checkRoutes({plus, graphText(sums), "g", graphText({{2, 1, "0.100"}, {3, 1, "0.300"}})}).correct);
-    // 1.0000000000000000001 is above 1, though its double is 1: under × maximised it improves a path,
+    // 1.00000000000000001 is above 1, though its double is 1: under × maximised it improves a path,
     // so the link runs one way and the cycle 2 -> 3 -> 2 is no cycle.
     const char* times = "0003 0002 2 3 1";
-    const std::vector<GraphRow> nearOne = {{1, 2, "0.5"}, {2, 3, "1.0000000000000000001"}};
+    const std::vector<GraphRow> nearOne = {{1, 2, "0.5"}, {2, 3, "1.00000000000000001"}};
     const RouteCheck backwards =
         checkRoutes({times, graphText(nearOne), "g", graphText({{3, 1, "0.5"}, {2, 3, "0.5"}})});
     ASSERT_FALSE(backwards.correct);
     EXPECT_EQ(backwards.faults.front().kind, FaultKind::NotAnArc) << describe(backwards);
-    // 0.99999999999999999999 is below 1, though its double is 1: it runs both ways.
-    const std::vector<GraphRow> belowOne = {{1, 2, "0.5"}, {3, 2, "0.99999999999999999999"}};
+    // 0.999999999999999999 is below 1, though its double is 1: it runs both ways.
+    const std::vector<GraphRow> belowOne = {{1, 2, "0.5"}, {3, 2, "0.999999999999999999"}};
     EXPECT_TRUE(checkRoutes({times, graphText(belowOne), "g", graphText({{2, 1, "0.5"}, {3, 2, "0.5"}})}).correct);
     // A chain whose product leaves the range of a double.
     std::vector<GraphRow> chain;

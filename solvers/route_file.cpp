@@ -1,6 +1,6 @@
 #include "route_file.h"
 
-#include "fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "graph_file.h"
 
 namespace kestrane::solver {
@@ -13,19 +13,19 @@ std::string formatErrorRoute()
 RouteFile parseRouteFile(std::string_view text)
 {
     RouteFile file;
-    LineReader reader(text);
+    formats::LineReader reader(text);
     bool first = true;
-    for (TextLine tl; reader.next(tl); first = false) {
+    for (formats::TextLine tl; reader.Next(tl); first = false) {
         const std::string_view line = tl.text;
         if (first && (line == kFalseVerdict || line == kErrorVerdict)) {
             file.verdict = line;
             continue;
         }
-        if (isBlank(line))
+        if (formats::IsBlank(line))
             continue;
         const std::size_t begin = static_cast<std::size_t>(line.data() - text.data());
         const std::size_t length = line.size() + tl.ending.size();
-        file.lines.push_back({parseInt(field(line, 0, 4)), parseInt(field(line, 6, 7)), text.substr(begin, length)});
+        file.lines.push_back({formats::AtoI(formats::Field(line, 0, 4)), formats::AtoI(formats::Field(line, 6, 7)), text.substr(begin, length)});
     }
     return file;
 }

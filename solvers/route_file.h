@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/layout.h"
+
 namespace kestrane::solver {
 
-inline constexpr const char* kRouteFile = "route.dat";
-inline constexpr const char* kPathFile = "path.dat";
-inline constexpr std::string_view kFalseVerdict = "False";
-inline constexpr std::string_view kErrorVerdict = "node & path error";
+using formats::kPathFile;
+using formats::kRouteFile;
+inline constexpr std::string_view kFalseVerdict = formats::kNoSolutionVerdict;
+inline constexpr std::string_view kErrorVerdict = formats::kNodePathErrorVerdict;
 
 std::string formatErrorRoute();
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "decimal.h"
+#include "formats/fixed_columns.h"
+#include "input_error.h"
 #include "route_file.h"
 
 namespace kestrane::solver {
@@ -21,20 +23,44 @@ void startText(RouteResult& result, std::size_t lines)
     result.lineCount = lines;
 }
 
-void appendLinkValue(std::string& out, const LayoutInput& in, const Link& link)
+// "%.3f" of units × 10^-decimals, rounded half away from zero.
+void appendUnits(std::string& out, Int128 units, int decimals)
 {
-    if (!in.algebra.additive())
-        appendGeneral6(out, link.value);
-    else if (in.exactSums)
-        appendMilli(out, *link.milli);
+    const bool negative = units < 0;
+    auto magnitude = static_cast<unsigned __int128>(negative ? -units : units);
+    if (decimals > 3) {
+        unsigned __int128 divisor = 1;
+        for (int k = 3; k < decimals; ++k)
+            divisor *= 10;
+        magnitude = (magnitude + divisor / 2) / divisor;
+    }
+    char digits[48];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    for (int k = 0; k < 4 || magnitude != 0; ++k) {
+        if (k == 3)
+            *--p = '.';
+        *--p = static_cast<char>('0' + static_cast<int>(magnitude % 10));
+        magnitude /= 10;
+    }
+    if (negative && std::string_view(p, static_cast<std::size_t>(end - p)) != "0.000")
+        out += '-';
+    out.append(p, end);
+}
+
+void appendLinkValue(std::string& out, const LayoutInput& in, std::size_t link)
+{
+    if (in.sums)
+        appendUnits(out, in.sums->ofLink[link], in.sums->decimals);
     else
-        appendFixed3(out, link.value);
+        appendGeneral6(out, in.links[link].value);
 }
 
 // Nodes reached from node 1 (node 1 excepted), by hop depth and then by number.
 std::vector<std::int32_t> treeOrder(const std::vector<std::int32_t>& pred)
 {
     const std::size_t size = pred.size();
+    constexpr std::int32_t kClimbing = -2;  // on the walk now under way
     std::vector<std::int32_t> depth(size, -1);
     depth[kSource] = 0;
     std::vector<std::int32_t> climb;
@@ -44,6 +70,12 @@ std::vector<std::int32_t> treeOrder(const std::vector<std::int32_t>& pred)
             continue;
         std::int32_t u = static_cast<std::int32_t>(v);
         while (depth[static_cast<std::size_t>(u)] < 0) {
+            if (u == 0)
+                throw InternalError("the predecessor links of node " + std::to_string(v) + " do not lead to node 1");
+            if (depth[static_cast<std::size_t>(u)] == kClimbing)
+                throw InternalError("the predecessor links hold a cycle through node " + std::to_string(u) +
+                                    " that is no improving cycle");
+            depth[static_cast<std::size_t>(u)] = kClimbing;
             climb.push_back(u);
             u = pred[static_cast<std::size_t>(u)];
         }
@@ -91,39 +123,44 @@ RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& p
                 predLink[static_cast<std::size_t>(m.target[a])] = m.link[a];
 
     RouteResult result;
-    result.exactKeys = in.exactSums;
+    result.exactKeys = in.sums != nullptr;
     for (std::size_t v = 2; v < size; ++v)
         if (pred[v] == 0)
             result.verdict = Verdict::Unreachable;
     const std::vector<std::int32_t> order = treeOrder(pred);
     startText(result, order.size());
 
-    const bool sums = in.algebra.additive();
     const bool minus = in.algebra.op() == Operator::Minus;
-    std::vector<std::int64_t> milli(in.exactSums ? size : 0, 0);
-    std::vector<double> value(in.exactSums ? 0 : size, in.algebra.identity());
-    std::vector<std::uint8_t> inRange(sums ? 0 : size, 1);  // every product on the branch a normal double
+    std::vector<Int128> units(in.sums ? size : 0, 0);
+    std::vector<double> value(in.sums ? 0 : size, in.algebra.identity());
+    std::vector<std::uint8_t> inRange(in.sums ? 0 : size, 1);  // every product on the branch a normal double
+    std::vector<std::uint8_t> zero(in.sums ? 0 : size, 0);     // a link of 0 on the branch
     std::string text;
     for (const std::int32_t node : order) {
         const auto v = static_cast<std::size_t>(node);
         const auto u = static_cast<std::size_t>(pred[v]);
-        const Link& link = in.links[static_cast<std::size_t>(predLink[v])];
+        if (predLink[v] < 0)
+            throw InternalError("node " + std::to_string(node) + " has no arc from its predecessor " +
+                                std::to_string(pred[v]));
+        const auto linkIndex = static_cast<std::size_t>(predLink[v]);
+        const Link& link = in.links[linkIndex];
         text.clear();
-        if (in.exactSums) {
-            milli[v] = milli[u] + (minus ? -*link.milli : *link.milli);
-            appendMilli(text, milli[v]);
-        } else if (sums) {
-            value[v] = in.algebra.step(value[u], link.value);
-            appendFixed3(text, value[v]);
+        if (in.sums) {
+            const Int128 w = in.sums->ofLink[linkIndex];
+            units[v] = units[u] + (minus ? -w : w);
+            appendUnits(text, units[v], in.sums->decimals);
         } else {
             value[v] = in.algebra.step(value[u], link.value);
+            zero[v] = zero[u] || link.value == 0.0;
             inRange[v] = inRange[u] && std::isnormal(value[v]);
-            if (inRange[v])
+            if (zero[v])
+                appendGeneral6(text, 0.0);
+            else if (inRange[v])
                 appendGeneral6(text, value[v]);
             else
                 appendGeneral6FromLog10(text, log10AlongBranch(in, pred, predLink, node));
         }
-        appendFixedColumnLine(result.text, node, pred[v], text);
+        formats::AppendLinkLine(result.text, node, pred[v], text);
     }
     return result;
 }
@@ -139,7 +176,7 @@ RouteResult layOutCycle(const LayoutInput& in, const std::vector<std::int32_t>& 
 
     RouteResult result;
     result.verdict = Verdict::ImprovingCycle;
-    result.exactKeys = in.exactSums;
+    result.exactKeys = in.sums != nullptr;
     startText(result, cycle.size());
     const ArcModel& m = in.model;
     std::string text;
@@ -149,8 +186,8 @@ RouteResult layOutCycle(const LayoutInput& in, const std::vector<std::int32_t>& 
              a < static_cast<std::size_t>(m.first[static_cast<std::size_t>(u) + 1]); ++a)
             if (m.target[a] == v) {
                 text.clear();
-                appendLinkValue(text, in, in.links[static_cast<std::size_t>(m.link[a])]);
-                appendFixedColumnLine(result.text, v, u, text);
+                appendLinkValue(text, in, static_cast<std::size_t>(m.link[a]));
+                formats::AppendLinkLine(result.text, v, u, text);
                 break;
             }
     }

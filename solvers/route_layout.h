@@ -8,19 +8,28 @@
 
 #include "arc_model.h"
 #include "graph_file.h"
+#include "labels.h"
 #include "path_algebra.h"
 #include "route_solver.h"
 
 namespace kestrane::solver {
 
+// Link values of ＋ and － as exact whole numbers of units of 10^-decimals.
+struct ExactSums {
+    int decimals = 3;
+    std::vector<Int128> ofLink;
+};
+
 struct LayoutInput {
     const std::vector<Link>& links;
     const ArcModel& model;
     const PathAlgebra& algebra;
-    bool exactSums;  // every link has its value in thousandths
+    const ExactSums* sums;  // for ＋ and －; nothing for × and ÷
 };
 
-// pred[v] is v's predecessor on its best path, 0 for node 1 and for nodes not reached.
+// pred[v] is v's predecessor on its best path, 0 for node 1 and for nodes not reached. Throws
+// InternalError when the links do not form a tree from node 1 (they hold a cycle, say): the walk
+// takes O(N) steps and memory whatever they hold.
 RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& pred);
 
 // cycle lists the nodes in the direction of its arcs.

@@ -21,7 +21,7 @@ struct RouteResult {
     std::string text;
     std::size_t lineCount = 0;     // route lines, the verdict line not counted
     bool labelCorrecting = false;  // Bellman-Ford ran, because some arc improves a path
-    bool exactKeys = false;        // sums were kept in integer thousandths
+    bool exactKeys = false;        // sums were kept as exact whole numbers
 };
 
 RouteResult solveRoutes(int nodeCount, const std::vector<Link>& links, const PathAlgebra& algebra);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "formats/whole_file.h"
 #include "branch_search.h"
 #include "condition_file.h"
 #include "input_error.h"
@@ -86,7 +87,7 @@ int runSearch(const std::vector<std::string>& args, const std::filesystem::path&
         status = f.status;
     }
     try {
-        writeFileAtomically(directory / kPathFile, out);
+        formats::WriteFileAtomically(directory / kPathFile, out);
     } catch (const std::runtime_error& e) {
         err << "search: " << e.what() << "\n";
         return 2;

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "graph_file.h"
 #include "network_generator.h"
 #include "route_file.h"
@@ -60,7 +60,7 @@ std::string graphText(const std::vector<GraphRow>& rows)
 {
     std::string text;
     for (const GraphRow& r : rows)
-        appendFixedColumnLine(text, r.a, r.b, r.value);
+        formats::AppendLinkLine(text, r.a, r.b, r.value);
     return text;
 }
 
@@ -103,14 +103,14 @@ std::string conditionText(int nodes, int links, const Problem& problem)
 std::vector<RouteLine> routeLines(const RouteResult& result)
 {
     std::vector<RouteLine> lines;
-    LineReader reader(result.text);
-    TextLine tl;
-    if (result.verdict != Verdict::Solved && (!reader.next(tl) || tl.text != kFalseVerdict))
+    formats::LineReader reader(result.text);
+    formats::TextLine tl;
+    if (result.verdict != Verdict::Solved && (!reader.Next(tl) || tl.text != kFalseVerdict))
         ADD_FAILURE() << "no \"False\" line in front of an unsolved result";
-    while (reader.next(tl)) {
-        RouteLine line{parseInt(field(tl.text, 0, 4)), parseInt(field(tl.text, 6, 7)), std::string(field(tl.text, 15))};
+    while (reader.Next(tl)) {
+        RouteLine line{formats::AtoI(formats::Field(tl.text, 0, 4)), formats::AtoI(formats::Field(tl.text, 6, 7)), std::string(formats::Field(tl.text, 15))};
         std::string again;
-        appendFixedColumnLine(again, line.nextHop, line.node, line.value);
+        formats::AppendLinkLine(again, line.nextHop, line.node, line.value);
         EXPECT_EQ(std::string(tl.text) + std::string(tl.ending), again) << "not in the \"%4d  %7d  %s\\r\\n\" layout";
         lines.push_back(std::move(line));
     }

@@ -9,6 +9,7 @@
 #include "platform/dialog_units.h"
 #include "platform/env.h"
 #include "platform/files.h"
+#include "platform/translation.h"
 #include "res/resources.h"
 #include "script/script_env.h"
 #include "script/script_runner.h"
@@ -16,11 +17,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kestrane [FILE]\n"
-    "       kestrane --script SCRIPT\n"
+    "Usage: kestrane [--lang LANG] [FILE]\n"
+    "       kestrane [--lang LANG] --script SCRIPT\n"
     "       kestrane --help | --version\n"
     "\n"
     "  FILE             open FILE as the document's file (nothing is read from it)\n"
+    "  --lang LANG      the interface's language: ja (the default) or en\n"
     "  --script SCRIPT  run SCRIPT against the program without showing a window\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
@@ -38,6 +40,7 @@ struct CommandLine {
   enum class Action { Run, Script, Help, Version, Error } action = Action::Run;
   std::string fileName;
   std::string script;
+  std::string language;
   std::string error;
 };
 
@@ -51,6 +54,13 @@ CommandLine Parse(int argc, char** argv) {
       if (i + 1 >= argc) return cl.action = CommandLine::Action::Error, cl.error = "--script needs a file", cl;
       cl.script = argv[++i];
       cl.action = CommandLine::Action::Script;
+    } else if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
+      if (arg == "--lang" && i + 1 >= argc)
+        return cl.action = CommandLine::Action::Error, cl.error = "--lang needs a language", cl;
+      cl.language = arg == "--lang" ? argv[++i] : arg.substr(7);
+      if (!platform::ParseLanguage(QString::fromStdString(cl.language)))
+        return cl.action = CommandLine::Action::Error,
+               cl.error = "unknown language " + cl.language + " (ja or en)", cl;
     } else if (arg.size() > 1 && arg[0] == '-') {
       cl.action = CommandLine::Action::Error;
       cl.error = "unknown option " + arg;
@@ -95,6 +105,12 @@ int main(int argc, char** argv) {
 
   QApplication qapp(argc, argv);
   platform::InstallFontSubstitutions();
+  const platform::LanguageChoice language = platform::ChooseLanguage(
+      platform::CurrentLanguageSources(QString::fromStdString(cl.language)));
+  if (!language.warning.isEmpty()) std::fprintf(stderr, "kestrane: %s\n", qPrintable(language.warning));
+  if (!platform::InstallLanguage(language.language))
+    std::fprintf(stderr, "kestrane: the %s translation is missing\n",
+                 qPrintable(platform::LanguageName(language.language)));
   const QString startDir = QDir::currentPath();
 
   ScriptEnv scriptEnv;

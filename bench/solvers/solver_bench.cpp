@@ -17,6 +17,7 @@
 #include "arc_model.h"
 #include "bellman_ford.h"
 #include "dijkstra.h"
+#include "exact_products.h"
 #include "network_generator.h"
 #include "path_algebra.h"
 #include "random_source.h"
@@ -46,6 +47,10 @@ struct Prepared {
     ArcModel arcs;
     Adjacency<Key> ours;
     BoostGraph<Key> boost;
+    // What our label-correcting search decides ties with: a bound on each arc's rounding and the
+    // exact products (doubles only).
+    std::vector<double> arcError;
+    std::unique_ptr<ExactProducts> exact;
 };
 
 template <class Key>
@@ -62,6 +67,12 @@ std::shared_ptr<Prepared<Key>> prepare(int n, int l, Range range, const PathAlge
         else
             return algebra.improves(link.value) ? algebra.cost(link.value) : std::max(algebra.cost(link.value), 0.0);
     });
+    if constexpr (!std::is_integral_v<Key>) {
+        p->arcError.resize(p->arcs.arcCount());
+        for (std::size_t a = 0; a < p->arcError.size(); ++a)
+            p->arcError[a] = (std::fabs(p->ours.cost[a]) + 1.0) * 0x1p-50;
+        p->exact = std::make_unique<ExactProducts>(p->links, algebra.cost(2.0) < 0);
+    }
     p->boost = BoostGraph<Key>(static_cast<std::size_t>(n) + 1);
     for (int u = 1; u <= n; ++u)
         for (auto a = p->arcs.first[static_cast<std::size_t>(u)]; a < p->arcs.first[static_cast<std::size_t>(u) + 1]; ++a)
@@ -73,8 +84,15 @@ std::shared_ptr<Prepared<Key>> prepare(int n, int l, Range range, const PathAlge
 template <class Key>
 bool runOurs(const Prepared<Key>& p, Labels<Key>& labels, IndexedHeap<Key>& heap)
 {
-    if (p.arcs.anyImproving)
-        return bellmanFord(p.ours, 1, labels).empty();
+    if (p.arcs.anyImproving) {
+        if constexpr (std::is_integral_v<Key>) {
+            ExactKeyJudge<Key> judge(p.ours);
+            return bellmanFord(p.ours, 1, labels, judge).empty();
+        } else {
+            BoundedLogJudge judge(p.arcError, p.arcs.link, *p.exact);
+            return bellmanFord(p.ours, 1, labels, judge).empty();
+        }
+    }
     dijkstra(p.ours, 1, labels, heap);
     return true;
 }

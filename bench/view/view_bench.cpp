@@ -1,16 +1,20 @@
-// One animation tick (every step and the paint it asks for) at the largest table, and node
-// placement at 50 and 99 nodes in both resolution modes. Reading the routes: a tick presented
-// in the window at 1:1 without a selection beside one at 400 % with a selected path (the ratio
-// is the figure), and the hover lookup at 99 nodes. Runs on the offscreen platform with
-// the recording environment's virtual clock, in a private folder holding the data files.
+// One animation tick at the largest table, in a 1280 x 984 view (the client area of a
+// 1280 x 1024 window) with the 1024 x 768 layout: every step, the paint it asks for and the
+// show step (Qt's paint event copying the surface to the window), side by side with its
+// floor, the same drawing as plain loops over one raster (tick_floor.h); and node placement
+// at 50 and 99 nodes in both resolution modes. Reading the routes: the shown tick at 1:1
+// without a selection beside one at 400 % with a selected path (the ratio is the figure), and
+// the hover lookup at 99 nodes. Runs on the offscreen platform with the recording
+// environment's virtual clock, in a private folder holding the data files.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QPainter>
+#include <QEvent>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -19,6 +23,7 @@
 #include "platform/env.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
+#include "tick_floor.h"
 
 namespace {
 
@@ -55,40 +60,127 @@ void WriteProblem(int nodes, int resolution) {
   g_bBitmapLoaded = 0;
 }
 
+// Counts the paint events Qt delivers to the view: the show step.
+class PaintCounter : public QObject {
+ public:
+  long paints = 0;
+  double pixels = 0;  // shown
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+        pixels += static_cast<double>(r.width()) * r.height();
+    }
+    return false;
+  }
+};
+
 std::unique_ptr<CTarvikView> MakeView() {
   auto view = std::make_unique<CTarvikView>();
-  view->resize(1024, 768);
+  view->resize(1280, 984);
   view->show();
+  QCoreApplication::processEvents();  // the window system's expose: from now on it paints
   view->ServePendingPaint();
+  QCoreApplication::sendPostedEvents();
   return view;
 }
 
-void BM_Tick(benchmark::State& state) {
-  WriteProblem(99, 1);
-  std::unique_ptr<CTarvikView> view = MakeView();
-  view->OnNodePlace();
-  view->OnPacketSend();
-  view->OnNodeInfo();
-  view->ServePendingPaint();
-  for (auto _ : state) {
-    view->DeliverTimer(CTarvikView::kPacketTimer);
-    view->ServePendingPaint();
-    // Presenting the surface ends the text painter, as every frame on screen does.
-    benchmark::DoNotOptimize(view->SurfaceImage().constBits());
-  }
+// What the message loop does for one tick: the timer message, the paint it asks for, and the
+// paint events that show the surface.
+void Tick(CTarvikView& view) {
+  view.DeliverTimer(CTarvikView::kPacketTimer);
+  view.ServePendingPaint();
+  QCoreApplication::sendPostedEvents();
 }
-BENCHMARK(BM_Tick)->Name("tick/99_nodes/L100/100_packets/node_info/1024x768")
+
+// The largest table with its packets under way and node texts on, with its floor captured
+// over the first ticks (each frame checked to give the pixels the view gave).
+struct TickWorld {
+  std::unique_ptr<CTarvikView> view;
+  PaintCounter counter;
+  floor_bench::Scene scene;
+  floor_bench::Raster raster;
+  long mismatchedPixels = 0;
+
+  TickWorld() {
+    WriteProblem(99, 1);
+    view = MakeView();
+    view->installEventFilter(&counter);
+    view->OnNodePlace();
+    view->OnPacketSend();
+    view->OnNodeInfo();
+    view->ServePendingPaint();
+    QCoreApplication::sendPostedEvents();
+    scene.sheet = floor_bench::FromImage(view->m_bmpCells.Image());
+    for (int k = 0; k < 64; ++k) {
+      view->DeliverTimer(CTarvikView::kPacketTimer);  // the step, its paint still pending
+      raster = floor_bench::FromImage(view->SurfaceImage());
+      scene.frames.push_back(floor_bench::CaptureFrame(scene, 99, TheApp().m_nLinkCount, true));
+      floor_bench::Draw(scene, scene.frames.back(), raster);
+      view->ServePendingPaint();
+      QCoreApplication::sendPostedEvents();
+      const floor_bench::Raster shown = floor_bench::FromImage(view->SurfaceImage());
+      for (std::size_t i = 0; i < shown.pixels.size(); ++i)
+        mismatchedPixels += shown.pixels[i] != raster.pixels[i];
+    }
+  }
+};
+
+// Made before the benchmarks run and gone before the application object.
+std::unique_ptr<TickWorld> g_world;
+TickWorld& World() { return *g_world; }
+
+void BM_Tick(benchmark::State& state) {
+  TickWorld& w = World();
+  const long paintsBefore = w.counter.paints;
+  const double pixelsBefore = w.counter.pixels;
+  for (auto _ : state) Tick(*w.view);
+  const double ticks = static_cast<double>(state.iterations());
+  state.counters["paint_events_per_tick"] = static_cast<double>(w.counter.paints - paintsBefore) / ticks;
+  state.counters["shown_pixels_per_tick"] = (w.counter.pixels - pixelsBefore) / ticks;
+}
+BENCHMARK(BM_Tick)->Name("tick+paint+show/99_nodes/L100/100_packets/node_info/1024x768")
     ->Unit(benchmark::kMicrosecond);
 
-// A tick as the window shows it: the steps, the paint of the surface and its presentation.
-void BM_PresentedTick(benchmark::State& state) {
+// The same without the show step, to see what it costs.
+void BM_TickNoShow(benchmark::State& state) {
+  TickWorld& w = World();
+  for (auto _ : state) {
+    w.view->DeliverTimer(CTarvikView::kPacketTimer);
+    w.view->ServePendingPaint();
+  }
+  QCoreApplication::sendPostedEvents();
+}
+BENCHMARK(BM_TickNoShow)->Name("tick+paint/99_nodes/L100/100_packets/node_info/1024x768")
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_TickFloor(benchmark::State& state) {
+  TickWorld& w = World();
+  std::size_t k = 0;
+  for (auto _ : state) {
+    floor_bench::Draw(w.scene, w.scene.frames[k++ % w.scene.frames.size()], w.raster);
+    benchmark::DoNotOptimize(w.raster.pixels.data());
+    benchmark::ClobberMemory();
+  }
+  const floor_bench::Frame& f = w.scene.frames.front();
+  state.counters["blits"] = f.blits;
+  state.counters["lines"] = f.lines;
+  state.counters["texts"] = f.texts;
+  state.counters["mismatched_pixels"] = static_cast<double>(w.mismatchedPixels);
+}
+BENCHMARK(BM_TickFloor)->Name("floor/99_nodes/L100/100_packets/node_info/1024x768")
+    ->Unit(benchmark::kMicrosecond);
+
+// Reading the routes: the shown tick with a selected path and a zoom, beside the same tick at
+// 1:1 without either. Node 50's path has 27 hops across the whole layout; the short one is the
+// first path of 3 to 6 hops.
+void BM_ReadingTick(benchmark::State& state) {
   const int reading = static_cast<int>(state.range(0));
   WriteProblem(99, 1);
   std::unique_ptr<CTarvikView> view = MakeView();
   view->OnNodePlace();
   view->OnPacketSend();
-  view->ServePendingPaint();
-  // Node 50's path has 27 hops across the whole window; the short one is the first of 3 to 6.
+  Tick(*view);
   int node = 50;
   if (reading & 4)
     for (int n = 2; n <= 99; ++n) {
@@ -100,25 +192,17 @@ void BM_PresentedTick(benchmark::State& state) {
     }
   if (reading & 1) view->Select(node);
   if (reading & 2) view->ZoomAt(4, QPointF(g_nodes[node].x + 7, g_nodes[node].y + 7));
-  QImage window(view->size(), QImage::Format_RGB32);
-  for (auto _ : state) {
-    view->DeliverTimer(CTarvikView::kPacketTimer);
-    view->ServePendingPaint();
-    QPainter p(&window);
-    view->Present(p, window.rect());
-    p.end();
-    benchmark::DoNotOptimize(window.constBits());
-  }
+  for (auto _ : state) Tick(*view);
 }
-BENCHMARK(BM_PresentedTick)->Name("presented_tick/99_nodes/1to1_no_selection")->Arg(0)
+BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/1to1_no_selection")->Arg(0)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PresentedTick)->Name("presented_tick/99_nodes/1to1_with_27_hop_selection")->Arg(1)
+BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/1to1_with_27_hop_selection")->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PresentedTick)->Name("presented_tick/99_nodes/400pc_no_selection")->Arg(2)
+BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/400pc_no_selection")->Arg(2)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PresentedTick)->Name("presented_tick/99_nodes/400pc_with_27_hop_selection")->Arg(3)
+BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/400pc_with_27_hop_selection")->Arg(3)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PresentedTick)->Name("presented_tick/99_nodes/400pc_with_short_selection")->Arg(7)
+BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/400pc_with_short_selection")->Arg(7)
     ->Unit(benchmark::kMicrosecond);
 
 // The tooltip under the pointer: over a node's icon, and over empty space, where every link
@@ -130,7 +214,7 @@ void BM_Hover(benchmark::State& state) {
   view->OnNodePlace();
   view->OnPacketSend();
   const QPointF node(g_nodes[99].x + 7, g_nodes[99].y + 7);
-  const QPointF empty(1020, 764);
+  const QPointF empty(1270, 970);
   for (auto _ : state) benchmark::DoNotOptimize(view->Hover(overNode ? node : empty));
 }
 BENCHMARK(BM_Hover)->Name("hover/99_nodes/over_node")->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -161,7 +245,9 @@ int main(int argc, char** argv) {
   const QString previous = QDir::currentPath();
   QDir::setCurrent(dir.path());
   benchmark::Initialize(&argc, argv);
+  g_world = std::make_unique<TickWorld>();
   benchmark::RunSpecifiedBenchmarks();
+  g_world.reset();
   benchmark::Shutdown();
   QDir::setCurrent(previous);
   return 0;

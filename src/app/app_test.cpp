@@ -202,7 +202,9 @@ TEST_F(AppTest, TheIdleTextComesBackAfterKeysAndThePointerLeaveTheMenus) {
     ASSERT_FALSE(over.isNull());
     QTest::mouseMove(window, over);
     settle();
-    if (command == 32774) EXPECT_NE(frame.MessagePaneText(), "ﾚﾃﾞｨ") << "the prompt is shown";
+    if (command == 32774) {
+      EXPECT_NE(frame.MessagePaneText(), "ﾚﾃﾞｨ") << "the prompt is shown";
+    }
     QTest::mouseMove(window, inView);
     settle();
     EXPECT_EQ(frame.MessagePaneText(), "ﾚﾃﾞｨ");

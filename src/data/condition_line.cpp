@@ -1,6 +1,9 @@
 #include "data/condition_line.h"
 
-#include "data/fixed_columns.h"
+#include <stdexcept>
+
+#include "formats/fixed_columns.h"
+#include "formats/whole_file.h"
 #include "data/line_source.h"
 
 namespace data {
@@ -20,31 +23,33 @@ std::string FormatConditionLine(std::string_view nodeCountText, std::string_view
 
 ConditionFields ParseConditionLine(std::string_view line) {
   ConditionFields f;
-  f.nodeCountText = Mid(line, 0, 4);
-  f.linkCountText = Mid(line, 5, 4);
-  f.operatorText = Mid(line, 9, 2);
-  f.rangeText = Mid(line, 11, 2);
-  f.objectiveText = Mid(line, 13, 2);
-  f.nodeCount = AtoI(f.nodeCountText);
-  f.linkCount = AtoI(f.linkCountText);
-  f.operatorCode = AtoI(f.operatorText);
-  f.rangeCode = AtoI(f.rangeText);
-  f.objectiveCode = AtoI(f.objectiveText);
+  auto text = [line](formats::Column c) { return std::string(formats::Field(line, c)); };
+  f.nodeCountText = text(formats::kConditionNodeCount);
+  f.linkCountText = text(formats::kConditionLinkCount);
+  f.operatorText = text(formats::kConditionOperator);
+  f.rangeText = text(formats::kConditionRange);
+  f.objectiveText = text(formats::kConditionObjective);
+  f.nodeCount = formats::AtoI(f.nodeCountText);
+  f.linkCount = formats::AtoI(f.linkCountText);
+  f.operatorCode = formats::AtoI(f.operatorText);
+  f.rangeCode = formats::AtoI(f.rangeText);
+  f.objectiveCode = formats::AtoI(f.objectiveText);
   return f;
 }
 
-ConditionFields ReadConditionFile(platform::TextFile& file) {
+ConditionFields ReadConditionFile(formats::TextFile& file) {
   ConditionFields last;
   ForEachLine(file, [&](const std::string& line, int) { last = ParseConditionLine(line); });
   return last;
 }
 
 bool WriteConditionFile(const std::string& fileName, std::string_view line) {
-  platform::TextFile file;
-  if (!file.Open(fileName, platform::TextFile::Mode::CreateWrite)) return false;
-  const bool written = file.WriteString(line);
-  const bool closed = file.Close();
-  return written && closed;
+  try {
+    formats::WriteFileAtomically(fileName, line);
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
 }  // namespace data

@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_file.h"
+#include "formats/layout.h"
+#include "formats/text_file.h"
 
 namespace data {
 
-inline constexpr const char* kConditionFile = "condition.dat";
+using formats::kConditionFile;
 
 // "0000" + text, of which the right-most four characters: "10" gives "0010", a text of more
 // than four characters keeps its last four.
@@ -40,11 +41,11 @@ ConditionFields ParseConditionLine(std::string_view line);
 
 // Reads the opened file to its end; the fields of the last line read count. An empty file
 // gives empty texts and zeros.
-ConditionFields ReadConditionFile(platform::TextFile& file);
+ConditionFields ReadConditionFile(formats::TextFile& file);
 
-// Creates (truncating) `fileName`, writes `line` as its only content and closes it. False when
-// the file cannot be created, or the line could not be written or flushed, so a full disk is
-// reported like a file that cannot be created instead of leaving a short file behind unnoticed.
+// Replaces `fileName` with a file holding `line` as its only content, through a temporary file
+// renamed over it. False when it cannot be written; the old file is then left as it was, so a
+// full disk never leaves a short condition.dat behind.
 bool WriteConditionFile(const std::string& fileName, std::string_view line);
 
 }  // namespace data

@@ -3,16 +3,16 @@
 #include <climits>
 #include <string>
 
-#include "data/fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "data/line_source.h"
 
 namespace data {
 
 ScanLine ParseScanLine(std::string_view line) {
   ScanLine scan;
-  scan.nodeA = FieldInt(line, 0, 4);
-  scan.value = FieldDouble(line, 14, LineLength(line));
-  scan.nodeB = FieldInt(line, 6, 8);
+  scan.nodeA = formats::FieldInt(line, 0, 4);
+  scan.value = formats::FieldDouble(line, 14, formats::LineLength(line));
+  scan.nodeB = formats::FieldInt(line, 6, 8);
   return scan;
 }
 
@@ -33,7 +33,7 @@ void DataFileScan::Add(const ScanLine& line) {
   if (lineCount < INT_MAX) ++lineCount;
 }
 
-DataFileScan ScanDataFile(platform::TextFile& file) {
+DataFileScan ScanDataFile(formats::TextFile& file) {
   DataFileScan scan;
   ForEachLine(file, [&](const std::string& line, int) { scan.Add(ParseScanLine(line)); });
   return scan;

@@ -1,20 +1,25 @@
 #include "data/graph_file.h"
 
-#include "data/fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "data/line_source.h"
 
 namespace data {
 
+double ReadLinkValue(std::string_view line) {
+  return formats::FieldDouble(line, static_cast<int>(formats::kLinkValueStart),
+                              formats::LineLength(line) - 1);
+}
+
 GraphLink ParseGraphLine(std::string_view line, int ordinal) {
   GraphLink link;
   link.ordinal = ordinal;
-  link.nodeA = FieldInt(line, 0, 4);
-  link.nodeB = FieldInt(line, 6, 7);
-  link.value = FieldDouble(line, 15, LineLength(line) - 1);
+  link.nodeA = formats::AtoI(formats::Field(line, formats::kLinkFirstNode));
+  link.nodeB = formats::AtoI(formats::Field(line, formats::kLinkSecondNode));
+  link.value = ReadLinkValue(line);
   return link;
 }
 
-std::vector<GraphLink> ReadGraphLinks(platform::TextFile& file) {
+std::vector<GraphLink> ReadGraphLinks(formats::TextFile& file) {
   std::vector<GraphLink> links;
   ForEachLine(file, [&](const std::string& line, int ordinal) {
     links.push_back(ParseGraphLine(line, ordinal));

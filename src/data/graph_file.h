@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 namespace data {
 
@@ -22,7 +22,11 @@ struct GraphLink {
 
 GraphLink ParseGraphLine(std::string_view line, int ordinal = 0);
 
+// A link line's value as the front end reads it: atof of the text from the value's column,
+// `length - 1` characters long (which takes the rest of the line).
+double ReadLinkValue(std::string_view line);
+
 // Every line of the opened file, blank and malformed ones included (their fields read 0).
-std::vector<GraphLink> ReadGraphLinks(platform::TextFile& file);
+std::vector<GraphLink> ReadGraphLinks(formats::TextFile& file);
 
 }  // namespace data

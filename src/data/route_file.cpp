@@ -2,18 +2,19 @@
 
 #include <string>
 
-#include "data/fixed_columns.h"
+#include "data/graph_file.h"
+#include "formats/fixed_columns.h"
 #include "data/line_source.h"
 
 namespace data {
 
 RouteVerdict ClassifyVerdict(std::string_view firstLine) {
-  if (firstLine == "False") return RouteVerdict::NoSolution;
-  if (firstLine == "node & path error") return RouteVerdict::NodePathError;
+  if (firstLine == formats::kNoSolutionVerdict) return RouteVerdict::NoSolution;
+  if (firstLine == formats::kNodePathErrorVerdict) return RouteVerdict::NodePathError;
   return RouteVerdict::None;
 }
 
-RouteVerdict ReadVerdict(platform::TextFile& file) {
+RouteVerdict ReadVerdict(formats::TextFile& file) {
   std::string line;
   file.ReadString(line);  // at the end of the file the line stays empty
   return ClassifyVerdict(line);
@@ -22,13 +23,13 @@ RouteVerdict ReadVerdict(platform::TextFile& file) {
 RouteLine ParseRouteLine(std::string_view line, int ordinal) {
   RouteLine route;
   route.ordinal = ordinal;
-  route.node = FieldInt(line, 6, 7);
-  route.nextHop = FieldInt(line, 0, 4);
-  route.value = FieldDouble(line, 15, LineLength(line) - 1);
+  route.node = formats::AtoI(formats::Field(line, formats::kLinkSecondNode));
+  route.nextHop = formats::AtoI(formats::Field(line, formats::kLinkFirstNode));
+  route.value = ReadLinkValue(line);
   return route;
 }
 
-std::vector<RouteLine> ReadRouteLines(platform::TextFile& file, bool skipFirstLine) {
+std::vector<RouteLine> ReadRouteLines(formats::TextFile& file, bool skipFirstLine) {
   std::vector<RouteLine> routes;
   if (skipFirstLine) {
     std::string ignored;

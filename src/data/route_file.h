@@ -9,12 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "formats/layout.h"
+#include "formats/text_file.h"
 
 namespace data {
 
-inline constexpr const char* kRouteFile = "route.dat";
-inline constexpr const char* kPathFile = "path.dat";
+using formats::kPathFile;
+using formats::kRouteFile;
 
 enum class RouteVerdict {
   None,           // the first line is already a route line (or the file is empty)
@@ -26,7 +27,7 @@ enum class RouteVerdict {
 RouteVerdict ClassifyVerdict(std::string_view firstLine);
 
 // The verdict of the opened file's first line; an empty file reads as an empty line.
-RouteVerdict ReadVerdict(platform::TextFile& file);
+RouteVerdict ReadVerdict(formats::TextFile& file);
 
 struct RouteLine {
   int ordinal = 0;     // counted from 0 among the lines not skipped
@@ -39,6 +40,6 @@ RouteLine ParseRouteLine(std::string_view line, int ordinal = 0);
 
 // Every line of the opened file. With skipFirstLine the first line is passed over unread and
 // takes no ordinal, so the line after it has ordinal 0.
-std::vector<RouteLine> ReadRouteLines(platform::TextFile& file, bool skipFirstLine);
+std::vector<RouteLine> ReadRouteLines(formats::TextFile& file, bool skipFirstLine);
 
 }  // namespace data

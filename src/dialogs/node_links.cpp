@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "data/table_bounds.h"
 
 namespace dialogs {
@@ -51,14 +51,14 @@ bool ReverseGetsValue(int operatorCode, int objectiveCode, double v) {
 
 void AddGraphLink(NodeLinkTable& table, const data::GraphLink& link, int operatorCode,
                   int objectiveCode) {
-  const float value = data::ToSingle(link.value);
+  const float value = formats::ToSingle(link.value);
   AddEntry(table, link.nodeA, link.nodeB, value);
   const bool valued = ReverseGetsValue(operatorCode, objectiveCode, link.value);
   AddEntry(table, link.nodeB, link.nodeA, valued ? value : 0.0f);
 }
 
 void AddRouteLine(NodeLinkTable& table, const data::RouteLine& line) {
-  AddEntry(table, line.node, line.nextHop, data::ToSingle(line.value));
+  AddEntry(table, line.node, line.nextHop, formats::ToSingle(line.value));
 }
 
 std::string LinkListText(const NodeLinkTable& table, int nodeCount, ListingStyle style) {

@@ -4,7 +4,7 @@
 #include "data/app_state.h"
 #include "data/condition_line.h"
 #include "data/data_file_scan.h"
-#include "data/fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "data/solver_commands.h"
 #include "dialogs/main_title.h"
 #include "dialogs/program_start.h"
@@ -24,7 +24,7 @@ void CSearchSetupDlg::OnExecute() {
   std::string linkCountText;
   const bool dataFile = m_nSource == 1;
   if (!dataFile) {
-    graphFile = "graph.dat";
+    graphFile = formats::kGraphFile;
     call = data::GeneratedNetworkSolverCall();
     m_strCommand = QString::fromStdString(data::CommandText(call));
   } else {
@@ -37,7 +37,7 @@ void CSearchSetupDlg::OnExecute() {
     call = data::GraphFileSolverCall(graphFile);
     m_strCommand = QString::fromStdString(data::CommandText(call));
     // A file that cannot be read throws: the dispatch reports it and the dialog stays open.
-    platform::TextFile file(graphFile, platform::TextFile::Mode::Read);
+    formats::TextFile file(graphFile, formats::TextFile::Mode::Read);
     const data::DataFileScan scan = data::ScanDataFile(file);
     file.Close();
     app.m_nNodeCount = scan.largestNode;
@@ -56,8 +56,8 @@ void CSearchSetupDlg::OnExecute() {
   const std::string line = data::FormatConditionLine(
       nodeCountText, linkCountText, dialogs::OperatorCode(m_nOperator),
       dialogs::RangeCode(m_nRange), dialogs::ObjectiveCode(m_nObjective));
-  m_nCondNodeCount = data::AtoI(paddedNodes);
-  m_nCondLinkCount = data::AtoI(paddedLinks);
+  m_nCondNodeCount = formats::AtoI(paddedNodes);
+  m_nCondLinkCount = formats::AtoI(paddedLinks);
   if (!dataFile) {
     app.m_nNodeCount = m_nCondNodeCount;
     app.m_nLinkCount = m_nCondLinkCount;

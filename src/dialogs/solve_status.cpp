@@ -2,11 +2,13 @@
 
 #include <initializer_list>
 
+#include "platform/translation.h"
+
 namespace dialogs {
 namespace {
 
 QString TextOf(int code, const std::string& field, std::initializer_list<const char*> texts) {
-  if (code >= 1 && code <= static_cast<int>(texts.size())) return QString::fromUtf8(texts.begin()[code - 1]);
+  if (code >= 1 && code <= static_cast<int>(texts.size())) return platform::Tr(texts.begin()[code - 1]);
   return QString::fromStdString(field);
 }
 
@@ -27,12 +29,12 @@ QString ObjectiveText(int code, const std::string& field) {
 
 QString AlgorithmName(int rangeCode, int operatorCode, int objectiveCode) {
   const QString dijkstra = "Dijkstra";
-  const QString extendedDijkstra = "拡張 Dijkstra";
+  const QString extendedDijkstra = platform::Tr("拡張 Dijkstra");
   const int op = operatorCode, obj = objectiveCode;
   switch (rangeCode) {
     case 1: return (op == 2 && obj == 1) || (op == 4 && obj == 2) ? extendedDijkstra : dijkstra;
     case 2: return (op == 2 && obj == 2) || (op == 4 && obj == 1) ? extendedDijkstra : dijkstra;
-    case 3: return op == 2 || op == 4 ? QString("拡張 Bellman-Ford") : dijkstra;
+    case 3: return op == 2 || op == 4 ? platform::Tr("拡張 Bellman-Ford") : dijkstra;
     default: return dijkstra;
   }
 }
@@ -40,8 +42,8 @@ QString AlgorithmName(int rangeCode, int operatorCode, int objectiveCode) {
 SolveStatusTexts BuildSolveStatus(const std::string& graphFile, const data::ConditionFields& f) {
   SolveStatusTexts t;
   t.graph = QString::fromStdString(graphFile);
-  t.node = QString::asprintf("%d", f.nodeCount) + " 個";
-  t.path = QString::asprintf("%d", f.linkCount) + " 本";
+  t.node = platform::Tr("%1 個").arg(QString::asprintf("%d", f.nodeCount));
+  t.path = platform::Tr("%1 本").arg(QString::asprintf("%d", f.linkCount));
   t.mark = OperatorText(f.operatorCode, f.operatorText);
   t.weight = RangeText(f.rangeCode, f.rangeText);
   t.problem = ObjectiveText(f.objectiveCode, f.objectiveText);

@@ -1,7 +1,7 @@
 #include "dialogs/target_search_dlg.h"
 
 #include "data/app_state.h"
-#include "data/fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "dialogs/main_title.h"
 #include "dialogs/program_start.h"
 #include "platform/message_box.h"
@@ -51,7 +51,7 @@ void CTargetSearchDlg::OnSliderEcho() {
 
 void CTargetSearchDlg::OnExecute() {
   UpdateData(true);
-  const int target = data::AtoI(m_strTarget.toStdString());
+  const int target = formats::AtoI(m_strTarget.toStdString());
   AppState& app = TheApp();
   switch (dialogs::DecideTarget(m_bBackToAll, target)) {
     case dialogs::TargetAction::BackToAll:

@@ -11,6 +11,7 @@
 #include <QSlider>
 
 #include "platform/icons.h"
+#include "platform/translation.h"
 
 namespace platform {
 
@@ -19,7 +20,9 @@ using res::ControlKind;
 QWidget* CreateControlWidget(const res::ControlTemplate& t, ControlState& state, QWidget* parent,
                              const BaseUnits& base, QButtonGroup*& radios,
                              const ControlEvents& events) {
-  const QString text = QString::fromUtf8(t.text ? t.text : "");
+  // An icon's text is its resource id; every other text is shown in the chosen language.
+  const QString text =
+      t.kind == ControlKind::Icon ? QString::fromUtf8(t.text ? t.text : "") : Tr(t.text);
   QWidget* w = nullptr;
   switch (t.kind) {
     case ControlKind::PushButton:

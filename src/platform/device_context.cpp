@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/line_walk.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -27,21 +28,39 @@ const Bitmap* MemoryDC::SelectObject(const Bitmap* bitmap) {
   selected_ = bitmap;
   picture_ = bitmap && bitmap->IsLoaded() ? bitmap->Image().convertToFormat(QImage::Format_RGB32)
                                           : QImage();
+  blends_.clear();
   return previous;
+}
+
+bool MemoryDC::Blends(const QRect& block, RasterOp op) const {
+  for (const BlockKind& k : blends_)
+    if (k.block == block && k.op == op) return k.blends;
+  // A pixel that leaves the destination as it was, or sets it to the same value whatever it
+  // was, does not blend: copies always; AND with all bits or none of a colour; OR likewise.
+  bool blends = false;
+  if (op != RasterOp::SrcCopy) {
+    for (int y = block.top(); y <= block.bottom() && !blends; ++y) {
+      const QRgb* s = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
+      for (int x = block.left(); x <= block.right(); ++x) {
+        const QRgb colour = s[x] & 0x00FFFFFF;
+        if (colour != 0 && colour != 0x00FFFFFF) {
+          blends = true;
+          break;
+        }
+      }
+    }
+  }
+  blends_.push_back({block, op, blends});
+  return blends;
 }
 
 namespace {
 
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 constexpr qsizetype kMaxTextCells = 1024;
+constexpr QRgb kPenColour = 0xFF000000;
 
-// The opaque cell of a text, rendered once: the window font never changes, so a text always
-// gives the same pixels and drawing it again is a copy. Paints draw the same few hundred
-// texts on every tick. Bounded, so arbitrary texts cannot make it grow without end.
-const QImage& TextCell(const QString& text) {
-  static QHash<QString, QImage> cells;
-  if (auto it = cells.constFind(text); it != cells.constEnd()) return *it;
-  if (cells.size() >= kMaxTextCells) cells.clear();
+QImage RenderTextCell(const QString& text) {
   const QFont font = DefaultWindowFont();
   const QImage probe(1, 1, QImage::Format_RGB32);  // metrics as on the window's surface
   const QFontMetrics metrics(font, &probe);
@@ -54,23 +73,40 @@ const QImage& TextCell(const QString& text) {
     p.setPen(Qt::black);
     p.drawText(cell.rect(), kTextFlags, text);
   }
-  return *cells.insert(text, std::move(cell));
+  return cell;
 }
 
 }  // namespace
 
-void DC::TextOut(int x, int y, const QString& text) {
+// The window font never changes, so a text always gives the same pixels and drawing it again
+// is a copy. Paints draw the same few hundred texts on every tick. Bounded, so arbitrary texts
+// cannot make it grow without end.
+QImage TextCell(const QString& text) {
+  static QHash<QString, QImage> cells;
+  if (auto it = cells.constFind(text); it != cells.constEnd()) return *it;
+  if (cells.size() >= kMaxTextCells) cells.clear();
+  return *cells.insert(text, RenderTextCell(text));
+}
+
+void DC::TextOut(int x, int y, const QString& text) { DrawTextCell(x, y, TextCell(text)); }
+
+void DC::DrawTextCell(int x, int y, const QImage& cell) {
   // The text is clipped to its cell, so copying the cell gives what drawing it would.
-  const QImage& cell = TextCell(text);
   QImage& image = surface_->Pixels();
   const int colBegin = std::max(0, -x), colEnd = std::min(cell.width(), image.width() - x);
   const int rowBegin = std::max(0, -y), rowEnd = std::min(cell.height(), image.height() - y);
-  if (colBegin >= colEnd) return;
+  if (colBegin >= colEnd || rowBegin >= rowEnd) return;
+  const int n = colEnd - colBegin;
+  QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
+  const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const QRgb* const cellPixels = reinterpret_cast<const QRgb*>(cell.constBits());
+  const qsizetype cellStride = cell.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   for (int row = rowBegin; row < rowEnd; ++row) {
-    const QRgb* s = reinterpret_cast<const QRgb*>(cell.constScanLine(row)) + colBegin;
-    QRgb* d = reinterpret_cast<QRgb*>(image.scanLine(y + row)) + x + colBegin;
-    std::copy(s, s + (colEnd - colBegin), d);
+    const QRgb* s = cellPixels + row * cellStride + colBegin;
+    std::copy(s, s + n, pixels + (y + row) * stride + x + colBegin);
   }
+  surface_->Record({WindowSurface::DrawOp::Cell, false, 0, x + colBegin, y + rowBegin, n,
+                    rowEnd - rowBegin, cell.cacheKey(), colBegin, rowBegin});
 }
 
 void DC::MoveTo(int x, int y) {
@@ -79,21 +115,24 @@ void DC::MoveTo(int x, int y) {
 }
 
 void DC::LineTo(int x, int y) {
-  // Bresenham, stopping one pixel short of the end, as window lines do. Pixels are written
-  // straight into the image: the raster painter that draws text writes there immediately too.
+  // Stopping one pixel short of the end, as window lines do. Pixels are written straight into
+  // the image.
   QImage& image = surface_->Pixels();
   const int width = image.width(), height = image.height();
-  QRgb* const pixels = height > 0 ? reinterpret_cast<QRgb*>(image.bits()) : nullptr;
-  const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  int x0 = penX_, y0 = penY_;
-  const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
-  const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-  int err = dx + dy;
-  while (x0 != x || y0 != y) {
-    if (x0 >= 0 && y0 >= 0 && x0 < width && y0 < height) pixels[y0 * stride + x0] = 0xFF000000;
-    const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+  if (height > 0) {
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    // Both ends inside: no pixel of the line needs the clip test.
+    const bool inside = penX_ >= 0 && penY_ >= 0 && penX_ < width && penY_ < height && x >= 0 &&
+                        y >= 0 && x < width && y < height;
+    if (inside) {
+      WalkLine(penX_, penY_, x, y, [&](int px, int py) { pixels[py * stride + px] = kPenColour; });
+    } else {
+      WalkLine(penX_, penY_, x, y, [&](int px, int py) {
+        if (px >= 0 && py >= 0 && px < width && py < height) pixels[py * stride + px] = kPenColour;
+      });
+    }
+    surface_->Record({WindowSurface::DrawOp::Line, false, 0, penX_, penY_, x, y, kPenColour, 0, 0});
   }
   MoveTo(x, y);
 }
@@ -109,10 +148,14 @@ bool DC::BitBlt(int x, int y, int width, int height, const MemoryDC* source, int
   const int rowBegin = std::max({0, -y, -sy});
   const int rowEnd = std::min({height, dst.height() - y, src->height() - sy});
   if (colBegin >= colEnd || rowBegin >= rowEnd) return true;
+  const int n = colEnd - colBegin;
+  QRgb* const dstPixels = reinterpret_cast<QRgb*>(dst.bits());
+  const qsizetype dstStride = dst.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const QRgb* const srcPixels = reinterpret_cast<const QRgb*>(src->constBits());
+  const qsizetype srcStride = src->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
   for (int row = rowBegin; row < rowEnd; ++row) {
-    QRgb* d = reinterpret_cast<QRgb*>(dst.scanLine(y + row)) + x + colBegin;
-    const QRgb* s = reinterpret_cast<const QRgb*>(src->constScanLine(sy + row)) + sx + colBegin;
-    const int n = colEnd - colBegin;
+    QRgb* d = dstPixels + (y + row) * dstStride + x + colBegin;
+    const QRgb* s = srcPixels + (sy + row) * srcStride + sx + colBegin;
     switch (op) {
       case RasterOp::SrcCopy:
         for (int i = 0; i < n; ++i) d[i] = s[i];
@@ -125,6 +168,10 @@ bool DC::BitBlt(int x, int y, int width, int height, const MemoryDC* source, int
         break;
     }
   }
+  const QRect block(sx + colBegin, sy + rowBegin, n, rowEnd - rowBegin);
+  surface_->Record({WindowSurface::DrawOp::Blit, source->Blends(block, op),
+                    static_cast<std::uint8_t>(op), x + colBegin, y + rowBegin, n,
+                    rowEnd - rowBegin, src->cacheKey(), block.x(), block.y()});
   return true;
 }
 
@@ -136,6 +183,9 @@ void DC::FillSolidRect(const Rect& rect, QRgb colour) {
     QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     std::fill(line + left, line + std::max(left, right), colour);
   }
+  if (left < right && top < bottom)
+    surface_->Record({WindowSurface::DrawOp::Fill, false, 0, left, top, right - left,
+                      bottom - top, static_cast<qint64>(colour), 0, 0});
 }
 
 }  // namespace platform

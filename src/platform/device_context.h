@@ -1,10 +1,12 @@
 // Device contexts. A window context draws on a window's surface with the default attributes
 // (black text on an opaque white background, a one-pixel black pen); a memory context holds a
-// bitmap that serves as the source of blits.
+// bitmap that serves as the source of blits. Every drawing call is recorded on the surface,
+// which works out from the calls what showing it needs to copy.
 #pragma once
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 #include "platform/rect.h"
 
@@ -34,6 +36,10 @@ class Bitmap {
 
 class DC;
 
+// The opaque cell that TextOut copies for `text` (black on white in the window font), rendered
+// once per text and then shared: callers that draw the same texts again can keep the cell.
+QImage TextCell(const QString& text);
+
 class MemoryDC {
  public:
   bool CreateCompatibleDC(DC* dc);
@@ -41,11 +47,20 @@ class MemoryDC {
   // Selects the bitmap as the context's picture; returns the one it replaces.
   const Bitmap* SelectObject(const Bitmap* bitmap);
   const QImage* Picture() const { return created_ ? &picture_ : nullptr; }
+  // Whether blitting this block of the picture with `op` makes some pixel depend on what was
+  // there before (a damage report needs to know); worked out once a block.
+  bool Blends(const QRect& block, RasterOp op) const;
 
  private:
+  struct BlockKind {
+    QRect block;
+    RasterOp op;
+    bool blends;
+  };
   bool created_ = false;
   const Bitmap* selected_ = nullptr;
   QImage picture_;  // the selected bitmap in the surface's pixel format
+  mutable std::vector<BlockKind> blends_;
 };
 
 class DC {
@@ -54,6 +69,8 @@ class DC {
 
   // Text with its top-left corner at (x, y), in an opaque cell.
   void TextOut(int x, int y, const QString& text);
+  // The same for a cell that TextCell gave.
+  void DrawTextCell(int x, int y, const QImage& cell);
   void MoveTo(int x, int y);
   // A line from the current position to (x, y): the start pixel drawn, the end pixel not.
   void LineTo(int x, int y);

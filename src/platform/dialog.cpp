@@ -12,6 +12,7 @@
 #include "platform/dialog_units.h"
 #include "platform/env.h"
 #include "platform/message_box.h"
+#include "platform/translation.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -67,7 +68,7 @@ Dialog::~Dialog() { Destroy(); }
 QDialog* Dialog::Widget() const { return window_.get(); }
 
 QString Dialog::Caption() const {
-  return template_ ? QString::fromUtf8(template_->caption) : QString();
+  return template_ ? Tr(template_->caption) : QString();
 }
 
 int Dialog::DoModal() {

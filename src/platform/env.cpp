@@ -9,6 +9,7 @@
 #include "platform/child_process.h"
 #include "platform/dialog.h"
 #include "platform/file_filter.h"
+#include "platform/translation.h"
 
 namespace platform {
 namespace {
@@ -95,9 +96,10 @@ std::optional<QString> QtEnv::AskOpenFileName(const OpenFileRequest& request) {
 }
 
 std::optional<QString> QtEnv::AskSaveFileName(const SaveFileRequest& request) {
-  QFileDialog dialog(TopWindow(), request.caption);
+  // The request's caption and filter are shown in the chosen language.
+  QFileDialog dialog(TopWindow(), Tr(request.caption));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(request.filter);
+  dialog.setNameFilter(Tr(request.filter));
   dialog.selectFile(request.suggestedName);
   const QString suffix = QFileInfo(request.suggestedName).suffix();
   dialog.setDefaultSuffix(suffix);

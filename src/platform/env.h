@@ -27,6 +27,7 @@ struct MessageRecord {
 
 struct LaunchRecord {
   QString program;   // as the caller named it
+  QString tried;     // the program looked up for it, after the replacements
   QString resolved;  // what was started, or empty when nothing was found
   QStringList args;
   QString cwd;

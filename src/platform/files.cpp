@@ -10,7 +10,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 namespace platform {
 
@@ -41,7 +41,7 @@ QString AbsoluteFilePath(const QString& path) { return QFileInfo(path).absoluteF
 
 bool CanReadFile(const QString& path) {
   std::string reason;
-  const int fd = OpenRegularFile(QFile::encodeName(path).toStdString(), &reason);
+  const int fd = formats::OpenRegularFile(QFile::encodeName(path).toStdString(), &reason);
   if (fd < 0) return false;
   ::close(fd);
   return true;

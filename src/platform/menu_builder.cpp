@@ -9,13 +9,14 @@
 
 #include "platform/command_target.h"
 #include "platform/strings.h"
+#include "platform/translation.h"
 
 namespace platform {
 namespace {
 
 QAction* AddCommand(QWidget* parent, const res::MenuItem& item, const MenuHooks& hooks,
                     std::map<int, QAction*>& actions) {
-  auto* action = new QAction(QString::fromUtf8(item.text), parent);
+  auto* action = new QAction(Tr(item.text), parent);
   const int id = item.command;
   action->setData(id);
   QObject::connect(action, &QAction::triggered, parent, [hooks, id] {
@@ -33,7 +34,7 @@ void Fill(QMenu* menu, std::span<const res::MenuItem> items, const MenuHooks& ho
           std::map<int, QAction*>& actions) {
   for (const res::MenuItem& item : items) {
     if (!item.children.empty()) {
-      QMenu* sub = menu->addMenu(QString::fromUtf8(item.text));
+      QMenu* sub = menu->addMenu(Tr(item.text));
       Fill(sub, item.children, hooks, actions);
       continue;
     }
@@ -125,7 +126,7 @@ std::map<int, QAction*> BuildMenuBar(QMenuBar* bar, std::span<const res::MenuIte
   std::map<int, QAction*> actions;
   for (const res::MenuItem& item : items) {
     if (!item.children.empty()) {
-      QMenu* menu = bar->addMenu(QString::fromUtf8(item.text));
+      QMenu* menu = bar->addMenu(Tr(item.text));
       Fill(menu, item.children, hooks, actions);
       QObject::connect(menu->menuAction(), &QAction::hovered, bar, [hooks] {
         if (hooks.onPrompt) hooks.onPrompt(QString());

@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/module_path.h"
 #include "platform/profile.h"
+#include "platform/translation.h"
 #include "res/program_settings.h"
 
 namespace platform {
@@ -207,12 +208,13 @@ bool StartProgram(const QString& named, const QStringList& args) {
   launch.cwdBytes = CurrentFolderBytes();
   launch.cwd = QFile::decodeName(launch.cwdBytes);
   const QByteArray program = ProgramFor(named);
+  launch.tried = QFile::decodeName(program);
   const QByteArray resolved = ResolveProgram(program, QFile::encodeName(ModuleFolder()),
                                              launch.cwdBytes, qgetenv("PATH"));
   launch.resolved = QFile::decodeName(resolved);
   CollectEndedPrograms();
   if (resolved.isEmpty()) {
-    launch.error = QString("%1 が見つかりません").arg(QFile::decodeName(program));
+    launch.error = Tr("%1 が見つかりません").arg(QFile::decodeName(program));
   } else {
     EndEarlierRuns(named, launch.cwdBytes);
     launch.errorFile = NextErrorFile();
@@ -223,7 +225,9 @@ bool StartProgram(const QString& named, const QStringList& args) {
   // A start without a child of its own (a test's stand-in) has nothing to wait for.
   if (launch.started && launch.pid <= 0) RecordEnd(launch, ChildExit{0, 0});
   Env::Current().LogLaunch(launch);
-  if (!launch.started) ShowInMessagePane(QString("%1 を起動できません: %2").arg(named, launch.error));
+  // The program tried, which an override or the fallback may have put in place of the name.
+  if (!launch.started)
+    ShowInMessagePane(Tr("%1 を起動できません: %2").arg(QFile::decodeName(program), launch.error));
   if (IsRunning(launch)) WatchWhileRunning();
   return launch.started;
 }
@@ -269,12 +273,22 @@ bool WaitForStartedPrograms(int timeoutMs) {
   }
 }
 
+namespace {
+
+// The program that ran, which a replacement may have put in place of the name asked for.
+QString RanName(const LaunchRecord& l) {
+  return l.tried.isEmpty() ? l.program : l.tried.section('/', -1);
+}
+
+}  // namespace
+
 QString EndText(const LaunchRecord& l) {
   if (!l.finished || l.Succeeded()) return {};
-  if (l.endedByLater) return QString("%1 の前の実行を終了しました").arg(l.program);
-  if (l.signal != 0) return QString("%1 はシグナル %2 で終了しました").arg(l.program).arg(l.signal);
-  if (l.exitCode < 0) return QString("%1 の終わり方がわかりません").arg(l.program);
-  return QString("%1 は終了コード %2 で終了しました").arg(l.program).arg(l.exitCode);
+  const QString name = RanName(l);
+  if (l.endedByLater) return Tr("%1 の前の実行を終了しました").arg(name);
+  if (l.signal != 0) return Tr("%1 はシグナル %2 で終了しました").arg(name).arg(l.signal);
+  if (l.exitCode < 0) return Tr("%1 の終わり方がわかりません").arg(name);
+  return Tr("%1 は終了コード %2 で終了しました").arg(name).arg(l.exitCode);
 }
 
 QString LatestRunTrouble(const QString& named) {
@@ -282,8 +296,8 @@ QString LatestRunTrouble(const QString& named) {
   const std::vector<LaunchRecord>& log = Env::Current().Launches();
   for (auto it = log.rbegin(); it != log.rend(); ++it) {
     if (it->program != named) continue;
-    if (!it->started) return QString("%1 を起動できませんでした").arg(named);
-    if (!it->finished) return QString("%1 はまだ実行中です").arg(named);
+    if (!it->started) return Tr("%1 を起動できませんでした").arg(RanName(*it));
+    if (!it->finished) return Tr("%1 はまだ実行中です").arg(RanName(*it));
     return EndText(*it);
   }
   return {};

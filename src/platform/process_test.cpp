@@ -140,7 +140,7 @@ TEST(StartProgram, AFailedStartIsShownInTheMessagePaneAndNothingElseChanges) {
   EXPECT_FALSE(StartProgram("qos.exe", {}));
   qunsetenv("KESTRANE_QOS");
   SetMessagePaneSink({});
-  EXPECT_TRUE(pane.contains("qos.exe")) << pane.toStdString();
+  EXPECT_EQ(pane, "/nonexistent/qos を起動できません: /nonexistent/qos が見つかりません");
   ASSERT_EQ(env.Launches().size(), 1u);
   EXPECT_FALSE(env.Launches()[0].started);
   EXPECT_TRUE(env.Launches()[0].resolved.isEmpty());
@@ -180,8 +180,8 @@ TEST(ProgramEnds, HowEachRunEndedIsRecordedShownAndAnnouncedOnce) {
     const char* pane;  // what the message pane says afterwards; empty: nothing
   } rows[] = {
       {"exit 0\n", 0, 0, ""},
-      {"exit 3\n", 3, 0, "qos.exe は終了コード 3 で終了しました"},
-      {"kill -9 $$\n", -1, 9, "qos.exe はシグナル 9 で終了しました"},
+      {"exit 3\n", 3, 0, "solver は終了コード 3 で終了しました"},
+      {"kill -9 $$\n", -1, 9, "solver はシグナル 9 で終了しました"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
@@ -231,14 +231,14 @@ TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
   QDir::setCurrent(other.path());
   ASSERT_TRUE(StartProgram("qos.exe", {"elsewhere"}));
   QDir::setCurrent(solver.Folder());
-  EXPECT_EQ(LatestRunTrouble("qos.exe"), "qos.exe はまだ実行中です");
+  EXPECT_EQ(LatestRunTrouble("qos.exe"), "solver はまだ実行中です");
   ASSERT_TRUE(StartProgram("qos.exe", {"second"}));
   const auto& log = env.Launches();
   ASSERT_EQ(log.size(), 3u);
   EXPECT_TRUE(log[0].finished);
   EXPECT_TRUE(log[0].endedByLater);
   EXPECT_EQ(log[0].signal, 15);
-  EXPECT_EQ(solver.pane, "qos.exe の前の実行を終了しました");
+  EXPECT_EQ(solver.pane, "solver の前の実行を終了しました");
   EXPECT_FALSE(log[1].finished) << "a run in another folder writes other files";
   EXPECT_FALSE(log[2].finished);
   for (const LaunchRecord& l : log)
@@ -253,7 +253,7 @@ TEST(ProgramEnds, ARunThatCouldNotStartMakesItsFilesEarlierAnswers) {
   qputenv("KESTRANE_QOS", "/nonexistent/qos");
   EXPECT_FALSE(StartProgram("qos.exe", {}));
   qunsetenv("KESTRANE_QOS");
-  EXPECT_EQ(LatestRunTrouble("qos.exe"), "qos.exe を起動できませんでした");
+  EXPECT_EQ(LatestRunTrouble("qos.exe"), "qos を起動できませんでした");
   EXPECT_EQ(LatestRunTrouble("search.exe"), "");
 }
 
@@ -293,6 +293,21 @@ TEST(StartProgram, AFolderWhoseNameIsNotUtf8IsTheChildsFolderByteForByte) {
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), folder + "\n");
+}
+
+TEST(StartProgram, AFailedStartNamesTheProgramItTriedNotTheNameAskedFor) {
+  RecordingEnv env;
+  ScopedEnv scoped(env);
+  QString pane;
+  SetMessagePaneSink([&pane](const QString& text) { pane = text; });
+  qunsetenv("KESTRANE_VIEWER");
+  WriteProfileString("Programs", "viewer", "");
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", "/nonexistent");
+  EXPECT_FALSE(StartProgram("notepad", {"readme_route.txt"}));
+  qputenv("PATH", path);
+  SetMessagePaneSink({});
+  EXPECT_EQ(pane, "xdg-open を起動できません: xdg-open が見つかりません");
 }
 
 TEST(RecentFiles, KeepFourMostRecentFirstWithoutDuplicates) {

@@ -1,7 +1,6 @@
 #include "platform/status_bar.h"
 
 #include <QLabel>
-#include <QTimer>
 
 #include "platform/key_locks.h"
 #include "platform/strings.h"
@@ -33,9 +32,8 @@ bool StatusBar::SetIndicators(std::span<const res::StatusPane> panes) {
     addPermanentWidget(label);
     indicators_.push_back({id, pane.lock, *text, label});
   }
-  poll_ = new QTimer(this);
-  connect(poll_, &QTimer::timeout, this, &StatusBar::UpdateIndicators);
-  poll_->start(250);
+  // The panes follow the X server's notices of the locks, read once now.
+  locks_ = WatchKeyLocks([this] { UpdateIndicators(); });
   UpdateIndicators();
   SetIdle();
   return true;

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <QStatusBar>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "res/resource_types.h"
 
+#include "platform/key_locks.h"
+
 class QLabel;
-class QTimer;
 
 namespace platform {
 
@@ -43,7 +45,7 @@ class StatusBar : public QStatusBar {
   QLabel* message_ = nullptr;
   QString resting_;
   std::vector<Indicator> indicators_;
-  QTimer* poll_ = nullptr;
+  std::unique_ptr<KeyLockWatch> locks_;
 };
 
 }  // namespace platform

@@ -1,12 +1,13 @@
 #include "platform/strings.h"
 
+#include "platform/translation.h"
 #include "res/resources.h"
 
 namespace platform {
 
 std::optional<QString> FindString(int id) {
   for (const res::StringEntry& e : res::StringTable())
-    if (e.id == id) return QString::fromUtf8(e.text);
+    if (e.id == id) return Tr(e.text);
   return std::nullopt;
 }
 

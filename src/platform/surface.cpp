@@ -1,5 +1,6 @@
 #include "platform/surface.h"
 
+#include "platform/line_walk.h"
 #include "res/program_settings.h"
 
 namespace platform {
@@ -24,6 +25,79 @@ void WindowSurface::Resize(int width, int height) {
     p.drawImage(0, 0, image_);
   }
   image_ = std::move(next);
+  tileColumns_ = (image_.width() + kTile - 1) / kTile;
+  tileRows_ = (image_.height() + kTile - 1) / kTile;
+  tiles_.assign(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows_), 0);
+  ops_.clear();
+  previous_.clear();
+  DamageAll();
+}
+
+void WindowSurface::DamageAll() { Damage(image_.rect()); }
+
+void WindowSurface::Damage(const QRect& area) {
+  const QRect r = area.intersected(image_.rect());
+  if (r.isEmpty()) return;
+  damaged_ = true;
+  const int c0 = r.left() / kTile, c1 = r.right() / kTile;
+  for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row) {
+    std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
+    std::fill(line + c0, line + c1 + 1, 1);
+  }
+}
+
+void WindowSurface::DamageOp(const DrawOp& op) {
+  if (op.kind != DrawOp::Line) return Damage(QRect(op.x, op.y, op.w, op.h));
+  const int width = image_.width(), height = image_.height();
+  WalkLine(op.x, op.y, op.w, op.h, [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    tiles_[static_cast<std::size_t>(y / kTile) * static_cast<std::size_t>(tileColumns_) +
+           static_cast<std::size_t>(x / kTile)] = 1;
+    damaged_ = true;
+  });
+}
+
+QRegion WindowSurface::TakeDamage() {
+  if (painter_) DamageAll();  // the painter may have drawn since
+  if (!ops_.empty()) {
+    // A call like the one at its place before draws the pixels it drew then, and the same
+    // calls cover every pixel that no differing call covers: such a pixel ends as before.
+    const std::size_t n = std::max(ops_.size(), previous_.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const DrawOp* now = i < ops_.size() ? &ops_[i] : nullptr;
+      const DrawOp* before = i < previous_.size() ? &previous_[i] : nullptr;
+      if (now && before && *now == *before) {
+        if (now->blends) DamageOp(*now);
+        continue;
+      }
+      if (now) DamageOp(*now);
+      if (before) DamageOp(*before);
+    }
+    previous_.swap(ops_);
+    ops_.clear();
+  }
+  if (!damaged_) return {};
+  damaged_ = false;
+  // Runs of damaged tiles, row by row: rectangles of one height a band, sorted and apart, as
+  // QRegion::setRects wants them.
+  std::vector<QRect> runs;
+  for (int row = 0; row < tileRows_; ++row) {
+    std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
+    const int top = row * kTile, height = std::min(kTile, image_.height() - top);
+    for (int c = 0; c < tileColumns_;) {
+      if (!line[c]) {
+        ++c;
+        continue;
+      }
+      const int begin = c;
+      while (c < tileColumns_ && line[c]) line[c++] = 0;
+      const int left = begin * kTile;
+      runs.emplace_back(left, top, std::min(c * kTile, image_.width()) - left, height);
+    }
+  }
+  QRegion region;
+  region.setRects(runs.data(), static_cast<int>(runs.size()));
+  return region;
 }
 
 const QImage& WindowSurface::Image() {
@@ -32,6 +106,11 @@ const QImage& WindowSurface::Image() {
 }
 
 QPainter& WindowSurface::TextPainter() {
+  // Its drawing is not recorded: everything is damaged, and the next calls are compared with
+  // none.
+  DamageAll();
+  ops_.clear();
+  previous_.clear();
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setFont(DefaultWindowFont());

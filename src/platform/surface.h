@@ -1,11 +1,21 @@
 // The persistent image behind a window: what is drawn stays until something erases it, as on
-// a window whose contents the program paints itself. Qt only ever presents this image.
+// a window whose contents the program paints itself. Qt only ever presents this image, and
+// only the parts that can differ from what it presented last (the damage).
+//
+// The damage comes from the drawing calls, not from the pixels: the contexts record each call
+// between two presentations, and a call that is the same as the one at its place in the list
+// before, drawing the same constant pixels, cannot have changed anything the previous list
+// left. A paint that draws the network again with a hundred packets moved thus damages only
+// the packets' old and new places, however much of the network overlaps itself.
 #pragma once
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -31,9 +41,39 @@ class WindowSurface {
   QPainter& TextPainter();
   void FinishText();
 
+  // One drawing call, as the contexts record it.
+  struct DrawOp {
+    enum Kind : std::uint8_t { Fill, Cell, Blit, Line } kind;
+    // Some of its pixels blend with what was there, so it can change them even when the call
+    // is the same as before.
+    bool blends;
+    std::uint8_t rasterOp;
+    int x, y, w, h;  // the block drawn, clipped; a line from (x, y) to (w, h)
+    qint64 source;   // the picture or text cell (its cache key), or the fill colour
+    int sx, sy;
+    bool operator==(const DrawOp&) const = default;
+  };
+  void Record(const DrawOp& op) { ops_.push_back(op); }
+  // A part of the image that changed outside the recorded calls.
+  void Damage(const QRect& area);
+  // What can differ from the last presentation, rounded out to whole tiles; from then on the
+  // calls recorded so far are the list the next ones are compared with.
+  QRegion TakeDamage();
+  bool HasDamage() const { return damaged_ || !ops_.empty(); }
+
  private:
+  static constexpr int kTile = 16;  // side of a damage tile in pixels
+  void DamageAll();
+  void DamageOp(const DrawOp& op);
+
   QImage image_;
   std::unique_ptr<QPainter> painter_;
+  int tileColumns_ = 0;
+  int tileRows_ = 0;
+  std::vector<std::uint8_t> tiles_;  // one flag a tile, row by row
+  bool damaged_ = false;
+  std::vector<DrawOp> ops_;       // since the last presentation
+  std::vector<DrawOp> previous_;  // the list before them
 };
 
 }  // namespace platform

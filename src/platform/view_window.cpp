@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
@@ -14,6 +16,8 @@
 
 #include "platform/env.h"
 #include "platform/nearest_scale.h"
+
+#include <cstring>
 
 namespace platform {
 
@@ -62,7 +66,17 @@ DC* View::GetDC() {
 
 void View::ReleaseDC(DC* dc) {
   std::erase_if(borrowed_, [dc](const std::unique_ptr<DC>& p) { return p.get() == dc; });
-  if (borrowed_.empty()) update();
+  if (borrowed_.empty()) PresentDamage();
+}
+
+void View::PresentDamage() {
+  if (!surface_.HasDamage()) return;
+  const QRegion damage = surface_.TakeDamage();
+  // Zoomed or panned, the window shows the surface through the viewport: all of it again.
+  if (viewport_ == Viewport{})
+    update(damage);
+  else
+    update();
 }
 
 void View::SetTimer(int id, int elapseMs) {
@@ -130,7 +144,7 @@ void View::BeginPaint() {
   eraseRegion_ = QRegion();
 }
 
-void View::EndPaint() { update(); }
+void View::EndPaint() { PresentDamage(); }
 
 void View::PostPaint() {
   if (paintPosted_ || Env::Current().VirtualClock()) return;
@@ -147,8 +161,42 @@ void View::PostPaint() {
 void View::paintEvent(QPaintEvent* event) {
   SyncSurface();
   QPainter p(this);
+  // At one to one with nothing above the surface, the region's rectangles are row copies.
+  if (viewport_ == Viewport{} && overlay_.IsEmpty() &&
+      CopyToImageDevice(p, surface_.Image(), event->region()))
+    return;
   Present(p, event->rect());
 }
+
+bool View::CopyToImageDevice(QPainter& painter, const QImage& image, const QRegion& region) {
+  // A paint event shows a few hundred small rectangles a tick; on an image of the surface's
+  // format at one to one they are row copies, without the painter's work for each.
+  QPaintEngine* engine = painter.paintEngine();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto* target = static_cast<QImage*>(device);
+  const QTransform transform = painter.deviceTransform();
+  if (transform.type() > QTransform::TxTranslate || target->format() != image.format() ||
+      target->devicePixelRatio() != 1.0 || image.devicePixelRatio() != 1.0)
+    return false;
+  // What lies beyond the surface is filled by Present.
+  for (const QRect& area : region)
+    if (!image.rect().contains(area)) return false;
+  const QPoint offset(qRound(transform.dx()), qRound(transform.dy()));
+  const QRect into = target->rect().translated(-offset) & image.rect();
+  const qsizetype targetStride = target->bytesPerLine();
+  uchar* const targetBits = target->bits();
+  for (const QRect& area : region) {
+    const QRect r = area & into;
+    if (r.isEmpty()) continue;
+    const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      std::memcpy(targetBits + (y + offset.y()) * targetStride + (r.left() + offset.x()) * sizeof(QRgb),
+                  image.constScanLine(y) + r.left() * sizeof(QRgb), bytes);
+  }
+  return true;
+}
+
 
 // Outside the surface, when it is zoomed out or smaller than the window.
 constexpr QRgb kBeyondSurface = 0xFFC8C8C8;

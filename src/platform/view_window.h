@@ -108,6 +108,11 @@ class View : public QWidget, public CommandTarget {
 
  private:
   void PostPaint();
+  // Asks Qt to show the parts of the surface that drawing changed since they were last shown.
+  void PresentDamage();
+  // Copies the region of the surface straight into the painter's device when that is an image
+  // the surface can be copied into row by row; false when it is not.
+  static bool CopyToImageDevice(QPainter& painter, const QImage& image, const QRegion& region);
   // Follows the widget's size, also while it is hidden (Qt delivers no resize events then):
   // a new size asks for an erasing repaint of the whole client area.
   void SyncSurface();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QCoreApplication>
+
 #include "platform/env.h"
 
 namespace platform {
@@ -81,6 +84,22 @@ TEST_F(ViewTest, VirtualTimersFireOnlyWhileSetAndServePaintsFirst) {
   EXPECT_FALSE(view_.IsTimerSet(1));
   view_.DeliverTimer(1);
   EXPECT_EQ(view_.ticks.size(), 1u);
+}
+
+TEST_F(ViewTest, TheWindowShowsTheSurfaceAfterEachPaint) {
+  view_.show();
+  QCoreApplication::processEvents();  // exposed: from now on Qt paints it
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    view_.InvalidateRect(nullptr, i == 3);
+    view_.ServePendingPaint();
+    QCoreApplication::sendPostedEvents();
+    QPaintDevice* device = view_.backingStore()->paintDevice();
+    ASSERT_EQ(device->devType(), QInternal::Image);
+    const QImage& shown = *static_cast<QImage*>(device);
+    const QImage& surface = view_.SurfaceImage();
+    EXPECT_EQ(shown.copy(surface.rect()).convertToFormat(surface.format()), surface);
+  }
 }
 
 }  // namespace

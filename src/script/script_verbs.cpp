@@ -7,6 +7,7 @@
 
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
+#include "check/route_checking.h"
 #include "platform/dialog.h"
 #include "platform/process.h"
 #include "script/script_line.h"
@@ -106,10 +107,14 @@ int WaitMilliseconds(double seconds) {
   return ms >= static_cast<double>(kLongest) ? kLongest : static_cast<int>(ms);
 }
 
-QString RunWaitSolver(ScriptRunner&, const ScriptLine& line) {
+QString RunWaitSolver(ScriptRunner& r, const ScriptLine& line) {
   const double seconds = line.args.isEmpty() ? kDefaultSolverWaitSeconds : line.args[0].toDouble();
   if (!platform::WaitForStartedPrograms(WaitMilliseconds(seconds)))
     return QString("the started programs did not end within %1 s").arg(seconds);
+  // The check that follows a run, when asked for, is part of the run's end.
+  CTarvikView& view = *r.App().MainFrame()->View();
+  if (view.HasChecking() && !view.Checking().WaitForIdle(WaitMilliseconds(seconds)))
+    return QString("the check of the routes did not end within %1 s").arg(seconds);
   return {};
 }
 
@@ -174,6 +179,9 @@ constexpr ScriptVerb kVerbs[] = {
     {"export-svg", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
     {"export-csv", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
     {"export-graphml", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
+    {"check-routes", 0, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
+    {"check-fault", 1, 1, 0, 0, R::AfterFirstArgument, CheckSelect, RunOnView},
+    {"check-after-runs", 1, 1, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
 };
 
 }  // namespace

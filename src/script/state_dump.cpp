@@ -5,6 +5,7 @@
 
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
+#include "check/route_checking.h"
 #include "platform/dialog.h"
 #include "platform/env.h"
 #include "view/node_table.h"
@@ -71,6 +72,15 @@ QJsonValue DumpSelection(const CTarvikView& v) {
                      {"path", path},
                      {"value", r.value ? QJsonValue(*r.value) : QJsonValue::Null},
                      {"hops", r.Reachable() ? QJsonValue(r.Hops()) : QJsonValue::Null}};
+}
+
+QJsonValue DumpCheck(const CTarvikView& v) {
+  const check::RouteChecking* checking = v.CheckingIfAny();
+  if (!checking || !checking->Last()) return QJsonValue::Null;
+  QJsonObject json = check::CheckJson(*checking->Last());
+  json["chosenFault"] = checking->ChosenFault() + 1;
+  json["afterRuns"] = checking->AfterRuns();
+  return json;
 }
 
 QJsonObject DumpViewport(const CTarvikView& v) {
@@ -169,6 +179,7 @@ QJsonObject DumpState(const CTarvikApp& app, const platform::Env& env,
       {"menu", DumpMenu(frame)},
       {"tooltip", view.LastTooltip() ? QJsonValue(*view.LastTooltip()) : QJsonValue::Null},
       {"selection", DumpSelection(view)},
+      {"check", DumpCheck(view)},
       {"viewport", DumpViewport(view)},
       {"animation", DumpAnimation(view)},
   };

@@ -1,7 +1,9 @@
 #include "script/view_lines.h"
 
+#include <QDir>
 #include <QPointF>
 
+#include "check/route_checking.h"
 #include "view/tarvik_view.h"
 
 namespace {
@@ -17,6 +19,8 @@ std::optional<Kind> ExportKindOf(const QString& verb) {
 }
 
 double Arg(const ScriptLine& line, int i) { return line.args[i].toDouble(); }
+
+constexpr int kCheckWaitMs = 300'000;
 
 }  // namespace
 
@@ -77,6 +81,27 @@ std::optional<QString> RunViewLine(const ScriptLine& line, CTarvikView& view,
   if (verb == "speed") {
     if (!view.SetSpeed(Arg(line, 0)))
       return QString("the speed %1 is none of 0.25, 0.5, 1, 2 and 4").arg(line.args[0]);
+    return QString();
+  }
+  if (verb == "check-routes") {
+    // As 経路を検査 does, against the given graph file or the one of the last run; the line
+    // waits for the verdict, which goes to the message pane and the dump.
+    check::RouteChecking& checking = view.Checking();
+    if (line.rest.isEmpty()) view.CheckRoutes(false);
+    else checking.Start(QDir::currentPath(), line.rest, false);
+    if (!checking.WaitForIdle(kCheckWaitMs)) return QString("the check did not end within %1 s").arg(kCheckWaitMs / 1000);
+    return QString();
+  }
+  if (verb == "check-fault") {
+    // As choosing a row of the report window does.
+    const int index = line.args[0] == "none" ? -1 : line.args[0].toInt() - 1;
+    if (!view.CheckingIfAny() || !view.CheckingIfAny()->Last()) return QString("no check has run yet");
+    if (!view.Checking().ChooseFault(index)) return QString("the last check has no fault %1").arg(line.args[0]);
+    return QString();
+  }
+  if (verb == "check-after-runs") {
+    if (line.args[0] != "on" && line.args[0] != "off") return QString("\"%1\" is neither on nor off").arg(line.args[0]);
+    view.Checking().SetAfterRuns(line.args[0] == "on");
     return QString();
   }
   if (const std::optional<Kind> kind = ExportKindOf(verb)) {

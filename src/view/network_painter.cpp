@@ -1,6 +1,6 @@
 #include "view/network_painter.h"
 
-#include "view/node_table.h"
+#include <bit>
 
 void DrawSprite(platform::DC& dc, const platform::MemoryDC& cells, SpriteCells sprite, int x,
                 int y) {
@@ -13,31 +13,55 @@ QString NodeNumberText(int node) { return QString::asprintf("%d", node); }
 QString LinkValueText(float value) { return QString::asprintf("%lf", static_cast<double>(value)); }
 QString LinkTargetText(int farNode) { return QString::asprintf(">%d:", farNode); }
 
+const QImage& NodeTexts::Number(int node) {
+  QImage& cell = numbers_[static_cast<std::size_t>(node)];
+  if (cell.isNull()) cell = platform::TextCell(NodeNumberText(node));
+  return cell;
+}
+
+const QImage& NodeTexts::Target(int farNode) {
+  // Targets come straight from the file, so they need not name a record of the table.
+  if (!IsNodeInTable(farNode)) return other_ = platform::TextCell(LinkTargetText(farNode));
+  QImage& cell = targets_[static_cast<std::size_t>(farNode)];
+  if (cell.isNull()) cell = platform::TextCell(LinkTargetText(farNode));
+  return cell;
+}
+
+const QImage& NodeTexts::Value(int node, int slot, float value) {
+  const std::size_t index = static_cast<std::size_t>(node) * kSlotCount + static_cast<std::size_t>(slot);
+  if (values_.size() <= index) values_.resize(index + 1, ValueCell{0, false, QImage()});
+  ValueCell& v = values_[index];
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  if (!v.set || v.bits != bits) {
+    v.cell = platform::TextCell(LinkValueText(value));
+    v.bits = bits;
+    v.set = true;
+  }
+  return v.cell;
+}
+
 namespace {
 
-constexpr int kCentre = 7;         // icon centre, from its top-left corner
-constexpr int kTextOffset = 13;    // number and link targets, right and below the corner
-constexpr int kValueOffset = 48;   // link values
-constexpr int kInfoTop = 30;       // first node-information line below the corner
-constexpr int kInfoLineStep = 15;
-
-void DrawNodeInfo(platform::DC& text, const NodeRecord& r, int x, int y, int lastSlot) {
+void DrawNodeInfo(platform::DC& text, NodeTexts& texts, const NodeRecord& r, int node, int x,
+                  int y, int lastSlot) {
   int k = 0;
   for (int s = 0; s <= lastSlot; ++s) {
     if (r.linkTo[s] == 0) continue;
-    const int lineY = y + kInfoTop + kInfoLineStep * k;
-    text.TextOut(x + kValueOffset, lineY, LinkValueText(r.linkValue[s]));
-    text.TextOut(x + kTextOffset, lineY, LinkTargetText(r.linkTo[s]));
+    const int lineY = y + kNodeInfoTop + kNodeInfoLineStep * k;
+    text.DrawTextCell(x + kNodeValueOffset, lineY, texts.Value(node, s, r.linkValue[s]));
+    text.DrawTextCell(x + kNodeTextOffset, lineY, texts.Target(r.linkTo[s]));
     ++k;
   }
 }
 
-void DrawLinks(platform::DC& dc, const NodeRecord& r, int x, int y, int lastSlot) {
+void DrawLinks(platform::DC& dc, NodeTable table, const NodeRecord& r, int x, int y,
+               int lastSlot) {
   for (int s = 0; s <= lastSlot; ++s) {
     const int t = r.linkTo[s];
     if (t == 0 || !IsNodeInTable(t)) continue;
-    dc.MoveTo(x + kCentre, y + kCentre);
-    dc.LineTo(static_cast<int>(g_nodes[t].x) + kCentre, static_cast<int>(g_nodes[t].y) + kCentre);
+    dc.MoveTo(x + kNodeCentre, y + kNodeCentre);
+    const NodeRecord& far = table[static_cast<std::size_t>(t)];
+    dc.LineTo(static_cast<int>(far.x) + kNodeCentre, static_cast<int>(far.y) + kNodeCentre);
   }
 }
 
@@ -54,15 +78,16 @@ void DrawPackets(platform::DC& dc, const platform::MemoryDC& cells, NodeRecord& 
 
 }  // namespace
 
-void PaintNetwork(platform::DC& text, platform::DC& sprites, const platform::MemoryDC& cells,
-                  int nodeCount, int linkCount, bool showNodeInfo) {
+void PaintNetwork(NodeTable table, platform::DC& text, platform::DC& sprites,
+                  const platform::MemoryDC& cells, NodeTexts& texts, int nodeCount, int linkCount,
+                  bool showNodeInfo) {
   const int lastSlot = LastSlot(linkCount);
   for (int i = 1; i <= LastNode(nodeCount); ++i) {
-    NodeRecord& r = g_nodes[i];
+    NodeRecord& r = table[static_cast<std::size_t>(i)];
     const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
-    text.TextOut(x + kTextOffset, y + kTextOffset, NodeNumberText(i));
-    if (showNodeInfo) DrawNodeInfo(text, r, x, y, lastSlot);
-    DrawLinks(sprites, r, x, y, lastSlot);
+    text.DrawTextCell(x + kNodeTextOffset, y + kNodeTextOffset, texts.Number(i));
+    if (showNodeInfo) DrawNodeInfo(text, texts, r, i, x, y, lastSlot);
+    DrawLinks(sprites, table, r, x, y, lastSlot);
     DrawSprite(sprites, cells, kNodeSprite, x, y);
     DrawPackets(sprites, cells, r, lastSlot);
   }

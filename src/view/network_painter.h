@@ -3,9 +3,14 @@
 // Sprites come from the cells of the sprite sheet: a mask blitted with AND, an image with OR.
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/device_context.h"
+#include "view/node_table.h"
 
 // Left edges in the sprite sheet of a sprite's two cells.
 struct SpriteCells {
@@ -20,12 +25,41 @@ inline constexpr SpriteCells kTrailSprite{75, 60};
 void DrawSprite(platform::DC& dc, const platform::MemoryDC& cells, SpriteCells sprite, int x,
                 int y);
 
+// Where things go, from a node's top-left corner.
+inline constexpr int kNodeCentre = 7;         // icon centre: links start and end here
+inline constexpr int kNodeTextOffset = 13;    // number and link targets, right and below
+inline constexpr int kNodeValueOffset = 48;   // link values
+inline constexpr int kNodeInfoTop = 30;       // first node-information line below
+inline constexpr int kNodeInfoLineStep = 15;
+
 // The texts drawn beside a node.
 QString NodeNumberText(int node);      // "%d"
 QString LinkValueText(float value);    // "%lf" of the value as a double
 QString LinkTargetText(int farNode);   // ">%d:"
 
-// Paints nodes 1 to nodeCount with slots 0 to linkCount from g_nodes: texts through `text`,
+// The text cells of the node texts, kept between paints: the numbers and the link targets by
+// node number, the link values by node and slot with the value they show. A paint formats
+// only the texts whose value changed since the one before.
+class NodeTexts {
+ public:
+  const QImage& Number(int node);
+  const QImage& Target(int farNode);
+  const QImage& Value(int node, int slot, float value);
+
+ private:
+  struct ValueCell {
+    std::uint32_t bits;
+    bool set;
+    QImage cell;
+  };
+  std::array<QImage, kNodeTableSize> numbers_;
+  std::array<QImage, kNodeTableSize> targets_;
+  QImage other_;  // a target outside the table, as last drawn
+  std::vector<ValueCell> values_;  // node * kSlotCount + slot, grown on first use
+};
+
+// Paints nodes 1 to nodeCount with slots 0 to linkCount from the table: texts through `text`,
 // lines and sprites through `sprites`. Sets prevX/prevY := packetX/packetY of every packet drawn.
-void PaintNetwork(platform::DC& text, platform::DC& sprites, const platform::MemoryDC& cells,
-                  int nodeCount, int linkCount, bool showNodeInfo);
+void PaintNetwork(NodeTable table, platform::DC& text, platform::DC& sprites,
+                  const platform::MemoryDC& cells, NodeTexts& texts, int nodeCount, int linkCount,
+                  bool showNodeInfo);

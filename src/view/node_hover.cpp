@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/translation.h"
 #include "view/network_painter.h"
 
 namespace {
@@ -72,33 +73,33 @@ QString FormatLinkValue(float value) {
 }
 
 QString NodeTooltip(const NodeRoute& route, const std::vector<NodeLink>& links, bool targetMode) {
-  QStringList lines{QString("ノード %1").arg(route.node)};
+  QStringList lines{platform::Tr("ノード %1").arg(route.node)};
   if (route.node == 1) {
-    lines << "経路の始点です";
+    lines << platform::Tr("経路の始点です");
   } else if (route.Reachable()) {
-    lines << QString("経路 %1（%2 ホップ）").arg(FormatPath(route.path)).arg(route.Hops());
-    if (route.value) lines << QString("ノード 1 からの最良値 %1").arg(FormatRouteValue(*route.value));
+    lines << platform::Tr("経路 %1（%2 ホップ）").arg(FormatPath(route.path)).arg(route.Hops());
+    if (route.value) lines << platform::Tr("ノード 1 からの最良値 %1").arg(FormatRouteValue(*route.value));
   } else {
-    lines << (targetMode ? QString("特定経路探索の経路上にありません")
-                         : QString("ノード 1 から到達できません"));
+    lines << (targetMode ? platform::Tr("特定経路探索の経路上にありません")
+                         : platform::Tr("ノード 1 から到達できません"));
   }
   if (links.empty()) {
-    lines << "リンクはありません";
+    lines << platform::Tr("リンクはありません");
   } else {
-    lines << "リンク";
+    lines << platform::Tr("リンク");
     for (const NodeLink& l : links)
-      lines << QString("  %1 – %2  値 %3%4")
+      lines << platform::Tr("  %1 – %2  値 %3%4")
                    .arg(route.node)
                    .arg(l.other)
-                   .arg(FormatLinkValue(l.value), l.routed ? QString("（経路）") : QString());
+                   .arg(FormatLinkValue(l.value), l.routed ? platform::Tr("（経路）") : QString());
   }
   return lines.join('\n');
 }
 
 QString LinkTooltip(int a, int b, float value, bool routed) {
-  return QString("リンク %1 – %2\n値 %3\n%4")
+  return platform::Tr("リンク %1 – %2\n値 %3\n%4")
       .arg(a)
       .arg(b)
       .arg(FormatLinkValue(value),
-           routed ? QString("経路が使っています") : QString("経路は使っていません"));
+           routed ? platform::Tr("経路が使っています") : platform::Tr("経路は使っていません"));
 }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "platform/translation.h"
 #include "view/route_tree.h"
 
 namespace {
@@ -20,8 +21,8 @@ QString FirstErrorLine(const QByteArray& errorOutput) {
 
 QString InputError(const QString& program, const QByteArray& errorOutput) {
   const QString line = FirstErrorLine(errorOutput);
-  return line.isEmpty() ? QString("%1 が入力の誤りを報告しました").arg(program)
-                        : QString("%1 が入力の誤りを報告しました：%2").arg(program, line);
+  return line.isEmpty() ? platform::Tr("%1 が入力の誤りを報告しました").arg(program)
+                        : platform::Tr("%1 が入力の誤りを報告しました：%2").arg(program, line);
 }
 
 // Lines whose walk towards node 1 never gets there: the arcs of an improving cycle.
@@ -46,29 +47,29 @@ std::optional<QString> QosAnswer(const SolverRun& run) {
   const int routes = RouteLineCount(run.lines);
   QString text;
   if (run.verdict == data::RouteVerdict::NoSolution && LinesFormACycle(run.lines)) {
-    text = QString("qos の結論：改善し続ける閉路があり（リンク %1 本）、最良経路はありません")
+    text = platform::Tr("qos の結論：改善し続ける閉路があり（リンク %1 本）、最良経路はありません")
                .arg(routes);
   } else if (run.verdict == data::RouteVerdict::NoSolution) {
     const int unreachable = std::max(0, run.nodeCount - 1 - routes);
-    text = QString("qos の結論：経路 %1 本、ノード 1 から到達できないノード %2 個")
+    text = platform::Tr("qos の結論：経路 %1 本、ノード 1 から到達できないノード %2 個")
                .arg(routes)
                .arg(unreachable);
   } else {
-    text = QString("qos の結論：経路 %1 本、すべてのノードに到達").arg(routes);
+    text = platform::Tr("qos の結論：経路 %1 本、すべてのノードに到達").arg(routes);
   }
   if (const std::optional<QString> seed = ReportedSeed(run.errorOutput))
-    text += QString("（シード %1）").arg(*seed);
+    text += platform::Tr("（シード %1）").arg(*seed);
   return text;
 }
 
 std::optional<QString> SearchAnswer(const SolverRun& run) {
   if (run.exitCode == 2) return InputError("search", run.errorOutput);
   if (run.exitCode == 1)
-    return QString("search の結論：ノード %1 へはノード 1 から到達できません").arg(run.target);
+    return platform::Tr("search の結論：ノード %1 へはノード 1 から到達できません").arg(run.target);
   if (run.exitCode != 0) return std::nullopt;
   const int hops = RouteLineCount(run.lines);
-  if (hops == 0) return QString("search の結論：ノード %1 は始点です").arg(run.target);
-  return QString("search の結論：ノード %1 への経路 %2 ホップ").arg(run.target).arg(hops);
+  if (hops == 0) return platform::Tr("search の結論：ノード %1 は始点です").arg(run.target);
+  return platform::Tr("search の結論：ノード %1 への経路 %2 ホップ").arg(run.target).arg(hops);
 }
 
 }  // namespace

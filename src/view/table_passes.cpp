@@ -1,6 +1,6 @@
 #include "view/table_passes.h"
 
-#include "data/fixed_columns.h"
+#include "formats/fixed_columns.h"
 #include "data/table_bounds.h"
 
 void ClearRecords(NodeTable table, int nodeCount, int linkCount) {
@@ -18,14 +18,19 @@ void ClearRecords(NodeTable table, int nodeCount, int linkCount) {
   }
 }
 
-void LoadLinks(NodeTable table, const std::vector<data::GraphLink>& links) {
+int LoadLinks(NodeTable table, const std::vector<data::GraphLink>& links) {
+  int skipped = 0;
   for (const data::GraphLink& link : links) {
     // The far node is checked too: the paint draws a line to its record.
-    if (!data::FitsTable(link.nodeA, link.ordinal) || !IsNodeInTable(link.nodeB)) continue;
+    if (!data::FitsTable(link.nodeA, link.ordinal) || !IsNodeInTable(link.nodeB)) {
+      ++skipped;
+      continue;
+    }
     NodeRecord& r = table[link.nodeA];
     r.linkTo[link.ordinal] = link.nodeB;
-    r.linkValue[link.ordinal] = data::ToSingle(link.value);
+    r.linkValue[link.ordinal] = formats::ToSingle(link.value);
   }
+  return skipped;
 }
 
 void ClearNextHops(NodeTable table, int nodeCount, int linkCount) {

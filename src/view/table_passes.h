@@ -13,8 +13,9 @@
 // Every field of nodes 1 to nodeCount, slots 0 to linkCount, set to 0.
 void ClearRecords(NodeTable table, int nodeCount, int linkCount);
 
-// Line c sets slot c of linkTo and linkValue in the record of its first node.
-void LoadLinks(NodeTable table, const std::vector<data::GraphLink>& links);
+// Line c sets slot c of linkTo and linkValue in the record of its first node. Returns how many
+// lines did not fit and were skipped.
+int LoadLinks(NodeTable table, const std::vector<data::GraphLink>& links);
 
 // nextHop of nodes 1 to nodeCount, slots 0 to linkCount, set to 0.
 void ClearNextHops(NodeTable table, int nodeCount, int linkCount);

@@ -1,11 +1,13 @@
 #include "view/tarvik_view.h"
 
+#include "check/route_checking.h"
 #include "data/app_state.h"
 #include "data/graph_file.h"
 #include "data/route_file.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
-#include "platform/text_file.h"
+#include "formats/text_file.h"
+#include "platform/translation.h"
 #include "res/program_settings.h"
 #include "res/resource_ids.h"
 #include "view/dispatch_checks.h"
@@ -16,16 +18,32 @@
 #include "view/table_passes.h"
 
 using platform::MsgIcon;
-using platform::TextFile;
+using formats::TextFile;
 
 namespace {
 
 // The solver's latest run may have failed, been ended or still be going: the file it was to
 // write then holds an earlier answer, which is read all the same but not passed off as new.
-void NoteEarlierAnswer(const char* file, const char* solver) {
+// Shows the note and returns it; empty when there is none.
+QString NoteEarlierAnswer(const char* file, const char* solver) {
   const QString trouble = platform::LatestRunTrouble(solver);
-  if (trouble.isEmpty()) return;
-  platform::ShowInMessagePane(QString("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble));
+  if (trouble.isEmpty()) return {};
+  const QString note = platform::Tr("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble);
+  platform::ShowInMessagePane(note);
+  return note;
+}
+
+// The tables hold nodes up to 99 and 100 lines: what a larger graph file holds beyond them is
+// skipped, and the pane says how much, after the placement's earlier note if there is one.
+void NoteCutGraph(const QString& earlierNote, const std::string& file, int skippedLines,
+                  int unplacedNodes) {
+  if (skippedLines <= 0 && unplacedNodes <= 0) return;
+  const QString cut =
+      platform::Tr("%1 は表に入りきらないため一部を表示しません: 読み飛ばした行 %2、配置しないノード %3 個 (表はノード 99 まで、100 行まで)")
+          .arg(QString::fromStdString(file))
+          .arg(skippedLines)
+          .arg(unplacedNodes < 0 ? 0 : unplacedNodes);
+  platform::ShowInMessagePane(earlierNote.isEmpty() ? cut : earlierNote + "  " + cut);
 }
 
 }  // namespace
@@ -57,7 +75,7 @@ void CTarvikView::OnNodePlace() {
   const int nodeCount = m_nNodes = app.m_nNodeCount;
   const int linkCount = app.m_nLinkCount;
   ClearRecords(g_nodes, nodeCount, linkCount);
-  NoteEarlierAnswer(data::kRouteFile, res::kQosProgram.name);
+  const QString earlierNote = NoteEarlierAnswer(data::kRouteFile, res::kQosProgram.name);
   {
     TextFile route(data::kRouteFile, TextFile::Mode::Read);  // a missing file ends the command
     switch (data::ReadVerdict(route)) {
@@ -78,7 +96,8 @@ void CTarvikView::OnNodePlace() {
     platform::MessageBox("File Not Open", "File Errer", MsgIcon::None);
     return;
   }
-  LoadLinks(g_nodes, data::ReadGraphLinks(graph));
+  const int skippedLines = LoadLinks(g_nodes, data::ReadGraphLinks(graph));
+  NoteCutGraph(earlierNote, app.m_strGraphFile, skippedLines, nodeCount - LastNode(nodeCount));
   // Without nodes there is nothing to lay out (and the spacing would divide by zero); the
   // layout state and the flags stay as they are.
   if (nodeCount < 1) return;
@@ -152,7 +171,8 @@ void CTarvikView::OnPaint() {
   platform::DC* text = GetDC();
   m_pWndDC = GetDC();
   RecordTrails();
-  PaintNetwork(*text, *m_pWndDC, m_dcMem, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
+  PaintNetwork(g_nodes, *text, *m_pWndDC, m_dcMem, m_texts, m_nNodes, TheApp().m_nLinkCount,
+               m_bShowNodeInfo == 1);
   ReleaseDC(m_pWndDC);
   m_pWndDC = nullptr;
   ReleaseDC(text);
@@ -170,7 +190,7 @@ void CTarvikView::OnTimer(int id) {
 }
 
 void CTarvikView::AdvancePackets() {
-  StepAllPackets(m_nNodes, TheApp().m_nLinkCount);
+  StepAllPackets(g_nodes, m_nNodes, TheApp().m_nLinkCount);
   InvalidateRect(&m_rcClient, false);
 }
 

@@ -3,15 +3,21 @@
 #pragma once
 
 #include <QColor>
+#include <memory>
 #include <optional>
 
 #include "platform/device_context.h"
 #include "platform/env.h"
 #include "platform/rect.h"
 #include "platform/view_window.h"
+#include "view/network_painter.h"
 #include "view/network_export.h"
 #include "view/random15.h"
 #include "view/route_tree.h"
+
+namespace check {
+class RouteChecking;
+}
 
 class CTarvikView : public platform::View {
  public:
@@ -81,6 +87,13 @@ class CTarvikView : public platform::View {
   // A started program has ended: for a solver, the message pane says what it concluded.
   void OnProgramEnded(const platform::LaunchRecord& launch);
 
+  // Checking the solver's route.dat (view_check.cpp): now, in the background, with the report
+  // window opening on the result; or after every run, once asked for.
+  void CheckRoutes(bool openReport);
+  check::RouteChecking& Checking();
+  bool HasChecking() const { return m_checking != nullptr; }
+  const check::RouteChecking* CheckingIfAny() const { return m_checking.get(); }
+
  protected:
   void OnPaint() override;
   void OnTimer(int id) override;
@@ -102,6 +115,7 @@ class CTarvikView : public platform::View {
 
   // The one source of the layout's random numbers; the view lives for the whole run.
   Random15 m_random;
+  NodeTexts m_texts;
 
   int m_nEndedSubscription = 0;
   bool m_bPlaced = false;
@@ -112,4 +126,5 @@ class CTarvikView : public platform::View {
   RouteTree m_routes;
   QString m_routesStamp;
   TrailDots m_trails = TrailDots(kNodeTableSize);
+  std::unique_ptr<check::RouteChecking> m_checking;  // made when first asked for
 };

@@ -2,6 +2,8 @@
 // also answers that key while the view has the focus. Nothing here is in menu 128.
 #include <functional>
 
+#include "check/route_checking.h"
+#include "platform/translation.h"
 #include "view/tarvik_view.h"
 
 namespace {
@@ -49,6 +51,10 @@ const std::vector<ViewMenuRow>& MenuRows() {
       {"選択を解除", "Esc", [](View& v) { v.ClearSelection(); },
        [](View& v) { return v.Selection().has_value(); }, {}, {}},
       kSeparator,
+      {"経路を検査", nullptr, [](View& v) { v.CheckRoutes(true); }, {}, {}, {}},
+      {"実行後に経路を検査", nullptr, [](View& v) { v.Checking().SetAfterRuns(!v.Checking().AfterRuns()); },
+       {}, [](View& v) { return v.HasChecking() && v.Checking().AfterRuns(); }, {}},
+      kSeparator,
       ExportRow("表示中の画像を PNG で保存...", View::ExportKind::Png),
       ExportRow("ネットワークを SVG で保存...", View::ExportKind::Svg),
       ExportRow("経路を CSV で保存...", View::ExportKind::Csv),
@@ -67,7 +73,7 @@ std::vector<platform::ViewAction> CTarvikView::Actions() {
       continue;
     }
     platform::ViewAction a;
-    a.text = QString::fromUtf8(row.label ? row.label(*this) : row.text);
+    a.text = platform::Tr(row.label ? row.label(*this) : row.text);
     if (row.key) a.key = QKeySequence(QString::fromLatin1(row.key));
     a.run = [this, run = row.run] { run(*this); };
     a.enabled = !row.enabled || row.enabled(*this);

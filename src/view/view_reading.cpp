@@ -9,7 +9,8 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
-#include "platform/text_file.h"
+#include "formats/text_file.h"
+#include "platform/translation.h"
 #include "view/network_painter.h"
 #include "view/node_hover.h"
 #include "view/node_table.h"
@@ -38,8 +39,8 @@ QPointF CentreOf(int node) {
 bool TargetMode() { return TheApp().m_bTargetMode == 1; }
 
 std::optional<double> ProblemIdentity() {
-  platform::TextFile file;
-  if (!file.Open(data::kConditionFile, platform::TextFile::Mode::Read)) return std::nullopt;
+  formats::TextFile file;
+  if (!file.Open(data::kConditionFile, formats::TextFile::Mode::Read)) return std::nullopt;
   return IdentityOf(data::ReadConditionFile(file).operatorCode);
 }
 
@@ -51,8 +52,8 @@ const RouteTree& CTarvikView::Routes() {
                                                 platform::FileStamp(data::kConditionFile));
   if (stamp == m_routesStamp) return m_routes;
   m_routesStamp = stamp;
-  platform::TextFile file;
-  m_routes = file.Open(name, platform::TextFile::Mode::Read)
+  formats::TextFile file;
+  m_routes = file.Open(name, formats::TextFile::Mode::Read)
                  ? BuildRouteTree(data::ReadRouteLines(file, false), ProblemIdentity())
                  : RouteTree{};
   return m_routes;
@@ -106,13 +107,13 @@ void CTarvikView::Select(int node) {
   const NodeRoute& r = *m_selection;
   if (!r.Reachable())
     platform::ShowInMessagePane(TargetMode()
-                                    ? QString("ノード %1 は特定経路探索の経路上にありません").arg(node)
-                                    : QString("ノード %1 へはノード 1 から到達できません").arg(node));
+                                    ? platform::Tr("ノード %1 は特定経路探索の経路上にありません").arg(node)
+                                    : platform::Tr("ノード %1 へはノード 1 から到達できません").arg(node));
   else
     platform::ShowInMessagePane(
-        QString("ノード %1 への経路 %2：値 %3、%4 ホップ")
+        platform::Tr("ノード %1 への経路 %2：値 %3、%4 ホップ")
             .arg(node)
-            .arg(FormatPath(r.path), r.value ? FormatRouteValue(*r.value) : QString("不明"))
+            .arg(FormatPath(r.path), r.value ? FormatRouteValue(*r.value) : platform::Tr("不明"))
             .arg(r.Hops()));
 }
 
@@ -156,7 +157,7 @@ void CTarvikView::RecordTrails() {
 bool CTarvikView::Export(ExportKind kind, const QString& path, QString* error) {
   if (kind == ExportKind::Png) return SavePng(path, PresentedImage(), error);
   if (!m_bPlaced) {
-    *error = "ノードがまだ配置されていません";
+    *error = platform::Tr("ノードがまだ配置されていません");
     return false;
   }
   const int linkCount = TheApp().m_nLinkCount;
@@ -191,9 +192,9 @@ void CTarvikView::ExportWithDialog(ExportKind kind) {
   if (!path) return;
   QString error;
   if (Export(kind, *path, &error))
-    platform::ShowInMessagePane(QString("%1 に保存しました").arg(*path));
+    platform::ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
   else
-    platform::MessageBox(QString("%1 に保存できませんでした。\n%2").arg(*path, error), "エラー",
+    platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error), "エラー",
                          platform::MsgIcon::Exclamation);
 }
 
@@ -209,17 +210,17 @@ void CTarvikView::OnProgramEnded(const platform::LaunchRecord& launch) {
   run.target = launch.args.value(0);
   run.exitCode = launch.exitCode;
   run.errorOutput = launch.errorOutput;
-  platform::TextFile file;
+  formats::TextFile file;
   if (file.Open(folder + (search ? data::kPathFile : data::kRouteFile),
-                platform::TextFile::Mode::Read)) {
+                formats::TextFile::Mode::Read)) {
     if (qos) run.verdict = data::ReadVerdict(file);
     file.Close();
     if (file.Open(folder + (search ? data::kPathFile : data::kRouteFile),
-                  platform::TextFile::Mode::Read))
+                  formats::TextFile::Mode::Read))
       run.lines = data::ReadRouteLines(file, run.verdict != data::RouteVerdict::None);
   }
-  platform::TextFile condition;
-  if (condition.Open(folder + data::kConditionFile, platform::TextFile::Mode::Read))
+  formats::TextFile condition;
+  if (condition.Open(folder + data::kConditionFile, formats::TextFile::Mode::Read))
     run.nodeCount = data::ReadConditionFile(condition).nodeCount;
   if (const std::optional<QString> answer = SolverAnswer(run)) platform::ShowInMessagePane(*answer);
 }

@@ -162,7 +162,7 @@ TEST(Experiment, TheLatestRunGivesTheAnswerAndAFailedRunIsNotPassedOffAsNew) {
   const QJsonObject failed = ws.Dump("failed.json");
   EXPECT_EQ(failed["launched"].toArray().at(2)["exitCode"].toInt(), 4);
   EXPECT_EQ(failed["status"].toString(),
-            "route.dat は最後の実行の結果ではありません (qos.exe は終了コード 4 で終了しました)");
+            "route.dat は最後の実行の結果ではありません (qos は終了コード 4 で終了しました)");
 }
 
 }  // namespace

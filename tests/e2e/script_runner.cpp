@@ -29,6 +29,7 @@ ProgramRun ScriptWorkspace::Run(const QStringList& args, const QStringList& env)
   p.setWorkingDirectory(dir_.path());
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
   e.insert("XDG_CONFIG_HOME", Path("profile"));
+  e.remove("KESTRANE_LANG");  // the language is the test's choice, not the caller's
   for (const QString& kv : env) e.insert(kv.section('=', 0, 0), kv.section('=', 1));
   p.setProcessEnvironment(e);
   p.start(BuiltProgram("kestrane"), args);

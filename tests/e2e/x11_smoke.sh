@@ -41,5 +41,20 @@ echo "colours: $colours, pixels changed by the menu: $changed"
 [[ ${SMOKE_SHOT:-} ]] && cp "$work/menu.png" "$SMOKE_SHOT"
 (( colours > 8 )) || { echo "the screen looks blank"; exit 1; }
 (( ${changed%%[!0-9]*} > 100 )) || { echo "the menu did not open"; exit 1; }
+# The lock panes follow the X server's notices: Caps Lock on shows its pane's text, off hides it.
+xdotool key --window "$win" Escape
+sleep 0.3
+import -window root -crop 1280x40+0+984 "$work/locks-off.png"
+xdotool key Caps_Lock
+sleep 0.5
+import -window root -crop 1280x40+0+984 "$work/locks-on.png"
+xdotool key Caps_Lock
+sleep 0.5
+import -window root -crop 1280x40+0+984 "$work/locks-off-again.png"
+lit=$(compare -metric AE "$work/locks-off.png" "$work/locks-on.png" null: 2>&1 || true)
+back=$(compare -metric AE "$work/locks-off.png" "$work/locks-off-again.png" null: 2>&1 || true)
+echo "status bar pixels changed by Caps Lock on: $lit, left changed after it went off: $back"
+(( ${lit%%[!0-9]*} > 20 )) || { echo "the Caps Lock pane did not light up"; exit 1; }
+(( ${back%%[!0-9]*} == 0 )) || { echo "the Caps Lock pane stayed lit"; exit 1; }
 kill -0 "$app_pid" || { echo "the program ended early"; cat "$work/app.log"; exit 1; }
 echo "x11 smoke: ok"

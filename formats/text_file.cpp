@@ -1,0 +1,175 @@
+#include "formats/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "formats/posix_file.h"
+
+namespace formats {
+namespace {
+
+constexpr const char* kNotRegular = "not a regular file";
+constexpr const char* kTooLarge = "file too large";
+constexpr const char* kLineTooLong = "line too long";
+
+bool IsRegular(int fd, struct stat* st, std::string* reason) {
+  if (::fstat(fd, st) != 0) {
+    *reason = std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(st->st_mode)) {
+    *reason = S_ISDIR(st->st_mode) ? std::strerror(EISDIR) : kNotRegular;
+    return false;
+  }
+  return true;
+}
+
+bool LinesWithinBound(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end - start > kMaxLineBytes) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+FileException::FileException(std::string fileName, std::string reason)
+    : std::runtime_error(fileName + ": " + reason),
+      fileName_(std::move(fileName)),
+      reason_(std::move(reason)) {}
+
+int OpenRegularFile(const std::string& fileName, std::string* reason) {
+  FileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) {
+    *reason = std::strerror(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (!IsRegular(fd.get(), &st, reason)) return -1;
+  return fd.release();
+}
+
+TextFile::TextFile(const std::string& fileName, Mode mode) {
+  if (!Open(fileName, mode)) throw FileException(fileName, error_);
+}
+
+TextFile::~TextFile() { Close(); }
+
+bool TextFile::Open(const std::string& fileName, Mode mode) {
+  Close();
+  error_.clear();
+  return mode == Mode::Read ? OpenForReading(fileName) : OpenForWriting(fileName);
+}
+
+bool TextFile::OpenForReading(const std::string& fileName) {
+  FileDescriptor fd(OpenRegularFile(fileName, &error_));
+  if (fd.get() < 0) return false;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) {
+    error_ = std::strerror(errno);
+    return false;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
+    error_ = kTooLarge;
+    return false;
+  }
+  std::string text;
+  if (!ReadToEnd(fd.get(), static_cast<std::size_t>(st.st_size), kMaxFileBytes, &text, &error_))
+    return false;
+  // The line end's CR counts as part of the line here: the bound is on what was stored.
+  if (!LinesWithinBound(text)) {
+    error_ = kLineTooLong;
+    return false;
+  }
+  data_ = std::move(text);
+  pos_ = 0;
+  reading_ = true;
+  return true;
+}
+
+bool TextFile::OpenForWriting(const std::string& fileName) {
+  // Without blocking: a FIFO with no reader fails at once instead of hanging.
+  FileDescriptor fd(::open(fileName.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
+  if (fd.get() < 0) {
+    error_ = std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  if (!IsRegular(fd.get(), &st, &error_)) return false;
+  // Binary writes: what is written stays byte for byte what the caller gave. The file is
+  // emptied only now that it is known to be a regular file.
+  if (::ftruncate(fd.get(), 0) != 0) {
+    error_ = std::strerror(errno);
+    return false;
+  }
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  out_ = ::fdopen(fd.get(), "wb");
+  if (!out_) {
+    error_ = std::strerror(errno);
+    return false;
+  }
+  fd.release();
+  return true;
+}
+
+bool TextFile::ReadString(std::string& line) {
+  line.clear();
+  if (!reading_ || pos_ >= data_.size()) return false;
+  std::size_t end = data_.find('\n', pos_);
+  const std::size_t next = end == std::string::npos ? data_.size() : end + 1;
+  if (end == std::string::npos) end = data_.size();
+  line.assign(data_, pos_, end - pos_);
+  pos_ = next;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+bool TextFile::WriteString(std::string_view text) {
+  if (!out_) return false;
+  return std::fwrite(text.data(), 1, text.size(), out_) == text.size();
+}
+
+bool TextFile::Close() {
+  data_.clear();
+  data_.shrink_to_fit();
+  pos_ = 0;
+  reading_ = false;
+  if (!out_) return true;
+  const bool ok = std::fclose(out_) == 0;
+  out_ = nullptr;
+  return ok;
+}
+
+bool ReadToEnd(int fd, std::size_t sizeHint, std::size_t limit, std::string* out,
+               std::string* reason) {
+  out->clear();
+  out->reserve(sizeHint < limit ? sizeHint : limit);
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *reason = std::strerror(errno);
+      return false;
+    }
+    if (n == 0) return true;
+    if (out->size() + static_cast<std::size_t>(n) > limit) {
+      *reason = kTooLarge;
+      return false;
+    }
+    out->append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace formats

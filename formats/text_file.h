@@ -1,0 +1,70 @@
+// Line-oriented text files in the process's current directory, opened the two ways the
+// program needs: a constructor that throws FileException when the file cannot be opened (the
+// command router reports it), and a default constructor followed by Open() that returns false.
+//
+// Only a regular file of bounded size is read, and it is read whole when it is opened: a
+// folder, a FIFO, a device, a file over kMaxFileBytes, a line over kMaxLineBytes or a read
+// error make a file that cannot be opened, so a reader never meets half a file.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace formats {
+
+inline constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+
+class FileException : public std::runtime_error {
+ public:
+  FileException(std::string fileName, std::string reason);
+  const std::string& FileName() const { return fileName_; }
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string fileName_;
+  std::string reason_;
+};
+
+// Opens `fileName` for reading without blocking (a FIFO or a device would) and only when it
+// is a regular file; the descriptor, or -1 with the reason in `reason`.
+int OpenRegularFile(const std::string& fileName, std::string* reason);
+
+class TextFile {
+ public:
+  enum class Mode { Read, CreateWrite };
+
+  TextFile() = default;
+  // Throws FileException when the file cannot be opened.
+  TextFile(const std::string& fileName, Mode mode);
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  bool Open(const std::string& fileName, Mode mode);
+  bool IsOpen() const { return reading_ || out_ != nullptr; }
+  // Why the last Open() failed.
+  const std::string& Error() const { return error_; }
+  // Next line without its line end; CR LF and a bare LF read alike. False at the end of the
+  // file when nothing was left to read, so a last line without a line end still counts.
+  bool ReadString(std::string& line);
+  // Writes the text as it stands; false when the write failed.
+  bool WriteString(std::string_view text);
+  // Closes the file; false when buffered data could not be written.
+  bool Close();
+
+ private:
+  bool OpenForReading(const std::string& fileName);
+  bool OpenForWriting(const std::string& fileName);
+
+  std::FILE* out_ = nullptr;
+  bool reading_ = false;
+  std::string data_;
+  std::size_t pos_ = 0;
+  std::string error_;
+};
+
+}  // namespace formats

@@ -1,0 +1,146 @@
+#include "formats/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "formats/test_files.h"
+
+namespace formats {
+namespace {
+
+std::vector<std::string> AllLines(TextFile& file) {
+  std::vector<std::string> lines;
+  for (std::string line; file.ReadString(line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(TextFile, ThrowingOpenOfAMissingFileNamesIt) {
+  formats::testing::TempDir dir;
+  const std::string name = dir.Path("route.dat");
+  try {
+    TextFile file(name, TextFile::Mode::Read);
+    FAIL() << "no exception";
+  } catch (const FileException& e) {
+    EXPECT_EQ(e.FileName(), name);
+    EXPECT_FALSE(e.Reason().empty());
+  }
+}
+
+TEST(TextFile, OpenOfAMissingFileReturnsFalse) {
+  formats::testing::TempDir dir;
+  TextFile file;
+  EXPECT_FALSE(file.Open(dir.Path("graph.dat"), TextFile::Mode::Read));
+  EXPECT_FALSE(file.IsOpen());
+  std::string line = "stale";
+  EXPECT_FALSE(file.ReadString(line));
+  EXPECT_FALSE(file.Open(dir.Path("missing/condition.dat"), TextFile::Mode::CreateWrite));
+}
+
+TEST(TextFile, ReadsLinesWithoutTheirEnds) {
+  formats::testing::TempDir dir;
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"empty file", "", {}},
+      {"CR LF", "a\r\nbc\r\n", {"a", "bc"}},
+      {"LF", "a\nbc\n", {"a", "bc"}},
+      {"mixed", "a\r\nbc\n", {"a", "bc"}},
+      {"last line without a line end", "a\r\nbc", {"a", "bc"}},
+      {"single line without a line end", "False", {"False"}},
+      {"empty lines", "\r\n\n", {"", ""}},
+      {"trailing blank kept", "False \r\n", {"False "}},
+      {"CR inside a line kept", "a\rb\n", {"a\rb"}},
+      {"only one CR taken off", "a\r\r\n", {"a\r"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TextFile file(dir.Write("t.dat", row.bytes), TextFile::Mode::Read);
+    EXPECT_EQ(AllLines(file), row.lines);
+  }
+}
+
+TEST(TextFile, CreateWriteTruncatesAndWritesBytesAsGiven) {
+  formats::testing::TempDir dir;
+  const std::string name = dir.Write("condition.dat", "old content that is longer\r\n");
+  {
+    TextFile file(name, TextFile::Mode::CreateWrite);
+    EXPECT_TRUE(file.WriteString("0010 0015 1 1 2"));
+    EXPECT_TRUE(file.Close());
+    EXPECT_TRUE(file.Close());  // closing twice is harmless
+  }
+  EXPECT_EQ(dir.Read("condition.dat"), "0010 0015 1 1 2");
+}
+
+// Everything that is not a regular file of bounded size, with bounded lines, that reads
+// without error: each is a file that cannot be opened, whichever way it is opened, and
+// opening it never blocks.
+TEST(TextFile, OnlyARegularFileWithinTheBoundsThatReadsWithoutErrorOpens) {
+  formats::testing::TempDir dir;
+  const std::string longLine(kMaxLineBytes + 1, 'x');
+  struct Row {
+    const char* name;
+    std::function<std::string()> make;  // returns the file's name
+  } rows[] = {
+      {"a folder", [&] {
+         std::filesystem::create_directory(dir.Path("folder.dat"));
+         return dir.Path("folder.dat");
+       }},
+      {"a FIFO with no writer", [&] {
+         EXPECT_EQ(::mkfifo(dir.Path("fifo.dat").c_str(), 0600), 0);
+         return dir.Path("fifo.dat");
+       }},
+      {"a link to an endless device", [&] {
+         std::filesystem::create_symlink("/dev/zero", dir.Path("zero.dat"));
+         return dir.Path("zero.dat");
+       }},
+      {"a file over the size bound", [&] {
+         const std::string name = dir.Write("huge.dat", "");
+         std::filesystem::resize_file(name, kMaxFileBytes + 1);  // sparse: costs no disk
+         return name;
+       }},
+      {"a line over the line bound", [&] { return dir.Write("long.dat", "1\n" + longLine + "\n"); }},
+      {"a read error", [] { return std::string("/proc/self/mem"); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string name = row.make();
+    TextFile file;
+    EXPECT_FALSE(file.Open(name, TextFile::Mode::Read));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.Error().empty());
+    try {
+      TextFile thrown(name, TextFile::Mode::Read);
+      ADD_FAILURE() << "no exception";
+    } catch (const FileException& e) {
+      EXPECT_EQ(e.FileName(), name);
+    }
+  }
+}
+
+TEST(TextFile, ALineAtTheBoundStillReads) {
+  formats::testing::TempDir dir;
+  const std::string line(kMaxLineBytes, 'x');
+  TextFile file(dir.Write("t.dat", line + "\n"), TextFile::Mode::Read);
+  EXPECT_EQ(AllLines(file), std::vector<std::string>{line});
+}
+
+TEST(TextFile, WritingToWhatIsNotARegularFileFailsAtOnceAndEmptiesNothing) {
+  formats::testing::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.Path("fifo.dat").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.Path("folder.dat"));
+  for (const char* name : {"fifo.dat", "folder.dat"}) {
+    SCOPED_TRACE(name);
+    TextFile file;
+    EXPECT_FALSE(file.Open(dir.Path(name), TextFile::Mode::CreateWrite));
+  }
+}
+
+}  // namespace
+}  // namespace formats

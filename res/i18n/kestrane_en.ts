@@ -1,0 +1,867 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Kestrane</name>
+    <message>
+        <source>QoS 経路探索</source>
+        <translation>QoS routing</translation>
+    </message>
+    <message>
+        <source>QoS.exe 製作日記</source>
+        <translation>QoS.exe diary</translation>
+    </message>
+    <message>
+        <source>Qt 6 / Linux 版</source>
+        <translation>Qt 6 / Linux</translation>
+    </message>
+    <message>
+        <source>フロントエンド</source>
+        <translation>Front end</translation>
+    </message>
+    <message>
+        <source>ｱﾌﾟﾘｹｰｼｮﾝの終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>ｽﾃｰﾀｽ ﾊﾞｰ(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>リフレッシュ(&amp;R)</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>ノード情報表示(&amp;J)</source>
+        <translation>Node Labels (&amp;J)</translation>
+    </message>
+    <message>
+        <source>解像度(&amp;D)</source>
+        <translation>&amp;Display Size</translation>
+    </message>
+    <message>
+        <source>経路探索(&amp;R)</source>
+        <translation>&amp;Route Search</translation>
+    </message>
+    <message>
+        <source>特定経路探索(&amp;S)</source>
+        <translation>&amp;Single Target Search</translation>
+    </message>
+    <message>
+        <source>送信(&amp;S)</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>停止(&amp;T)</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>実行(&amp;R)</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>ノード配置、再配置(&amp;N)</source>
+        <translation>Place &amp;Nodes</translation>
+    </message>
+    <message>
+        <source>パケット(&amp;P)</source>
+        <translation>&amp;Packet</translation>
+    </message>
+    <message>
+        <source>ノード情報(&amp;J)</source>
+        <translation>Node Info (&amp;J)</translation>
+    </message>
+    <message>
+        <source>解法状況(&amp;C)</source>
+        <translation>Solve &amp;Conditions</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>元　　　　先　　　　　　重み</source>
+        <translation>From        To            Weight</translation>
+    </message>
+    <message>
+        <source>グラフファイル</source>
+        <translation>Graph file</translation>
+    </message>
+    <message>
+        <source>ルートファイル</source>
+        <translation>Route file</translation>
+    </message>
+    <message>
+        <source>ノード情報</source>
+        <translation>Node Information</translation>
+    </message>
+    <message>
+        <source>自動生成された graph.dat を使用する (Default)</source>
+        <translation>Use a generated graph.dat (Default)</translation>
+    </message>
+    <message>
+        <source>特定のデータファイルを使用する</source>
+        <translation>Use a data file of your own</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>－</source>
+        <translation>－</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <source>０ ～ １</source>
+        <translation>0 to 1</translation>
+    </message>
+    <message>
+        <source>１ ～ 無限大</source>
+        <translation>1 to inf.</translation>
+    </message>
+    <message>
+        <source>０ ～ 無限大</source>
+        <translation>0 to inf.</translation>
+    </message>
+    <message>
+        <source>最大化問題</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>最小化問題</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>読み込み</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>経路探索で使用するグラフファイルを選択して下さい</source>
+        <translation>Choose the graph file for the route search</translation>
+    </message>
+    <message>
+        <source>データファイルの指定</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>使用ファイル</source>
+        <translation>File used</translation>
+    </message>
+    <message>
+        <source>contition.dat の作成です。それぞれ入力してください。</source>
+        <translation>Writing condition.dat: enter each value.</translation>
+    </message>
+    <message>
+        <source>ノードの数　 ：　３　～　５０</source>
+        <translation>Nodes:  3 to 50</translation>
+    </message>
+    <message>
+        <source>リンクの数　：　３　～　１００</source>
+        <translation>Links:  3 to 100</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>リンクの QoS値の範囲</source>
+        <translation>Range of the links' QoS values</translation>
+    </message>
+    <message>
+        <source>問題形式</source>
+        <translation>Objective</translation>
+    </message>
+    <message>
+        <source>経路探索用ファイル設定及び実行</source>
+        <translation>Route Search: Files and Run</translation>
+    </message>
+    <message>
+        <source>現在の実行状態です</source>
+        <translation>The current problem</translation>
+    </message>
+    <message>
+        <source>・使用しているグラフファイル</source>
+        <translation>· Graph file in use</translation>
+    </message>
+    <message>
+        <source>・ノード数</source>
+        <translation>· Nodes</translation>
+    </message>
+    <message>
+        <source>・リンク数</source>
+        <translation>· Links</translation>
+    </message>
+    <message>
+        <source>・符号</source>
+        <translation>· Operator</translation>
+    </message>
+    <message>
+        <source>・リンクの QoS値の範囲</source>
+        <translation>· Range of link values</translation>
+    </message>
+    <message>
+        <source>・問題形式</source>
+        <translation>· Objective</translation>
+    </message>
+    <message>
+        <source>・使用アルゴリズム</source>
+        <translation>· Algorithm</translation>
+    </message>
+    <message>
+        <source>実行状態</source>
+        <translation>Solve Conditions</translation>
+    </message>
+    <message>
+        <source>初期情報の設定</source>
+        <translation>Set up the initial information</translation>
+    </message>
+    <message>
+        <source>経路探索のデータファイル選択、実行</source>
+        <translation>Choose the data file of the route search and run it</translation>
+    </message>
+    <message>
+        <source>特定の目標への経路探索</source>
+        <translation>Search the route to one target node</translation>
+    </message>
+    <message>
+        <source>パケットの送信</source>
+        <translation>Send the packets</translation>
+    </message>
+    <message>
+        <source>パケットの停止</source>
+        <translation>Stop the packets</translation>
+    </message>
+    <message>
+        <source>ノードの配置</source>
+        <translation>Place the nodes</translation>
+    </message>
+    <message>
+        <source>ノードの配置、再配置</source>
+        <translation>Place the nodes, or place them again</translation>
+    </message>
+    <message>
+        <source>パケットのパスの再描画</source>
+        <translation>Redraw the packets' paths</translation>
+    </message>
+    <message>
+        <source>ﾚﾃﾞｨ</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示
+ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>Show the program's information, version and copyright
+About</translation>
+    </message>
+    <message>
+        <source>ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示
+終了</source>
+        <translation>Quit the application; prompts to save documents
+Exit</translation>
+    </message>
+    <message>
+        <source>上書</source>
+        <translation>OVR</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>ｶﾅ</source>
+        <translation>KANA</translation>
+    </message>
+    <message>
+        <source>ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示
+ｽﾃｰﾀｽ ﾊﾞｰの表示切り替え</source>
+        <translation>Show or hide the status bar
+Toggle Status Bar</translation>
+    </message>
+    <message>
+        <source>ｳｨﾝﾄﾞｳのｻｲｽﾞを変更</source>
+        <translation>Change the window size</translation>
+    </message>
+    <message>
+        <source>ｳｨﾝﾄﾞｳの位置を変更</source>
+        <translation>Change the window position</translation>
+    </message>
+    <message>
+        <source>ｳｨﾝﾄﾞｳを最小化する</source>
+        <translation>Reduce the window to an icon</translation>
+    </message>
+    <message>
+        <source>ｳｨﾝﾄﾞｳを最大化する</source>
+        <translation>Enlarge the window to full size</translation>
+    </message>
+    <message>
+        <source>次のｳｨﾝﾄﾞｳに切り替える</source>
+        <translation>Switch to the next window</translation>
+    </message>
+    <message>
+        <source>前のｳｨﾝﾄﾞｳに切り替える</source>
+        <translation>Switch to the previous window</translation>
+    </message>
+    <message>
+        <source>作業中のｳｨﾝﾄﾞｳを閉じ、変更したﾌｧｲﾙの保存を指示</source>
+        <translation>Close the active window; prompts to save changed documents</translation>
+    </message>
+    <message>
+        <source>ｳｨﾝﾄﾞｳを通常のｻｲｽﾞに戻す</source>
+        <translation>Restore the window to normal size</translation>
+    </message>
+    <message>
+        <source>ｱﾌﾟﾘｹｰｼｮﾝの切り替え</source>
+        <translation>Activate the task list</translation>
+    </message>
+    <message>
+        <source>全経路探索に戻す</source>
+        <translation>Back to all routes</translation>
+    </message>
+    <message>
+        <source>目的ノード番号を入力して下さい</source>
+        <translation>Enter the target node number</translation>
+    </message>
+    <message>
+        <source>1番目から</source>
+        <translation>Node 1 to</translation>
+    </message>
+    <message>
+        <source>番目のノードまでの経路探索</source>
+        <translation>: search its route</translation>
+    </message>
+    <message>
+        <source>目的ノード番号 ：</source>
+        <translation>Target node:</translation>
+    </message>
+    <message>
+        <source>2   ～ </source>
+        <translation>2   to </translation>
+    </message>
+    <message>
+        <source>特定経路探索</source>
+        <translation>Single Target Search</translation>
+    </message>
+    <message>
+        <source>ファイル名が指定されていないため、開くことができません。</source>
+        <translation>No file name was given, so no file can be opened.</translation>
+    </message>
+    <message>
+        <source>%1 が見つからないか、開くことができません。</source>
+        <translation>%1 was not found or cannot be opened.</translation>
+    </message>
+    <message>
+        <source>操作を続けられませんでした。%1</source>
+        <translation>The operation could not go on. %1</translation>
+    </message>
+    <message>
+        <source>メモリが不足しています。</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <source>%1 が見つかりません</source>
+        <translation>%1 was not found</translation>
+    </message>
+    <message>
+        <source>%1 を起動できません: %2</source>
+        <translation>Cannot start %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 の前の実行を終了しました</source>
+        <translation>ended the earlier run of %1</translation>
+    </message>
+    <message>
+        <source>%1 はシグナル %2 で終了しました</source>
+        <translation>%1 was ended by signal %2</translation>
+    </message>
+    <message>
+        <source>%1 の終わり方がわかりません</source>
+        <translation>how %1 ended is not known</translation>
+    </message>
+    <message>
+        <source>%1 は終了コード %2 で終了しました</source>
+        <translation>%1 ended with exit code %2</translation>
+    </message>
+    <message>
+        <source>%1 を起動できませんでした</source>
+        <translation>%1 could not be started</translation>
+    </message>
+    <message>
+        <source>%1 はまだ実行中です</source>
+        <translation>%1 is still running</translation>
+    </message>
+    <message>
+        <source>Kestrane ： 特定経路探索モード</source>
+        <translation>Kestrane: single target search</translation>
+    </message>
+    <message>
+        <source>使用するファイルを指定して下さい</source>
+        <translation>Choose the file to use</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>[＋]：経路長問題</source>
+        <translation>[＋]: path length</translation>
+    </message>
+    <message>
+        <source>[×]：信頼度問題</source>
+        <translation>[×]: reliability</translation>
+    </message>
+    <message>
+        <source>[－]：欠損数問題</source>
+        <translation>[－]: loss count</translation>
+    </message>
+    <message>
+        <source>[÷]：欠損度問題</source>
+        <translation>[÷]: loss degree</translation>
+    </message>
+    <message>
+        <source>０　～　１</source>
+        <translation>0 to 1</translation>
+    </message>
+    <message>
+        <source>１　～　無限大</source>
+        <translation>1 to infinity</translation>
+    </message>
+    <message>
+        <source>０　～　無限大</source>
+        <translation>0 to infinity</translation>
+    </message>
+    <message>
+        <source>拡張 Dijkstra</source>
+        <translation>Extended Dijkstra</translation>
+    </message>
+    <message>
+        <source>拡張 Bellman-Ford</source>
+        <translation>Ext. Bellman-Ford</translation>
+    </message>
+    <message>
+        <source>%1 個</source>
+        <translation>%1 nodes</translation>
+    </message>
+    <message>
+        <source>%1 本</source>
+        <translation>%1 links</translation>
+    </message>
+    <message>
+        <source>2 以上の値を入力して下さい。</source>
+        <translation>Enter a value of 2 or more.</translation>
+    </message>
+    <message>
+        <source>解がありません</source>
+        <translation>There is no solution</translation>
+    </message>
+    <message>
+        <source>「ノードの配置・再配置」を行ってください</source>
+        <translation>Place the nodes first (Place Nodes)</translation>
+    </message>
+    <message>
+        <source>ノード情報が不適切です</source>
+        <translation>The node information is not valid</translation>
+    </message>
+    <message>
+        <source>まず、ノード情報の設定から行ってください</source>
+        <translation>First set up the node information (Route Search)</translation>
+    </message>
+    <message>
+        <source>未設定</source>
+        <translation>Not set up</translation>
+    </message>
+    <message>
+        <source>ノード %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
+        <source>経路の始点です</source>
+        <translation>The start of every route</translation>
+    </message>
+    <message>
+        <source>経路 %1（%2 ホップ）</source>
+        <translation>Route %1 (%2 hops)</translation>
+    </message>
+    <message>
+        <source>ノード 1 からの最良値 %1</source>
+        <translation>Best value from node 1: %1</translation>
+    </message>
+    <message>
+        <source>特定経路探索の経路上にありません</source>
+        <translation>Not on the single target route</translation>
+    </message>
+    <message>
+        <source>ノード 1 から到達できません</source>
+        <translation>Cannot be reached from node 1</translation>
+    </message>
+    <message>
+        <source>リンクはありません</source>
+        <translation>No links</translation>
+    </message>
+    <message>
+        <source>リンク</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>  %1 – %2  値 %3%4</source>
+        <translation>  %1 – %2  value %3%4</translation>
+    </message>
+    <message>
+        <source>（経路）</source>
+        <translation> (route)</translation>
+    </message>
+    <message>
+        <source>リンク %1 – %2
+値 %3
+%4</source>
+        <translation>Link %1 – %2
+Value %3
+%4</translation>
+    </message>
+    <message>
+        <source>経路が使っています</source>
+        <translation>Used by the routes</translation>
+    </message>
+    <message>
+        <source>経路は使っていません</source>
+        <translation>Not used by the routes</translation>
+    </message>
+    <message>
+        <source> → </source>
+        <translation> → </translation>
+    </message>
+    <message>
+        <source>%1 が入力の誤りを報告しました</source>
+        <translation>%1 reported an input error</translation>
+    </message>
+    <message>
+        <source>%1 が入力の誤りを報告しました：%2</source>
+        <translation>%1 reported an input error: %2</translation>
+    </message>
+    <message>
+        <source>qos の結論：改善し続ける閉路があり（リンク %1 本）、最良経路はありません</source>
+        <translation>qos: a cycle keeps improving the paths (%1 links), so there is no best path</translation>
+    </message>
+    <message>
+        <source>qos の結論：経路 %1 本、ノード 1 から到達できないノード %2 個</source>
+        <translation>qos: %1 routes; %2 nodes cannot be reached from node 1</translation>
+    </message>
+    <message>
+        <source>qos の結論：経路 %1 本、すべてのノードに到達</source>
+        <translation>qos: %1 routes, every node reached</translation>
+    </message>
+    <message>
+        <source>（シード %1）</source>
+        <translation> (seed %1)</translation>
+    </message>
+    <message>
+        <source>search の結論：ノード %1 へはノード 1 から到達できません</source>
+        <translation>search: node %1 cannot be reached from node 1</translation>
+    </message>
+    <message>
+        <source>search の結論：ノード %1 は始点です</source>
+        <translation>search: node %1 is the start</translation>
+    </message>
+    <message>
+        <source>search の結論：ノード %1 への経路 %2 ホップ</source>
+        <translation>search: the route to node %1 has %2 hops</translation>
+    </message>
+    <message>
+        <source>%1 は表に入りきらないため一部を表示しません: 読み飛ばした行 %2、配置しないノード %3 個 (表はノード 99 まで、100 行まで)</source>
+        <translation>%1 does not fit the tables, so part of it is not shown: %2 lines skipped, %3 nodes not placed (the tables hold nodes up to 99 and 100 lines)</translation>
+    </message>
+    <message>
+        <source>%1 は最後の実行の結果ではありません (%2)</source>
+        <translation>%1 is not the result of the latest run (%2)</translation>
+    </message>
+    <message>
+        <source>ノードとリンクの数が不適切です</source>
+        <translation>The numbers of nodes and links are not valid</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>1 コマ進める</source>
+        <translation>Step One Frame</translation>
+    </message>
+    <message>
+        <source>速度 ×¼</source>
+        <translation>Speed ×¼</translation>
+    </message>
+    <message>
+        <source>速度 ×½</source>
+        <translation>Speed ×½</translation>
+    </message>
+    <message>
+        <source>速度 ×1</source>
+        <translation>Speed ×1</translation>
+    </message>
+    <message>
+        <source>速度 ×2</source>
+        <translation>Speed ×2</translation>
+    </message>
+    <message>
+        <source>速度 ×4</source>
+        <translation>Speed ×4</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>等倍で表示</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>選択を解除</source>
+        <translation>Clear Selection</translation>
+    </message>
+    <message>
+        <source>表示中の画像を PNG で保存...</source>
+        <translation>Save the Picture as PNG...</translation>
+    </message>
+    <message>
+        <source>ネットワークを SVG で保存...</source>
+        <translation>Save the Network as SVG...</translation>
+    </message>
+    <message>
+        <source>経路を CSV で保存...</source>
+        <translation>Save the Routes as CSV...</translation>
+    </message>
+    <message>
+        <source>グラフを GraphML で保存...</source>
+        <translation>Save the Graph as GraphML...</translation>
+    </message>
+    <message>
+        <source>ノード %1 は特定経路探索の経路上にありません</source>
+        <translation>Node %1 is not on the single target route</translation>
+    </message>
+    <message>
+        <source>ノード %1 へはノード 1 から到達できません</source>
+        <translation>Node %1 cannot be reached from node 1</translation>
+    </message>
+    <message>
+        <source>ノード %1 への経路 %2：値 %3、%4 ホップ</source>
+        <translation>Route to node %1: %2, value %3, %4 hops</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>ノードがまだ配置されていません</source>
+        <translation>The nodes are not placed yet</translation>
+    </message>
+    <message>
+        <source>画像の保存</source>
+        <translation>Save the Picture</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>ネットワークの保存</source>
+        <translation>Save the Network</translation>
+    </message>
+    <message>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>経路の保存</source>
+        <translation>Save the Routes</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>グラフの保存</source>
+        <translation>Save the Graph</translation>
+    </message>
+    <message>
+        <source>GraphML ファイル (*.graphml)</source>
+        <translation>GraphML file (*.graphml)</translation>
+    </message>
+    <message>
+        <source>%1 に保存しました</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした。
+%2</source>
+        <translation>%1 could not be saved.
+%2</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>経路を検査しています...</source>
+        <translation>Checking the routes...</translation>
+    </message>
+    <message>
+        <source>経路を検査</source>
+        <translation>Check the Routes</translation>
+    </message>
+    <message>
+        <source>実行後に経路を検査</source>
+        <translation>Check the Routes after Each Run</translation>
+    </message>
+    <message>
+        <source>入力が受け付けられない</source>
+        <translation>input refused</translation>
+    </message>
+    <message>
+        <source>正しい入力に node &amp; path error</source>
+        <translation>node &amp; path error for a valid input</translation>
+    </message>
+    <message>
+        <source>ノード番号が範囲外</source>
+        <translation>node number out of range</translation>
+    </message>
+    <message>
+        <source>ノード 1 の行がある</source>
+        <translation>a line for node 1</translation>
+    </message>
+    <message>
+        <source>ノードが重複</source>
+        <translation>repeated node</translation>
+    </message>
+    <message>
+        <source>リンクがない</source>
+        <translation>not an arc</translation>
+    </message>
+    <message>
+        <source>先行ノードが循環</source>
+        <translation>predecessor cycle</translation>
+    </message>
+    <message>
+        <source>先行ノードの行がない</source>
+        <translation>predecessor without a line</translation>
+    </message>
+    <message>
+        <source>到達できないノード</source>
+        <translation>unreachable node</translation>
+    </message>
+    <message>
+        <source>ノードが抜けている</source>
+        <translation>missing node</translation>
+    </message>
+    <message>
+        <source>値が違う</source>
+        <translation>wrong value</translation>
+    </message>
+    <message>
+        <source>最適でない</source>
+        <translation>not optimal</translation>
+    </message>
+    <message>
+        <source>改善する閉路がある</source>
+        <translation>improving cycle</translation>
+    </message>
+    <message>
+        <source>False がない</source>
+        <translation>no False</translation>
+    </message>
+    <message>
+        <source>不要な False</source>
+        <translation>needless False</translation>
+    </message>
+    <message>
+        <source>閉路になっていない</source>
+        <translation>not a cycle</translation>
+    </message>
+    <message>
+        <source>閉路に到達できない</source>
+        <translation>cycle unreachable</translation>
+    </message>
+    <message>
+        <source>閉路が改善しない</source>
+        <translation>cycle does not improve</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>経路を検査できません：%1</source>
+        <translation>The routes cannot be checked: %1</translation>
+    </message>
+    <message>
+        <source>経路は正しい</source>
+        <translation>The routes are correct</translation>
+    </message>
+    <message>
+        <source>経路に誤りが %1 件あります：%2%3</source>
+        <translation>The routes have %1 fault(s): %2%3</translation>
+    </message>
+    <message>
+        <source>%1 の route.dat（グラフ %2）</source>
+        <translation>route.dat in %1 (graph %2)</translation>
+    </message>
+    <message>
+        <source>
+（最初の %1 件を表示）</source>
+        <translation>
+(the first %1 are shown)</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>ノード</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source>詳細</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>
+よりよい経路 %1：値 %2</source>
+        <translation>
+Better path %1: value %2</translation>
+    </message>
+    <message>
+        <source>経路の検査</source>
+        <translation>Route Check</translation>
+    </message>
+</context>
+</TS>

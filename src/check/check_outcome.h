@@ -1,0 +1,39 @@
+// One check of route.dat and what the program says about it: in the message pane, as the rows
+// of the report window, and as the dump's "check" object.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "route_check.h"
+
+namespace check {
+
+struct CheckOutcome {
+  QString folder;     // where condition.dat and route.dat were read
+  QString graphFile;  // relative to the folder
+  bool checked = false;  // false: the files could not be read, see error
+  QString error;
+  kestrane::solver::RouteCheck report;
+};
+
+// Checks route.dat in `folder` against condition.dat and the graph file; the files are read as
+// the solver reads them. Throws kestrane::solver::CheckCancelled when `cancel` is set.
+CheckOutcome CheckFolder(const QString& folder, const QString& graphFile,
+                         const std::atomic<bool>* cancel = nullptr);
+
+// "経路は正しい", or what is wrong in one line.
+QString PaneText(const CheckOutcome& outcome);
+// The kind of a fault in words.
+QString KindText(kestrane::solver::FaultKind kind);
+// The report window's summary and its rows: kind, line, node, detail.
+QString SummaryText(const CheckOutcome& outcome);
+QStringList FaultHeaders();
+std::vector<QStringList> FaultRows(const CheckOutcome& outcome);
+// {correct, summary, faultCount, faults: [{kind, node, line, detail}], betterPath}; betterPath is
+// the first that a fault comes with ({nodes, value}), or null.
+QJsonObject CheckJson(const CheckOutcome& outcome);
+
+}  // namespace check

@@ -1,0 +1,68 @@
+#include "check/route_checking.h"
+
+#include "platform/env.h"
+#include "platform/process.h"
+#include "platform/translation.h"
+#include "res/program_settings.h"
+
+namespace check {
+
+namespace {
+constexpr const char* kDefaultGraphFile = "graph.dat";
+}  // namespace
+
+RouteChecking::RouteChecking(QWidget* windowParent, FaultHighlight highlight)
+    : parent_(windowParent), highlight_(std::move(highlight)), window_(windowParent) {
+  subscription_ = platform::SubscribeProgramEnded([this](const platform::LaunchRecord& run) {
+    if (!afterRuns_) return;
+    if (const std::optional<QString> graph = GraphFileOfRun(run)) Start(run.cwd, *graph, false);
+  });
+}
+
+RouteChecking::~RouteChecking() { platform::UnsubscribeProgramEnded(subscription_); }
+
+std::optional<QString> RouteChecking::GraphFileOfRun(const platform::LaunchRecord& run) {
+  if (run.program != QLatin1String(res::kQosProgram.name)) return std::nullopt;
+  // A run that was ended, or never ran, left no answer of its own to check.
+  if (!run.started || !run.finished || run.signal != 0 || run.endedByLater) return std::nullopt;
+  return run.args.isEmpty() ? QString(kDefaultGraphFile) : run.args.front();
+}
+
+void RouteChecking::Start(const QString& folder, const QString& graphFile, bool openReport) {
+  task_.Start([this, folder, graphFile, openReport](const std::atomic<bool>& cancelled) -> std::function<void()> {
+    try {
+      CheckOutcome outcome = CheckFolder(folder, graphFile, &cancelled);
+      return [this, outcome = std::move(outcome), openReport]() mutable { Finish(std::move(outcome), openReport); };
+    } catch (const kestrane::solver::CheckCancelled&) {
+      return {};
+    } catch (const std::exception& e) {  // out of memory and the like: told, never a crash
+      CheckOutcome failed{folder, graphFile, false, QString::fromStdString(e.what()), {}};
+      return [this, failed = std::move(failed), openReport]() mutable { Finish(std::move(failed), openReport); };
+    }
+  });
+}
+
+void RouteChecking::Finish(CheckOutcome outcome, bool openReport) {
+  last_ = std::move(outcome);
+  ChooseFault(-1);
+  platform::ShowInMessagePane(PaneText(*last_));
+  window_.Fill({platform::Tr("経路の検査"), SummaryText(*last_), FaultHeaders(), FaultRows(*last_)},
+               [this](int row) { ChooseFault(row); });
+  if (openReport && !platform::Env::Current().VirtualClock()) window_.Show();
+}
+
+bool RouteChecking::ChooseFault(int index) {
+  const bool valid = last_ && last_->checked && index >= 0 &&
+                     index < static_cast<int>(last_->report.faults.size());
+  if (!valid) {
+    chosen_ = -1;
+    if (highlight_.clear) highlight_.clear();
+    return index == -1;
+  }
+  chosen_ = index;
+  const kestrane::solver::RouteFault& f = last_->report.faults[static_cast<std::size_t>(index)];
+  if (highlight_.show) highlight_.show(f.node, f.betterPath.nodes);
+  return true;
+}
+
+}  // namespace check

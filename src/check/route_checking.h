@@ -1,0 +1,73 @@
+// Checking the solver's answers from the window: after each run of the all-routes solver that
+// this program started (when the user asked for that), and on request from the view's context
+// menu. The check runs off the window's thread and a newer one cancels it; its verdict goes to
+// the message pane, its report to a window whose chosen fault is shown on the view's layer.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "check/check_outcome.h"
+#include "platform/background_task.h"
+#include "platform/report_window.h"
+
+class QWidget;
+
+namespace platform {
+struct LaunchRecord;
+}
+
+namespace check {
+
+// What the view shows for a chosen fault: its node ringed and the better path, if any, drawn.
+struct FaultHighlight {
+  std::function<void(int node, const std::vector<int>& betterPath)> show;
+  std::function<void()> clear;
+};
+
+class RouteChecking {
+ public:
+  // The report window is a child of `windowParent`, which must outlive this object.
+  RouteChecking(QWidget* windowParent, FaultHighlight highlight);
+  ~RouteChecking();
+  RouteChecking(const RouteChecking&) = delete;
+  RouteChecking& operator=(const RouteChecking&) = delete;
+
+  // Off until the user turns it on: then every run of the all-routes solver started by this
+  // program that ends is followed by a check of its folder's route.dat.
+  void SetAfterRuns(bool on) { afterRuns_ = on; }
+  bool AfterRuns() const { return afterRuns_; }
+
+  // Checks route.dat in `folder` against the graph file in the background; with `openReport`
+  // the report window opens with the result.
+  void Start(const QString& folder, const QString& graphFile, bool openReport);
+  bool Busy() const { return task_.Busy(); }
+  bool WaitForIdle(int timeoutMs) { return task_.WaitForIdle(timeoutMs); }
+
+  const std::optional<CheckOutcome>& Last() const { return last_; }
+  // Highlights fault `index` of the last report (its node and better path); -1 clears.
+  // False when there is no such fault.
+  bool ChooseFault(int index);
+  int ChosenFault() const { return chosen_; }
+  platform::ReportWindow& Window() { return window_; }
+
+  // What the solver's end means for a check: whether it is one to follow, and with which file.
+  static std::optional<QString> GraphFileOfRun(const platform::LaunchRecord& run);
+
+ private:
+  void Finish(CheckOutcome outcome, bool openReport);
+
+  QWidget* parent_;
+  FaultHighlight highlight_;
+  platform::BackgroundTask task_;
+  platform::ReportWindow window_;
+  std::optional<CheckOutcome> last_;
+  int chosen_ = -1;
+  bool afterRuns_ = false;
+  int subscription_ = 0;
+};
+
+}  // namespace check

@@ -1,0 +1,164 @@
+// Checking from the window: the work runs off the window's thread and only the newest result
+// arrives; the verdict reaches the message pane, the report its window, a chosen fault the
+// highlight; after a run of the solver that this program started, only once asked for.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+
+#include "check/route_checking.h"
+#include "platform/background_task.h"
+#include "platform/env.h"
+#include "platform/process.h"
+
+namespace {
+
+using check::RouteChecking;
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+TEST(BackgroundTask, WorkRunsOffTheWindowThreadAndOnlyTheNewestResultArrives) {
+  platform::BackgroundTask task;
+  std::vector<int> delivered;
+  QThread* const windowThread = QThread::currentThread();
+  std::atomic<bool> firstSawCancel{false};
+  task.Start([&](const std::atomic<bool>& cancelled) -> std::function<void()> {
+    while (!cancelled) QThread::msleep(1);
+    firstSawCancel = true;
+    return [&] { delivered.push_back(1); };
+  });
+  EXPECT_TRUE(task.Busy());
+  QThread* workThread = nullptr;
+  task.Start([&](const std::atomic<bool>&) -> std::function<void()> {
+    workThread = QThread::currentThread();
+    return [&, windowThread] {
+      EXPECT_EQ(QThread::currentThread(), windowThread);
+      delivered.push_back(2);
+    };
+  });
+  ASSERT_TRUE(task.WaitForIdle(5000));
+  EXPECT_FALSE(task.Busy());
+  EXPECT_NE(workThread, windowThread);
+  EXPECT_TRUE(firstSawCancel) << "a newer start cancels the work before";
+  EXPECT_EQ(delivered, std::vector<int>{2});
+}
+
+// ＋ minimised on 1 - 2 - 3 with a worse direct link 1 - 3.
+const QByteArray kCondition = "0003 0003 1 1 2";
+const QByteArray kGraph = "   1        2  1.000\r\n   2        3  1.000\r\n   1        3  3.000\r\n";
+const QByteArray kRightRoute = "   2        1  1.000\r\n   3        2  2.000\r\n";
+const QByteArray kWrongRoute = "   2        1  1.000\r\n   3        1  3.000\r\n";
+
+class CheckFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    Write(dir.filePath("condition.dat"), kCondition);
+    Write(dir.filePath("net.dat"), kGraph);
+    old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    platform::SetMessagePaneSink([this](const QString& text) { pane = text; });
+  }
+  void TearDown() override {
+    platform::SetMessagePaneSink({});
+    QDir::setCurrent(old);
+  }
+  QTemporaryDir dir;
+  QString old;
+  QString pane;
+  QWidget parent;
+  int shownNode = -1;
+  std::vector<int> shownPath;
+  bool cleared = false;
+  check::FaultHighlight highlight{[this](int node, const std::vector<int>& path) {
+                                    shownNode = node;
+                                    shownPath = path;
+                                  },
+                                  [this] { cleared = true; }};
+};
+
+TEST_F(CheckFolder, TheVerdictGoesToThePaneTheFaultsToTheWindowAChosenFaultToTheHighlight) {
+  platform::RecordingEnv env;
+  platform::ScopedEnv scoped(env);
+  RouteChecking checking(&parent, highlight);
+  Write(dir.filePath("route.dat"), kRightRoute);
+  checking.Start(dir.path(), "net.dat", true);
+  ASSERT_TRUE(checking.WaitForIdle(5000));
+  EXPECT_EQ(pane, "経路は正しい");
+  EXPECT_TRUE(checking.Last()->report.correct);
+  EXPECT_EQ(checking.Window().RowCount(), 0);
+  EXPECT_FALSE(checking.Window().IsVisible()) << "script mode and tests show no window";
+
+  Write(dir.filePath("route.dat"), kWrongRoute);
+  checking.Start(dir.path(), "net.dat", true);
+  ASSERT_TRUE(checking.WaitForIdle(5000));
+  EXPECT_EQ(pane, "経路に誤りが 1 件あります：2 行目 ノード 3 最適でない");
+  ASSERT_EQ(checking.Window().RowCount(), 1);
+  EXPECT_EQ(checking.Window().Row(0).mid(0, 3), (QStringList{"最適でない", "2", "3"}));
+  EXPECT_TRUE(checking.Window().Row(0)[3].contains("よりよい経路 1 → 2 → 3：値 2.000"));
+  checking.Window().SelectRow(0);
+  EXPECT_EQ(checking.ChosenFault(), 0);
+  EXPECT_EQ(shownNode, 3);
+  EXPECT_EQ(shownPath, (std::vector<int>{1, 2, 3}));
+  checking.Window().SelectRow(-1);
+  EXPECT_TRUE(cleared);
+  EXPECT_FALSE(checking.ChooseFault(5)) << "no such fault";
+
+  QFile::remove(dir.filePath("route.dat"));
+  checking.Start(dir.path(), "net.dat", false);
+  ASSERT_TRUE(checking.WaitForIdle(5000));
+  EXPECT_TRUE(pane.startsWith("経路を検査できません：route.dat")) << pane.toStdString();
+}
+
+TEST_F(CheckFolder, AfterARunOfTheSolverOnlyWhenAskedFor) {
+  platform::RecordingEnv env;
+  platform::ScopedEnv scoped(env);
+  const QString solver = dir.filePath("solver");
+  Write(solver, "#!/bin/sh\nprintf '   2        1  1.000\\r\\n   3        1  3.000\\r\\n' > route.dat\n");
+  QFile::setPermissions(solver, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("KESTRANE_QOS", solver.toUtf8());
+  RouteChecking checking(&parent, highlight);
+  for (const bool asked : {false, true}) {
+    SCOPED_TRACE(asked ? "asked for" : "not asked for");
+    checking.SetAfterRuns(asked);
+    pane.clear();
+    ASSERT_TRUE(platform::StartProgram("qos.exe", {"net.dat"}));
+    ASSERT_TRUE(platform::WaitForStartedPrograms(5000));
+    platform::CollectEndedPrograms();
+    EXPECT_EQ(checking.Busy(), asked);
+    ASSERT_TRUE(checking.WaitForIdle(5000));
+    EXPECT_EQ(pane, asked ? "経路に誤りが 1 件あります：2 行目 ノード 3 最適でない" : "");
+    EXPECT_EQ(checking.Last().has_value(), asked);
+  }
+  qunsetenv("KESTRANE_QOS");
+}
+
+TEST(RouteChecking, OnlyAnEndedRunOfTheAllRoutesSolverIsChecked) {
+  platform::LaunchRecord run;
+  run.program = "qos.exe";
+  run.started = run.finished = true;
+  run.exitCode = 0;
+  EXPECT_EQ(RouteChecking::GraphFileOfRun(run), QString("graph.dat"));
+  run.args = QStringList{"my net.dat"};
+  EXPECT_EQ(RouteChecking::GraphFileOfRun(run), QString("my net.dat"));
+  run.exitCode = 2;  // "node & path error" is an answer too
+  EXPECT_TRUE(RouteChecking::GraphFileOfRun(run));
+  platform::LaunchRecord ended = run;
+  ended.endedByLater = true;
+  EXPECT_FALSE(RouteChecking::GraphFileOfRun(ended));
+  platform::LaunchRecord killed = run;
+  killed.signal = 9;
+  EXPECT_FALSE(RouteChecking::GraphFileOfRun(killed));
+  platform::LaunchRecord search = run;
+  search.program = "search.exe";
+  EXPECT_FALSE(RouteChecking::GraphFileOfRun(search));
+}
+
+}  // namespace

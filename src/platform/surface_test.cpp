@@ -1,0 +1,131 @@
+#include "platform/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/device_context.h"
+
+namespace platform {
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// A sheet of four 5 x 5 cells: a mask (black disc on white), a white-on-black image of the
+// disc, a red one (which blends when ORed on its own) and a grey square.
+QImage SheetImage() {
+  QImage sheet(20, 5, QImage::Format_RGB32);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 5; ++x) {
+      const bool disc = (x - 2) * (x - 2) + (y - 2) * (y - 2) <= 4;
+      sheet.setPixel(x, y, disc ? kBlack : kWhite);
+      sheet.setPixel(5 + x, y, disc ? kWhite : kBlack);
+      sheet.setPixel(10 + x, y, disc ? 0xFFFF0000 : kBlack);
+      sheet.setPixel(15 + x, y, 0xFFC0C0C0);
+    }
+  return sheet;
+}
+
+// One drawing call, as a script of the test.
+struct Call {
+  int kind;  // 0 blit, 1 line, 2 text, 3 fill
+  int x, y, a, b;
+};
+
+void Draw(DC& dc, const MemoryDC& sheet, const Call& c) {
+  static const RasterOp kOps[] = {RasterOp::SrcAnd, RasterOp::SrcPaint, RasterOp::SrcPaint,
+                                  RasterOp::SrcPaint, RasterOp::SrcCopy};
+  switch (c.kind) {
+    case 0: dc.BitBlt(c.x, c.y, 5, 5, &sheet, 5 * (c.a % 4), 0, kOps[c.a % 5]); break;
+    case 1: dc.MoveTo(c.x, c.y), dc.LineTo(c.a, c.b); break;
+    case 2: dc.TextOut(c.x, c.y, QString::number(c.a % 3)); break;
+    case 3: dc.FillSolidRect({c.x, c.y, c.x + c.a % 9, c.y + c.b % 9}, c.a % 2 ? kWhite : 0xFF00FF00); break;
+  }
+}
+
+// What a window shows: the surface's damaged parts copied over what it showed before.
+void Show(WindowSurface& surface, QImage& shown) {
+  const QRegion damage = surface.TakeDamage();
+  const QImage& image = surface.Image();
+  for (const QRect& r : damage)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) shown.setPixel(x, y, image.pixel(x, y));
+}
+
+long Area(const QRegion& region) {
+  long area = 0;
+  for (const QRect& r : region) area += static_cast<long>(r.width()) * r.height();
+  return area;
+}
+
+class SurfaceDamage : public ::testing::Test {
+ protected:
+  SurfaceDamage() {
+    bitmap_.Attach(SheetImage());
+    sheet_.CreateCompatibleDC(nullptr);
+    sheet_.SelectObject(&bitmap_);
+    surface_.Resize(96, 64);
+  }
+  Bitmap bitmap_;
+  MemoryDC sheet_;
+  WindowSurface surface_;
+};
+
+TEST_F(SurfaceDamage, WhatIsShownAlwaysMatchesTheSurface) {
+  // Paints that mostly repeat the one before, with calls moved, dropped, added and overlapping
+  // each other, as a network's paints do; after each, the shown copy must equal the surface.
+  std::mt19937 random(7);
+  auto any = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto anyCall = [&] {
+    return Call{any(4), any(110) - 8, any(80) - 8, any(110) - 8, any(80) - 8};
+  };
+  std::vector<Call> paint;
+  for (int i = 0; i < 40; ++i) paint.push_back(anyCall());
+  QImage shown(96, 64, QImage::Format_RGB32);
+  shown.fill(0xFF123456);  // nothing shown yet: the first presentation covers everything
+  DC dc(&surface_);
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    for (int change = any(4); change > 0; --change) {
+      Call& c = paint[static_cast<std::size_t>(any(static_cast<int>(paint.size())))];
+      switch (any(4)) {
+        case 0: c.x += any(7) - 3, c.y += any(7) - 3; break;
+        case 1: c = anyCall(); break;
+        case 2: if (paint.size() > 1) paint.pop_back(); break;
+        case 3: paint.push_back(anyCall()); break;
+      }
+    }
+    for (const Call& c : paint) Draw(dc, sheet_, c);
+    Show(surface_, shown);
+    ASSERT_EQ(shown, surface_.Image());
+  }
+}
+
+TEST_F(SurfaceDamage, ARepeatedPaintDamagesOnlyWhatMovedAndWhatBlends) {
+  DC dc(&surface_);
+  const std::vector<Call> still = {
+      {1, 0, 0, 95, 63}, {2, 40, 40, 1, 0}, {3, 60, 5, 7, 7}, {0, 10, 10, 0, 0}, {0, 10, 10, 1, 0}};
+  auto paint = [&](int packetX, bool blending) {
+    for (const Call& c : still) Draw(dc, sheet_, c);
+    Draw(dc, sheet_, {0, packetX, 50, 0, 0});  // a packet: mask, then its image
+    Draw(dc, sheet_, {0, packetX, 50, blending ? 2 : 1, 0});
+    return surface_.TakeDamage();
+  };
+  paint(70, false);
+  EXPECT_TRUE(paint(70, false).isEmpty()) << "the same calls again";
+  const QRegion moved = paint(80, false);
+  EXPECT_TRUE(moved.contains(QRect(70, 50, 5, 5))) << "where it was";
+  EXPECT_TRUE(moved.contains(QRect(80, 50, 5, 5))) << "where it is";
+  EXPECT_FALSE(moved.intersects(QRect(0, 0, 40, 40))) << "the line and the sprite stayed";
+  EXPECT_LE(Area(moved), 2 * 16 * 16);
+  paint(80, true);
+  EXPECT_TRUE(paint(80, true).contains(QRect(80, 50, 5, 5))) << "red ORed alone blends";
+  surface_.Resize(100, 64);
+  EXPECT_TRUE(surface_.TakeDamage().xored(QRegion(0, 0, 100, 64)).isEmpty())
+      << "a resize shows everything";
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,33 @@
+// The solvers' readers on any text: condition.dat, then a graph file of the node count and the
+// operator it names, then the arcs those links give. Each either reads the input or refuses it
+// with an InputError; any other way out is a fault, as is a message that quotes a whole line.
+#include <cstdlib>
+
+#include "arc_model.h"
+#include "condition_file.h"
+#include "graph_file.h"
+#include "input_error.h"
+#include "path_algebra.h"
+#include "solver_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace kestrane::solver;
+  const fuzz::SolverInput input = fuzz::SplitSolverInput(data, size);
+  Condition c;
+  try {
+    c = parseCondition(input.condition);
+  } catch (const InputError&) {
+    // Without a condition the graph is read as the default problem would read it.
+    c.nodeCount = 100;
+  }
+  (void)linkCountFault(static_cast<std::int64_t>(size), c.nodeCount);
+  try {
+    const std::vector<Link> links = parseGraph(input.graph, "g.dat", c.nodeCount, c.problem.op);
+    const ArcModel model = buildArcs(c.nodeCount, links, PathAlgebra(c.problem.op, c.problem.objective));
+    if (model.first.size() != static_cast<std::size_t>(c.nodeCount) + 2) std::abort();
+    for (const std::int32_t t : model.target)
+      if (t < 1 || t > c.nodeCount) std::abort();
+  } catch (const InputError&) {
+  }
+  return 0;
+}

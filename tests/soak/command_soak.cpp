@@ -1,0 +1,306 @@
+// The command soak: random but seeded scripts of menu commands, dialog clicks, sliders, typed
+// counts, picks of valid, malformed and missing files, ticks and waits for the solver, run by
+// script mode with the real solvers. Each run must end cleanly (every line ran, or the script
+// stopped at a line that the generator could not foresee, such as a click after a dialog that
+// had already closed), without a sanitizer report, and every dump it wrote must be consistent:
+// nodes inside the layout area, slots inside the table, every message box one of the
+// program's own.
+//
+//   command_soak KESTRANE SEED RUNS LINES [WORKDIR]
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+// A fixed generator, so a seed gives the same scripts everywhere.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15u + 1) {}
+  std::uint32_t Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return static_cast<std::uint32_t>(state_ >> 16);
+  }
+  int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
+  template <class T, std::size_t N>
+  const T& Pick(const T (&items)[N]) { return items[Below(static_cast<int>(N))]; }
+
+ private:
+  std::uint64_t state_;
+};
+
+QString Line(int a, int b, const char* v) { return QString::asprintf("%4d  %7d  %s\r\n", a, b, v); }
+
+// The files a script may pick: good, odd and missing ones.
+void WriteDataFiles(const QString& dir) {
+  auto put = [&](const char* name, const QByteArray& bytes) {
+    QFile f(dir + "/" + name);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+  };
+  QString good;
+  for (int n = 2; n <= 12; ++n) good += Line(n / 2, n, n % 3 ? "0.5" : "0.25");
+  put("good.dat", good.toLatin1());
+  QString wide;
+  for (int n = 2; n <= 120; ++n) wide += Line(n - 1, n, "1.5");
+  put("wide.dat", wide.toLatin1());
+  put("malformed.dat", "   1\r\nxyz\r\n" + Line(0, -3, "1e308").toLatin1() + "\r\n\r\n   2        1  -0.5\n");
+  put("empty.dat", "");
+  put("binary.dat", QByteArray("\x00\xff\x01\r\n\x7f", 6));
+}
+
+const char* const kPicks[] = {"good.dat", "wide.dat", "malformed.dat", "empty.dat", "binary.dat",
+                              "missing.dat", "cancel"};
+
+// Writes one script; `dumps` gets the dump files it names, in order.
+QStringList MakeScript(Random& r, int lines, QStringList* dumps) {
+  QStringList s;
+  int sinceDump = 0;
+  auto dump = [&] {
+    const QString name = QString("dump-%1.json").arg(dumps->size());
+    dumps->append(name);
+    s << "dump " + name;
+    sinceDump = 0;
+  };
+  auto pick = [&] { s << QString("pick %1").arg(r.Pick(kPicks)); };
+  while (s.size() < lines) {
+    switch (r.Below(14)) {
+      case 0:
+      case 1: {  // the search setup: a run that the dialog accepts, generated or from a file
+        s << "command 132";
+        const bool file = r.Below(3) == 0;
+        if (file) {
+          s << "click 1034" << "click 57601";
+          s << QString("pick %1").arg(r.Below(2) ? "good.dat" : "malformed.dat");
+        } else {
+          s << "click 1024" << QString("slider 1035 %1").arg(r.Below(120)) << QString("slider 1036 %1").arg(r.Below(300));
+        }
+        s << "click 1006" << "click 1010" << "click 1014" << "click 1017";
+        if (r.Below(2)) s << "wait-solver 60";
+        break;
+      }
+      case 2: {  // the search setup, any clicks, then cancelled
+        s << "command 132";
+        const int ids[] = {1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1024, 1034};
+        for (int i = r.Below(6); i >= 0; --i) s << QString("click %1").arg(r.Pick(ids));
+        if (r.Below(2)) s << QString("type 1000 %1").arg(r.Pick({"0", "1", "99", "150", "-4", "abc", "100000"}));
+        if (r.Below(2)) s << QString("type 1002 %1").arg(r.Pick({"0", "1", "200", "9999", "x"}));
+        if (r.Below(3) == 0) {
+          s << "click 1034" << "click 57601";  // the load button needs the data-file source
+          pick();
+        }
+        s << "click 2";
+        break;
+      }
+      case 3:
+        s << "command 32774";  // placement
+        break;
+      case 4:
+        s << "command 32771" << QString("tick %1").arg(1 + r.Below(40));  // send
+        break;
+      case 5:
+        s << QString("command %1").arg(r.Pick({32772, 32777, 32778, 32782, 32783, 59393}));
+        break;
+      case 6:
+        s << QString("tick %1").arg(r.Below(25));
+        break;
+      case 7:
+        s << "command 134" << QString("click %1").arg(r.Pick({1046, 1047})) << "click 1";  // node information
+        break;
+      case 8:
+        s << "command 131" << "click 1";  // solve status
+        break;
+      case 9: {  // target search
+        s << "command 133";
+        if (r.Below(2)) s << QString("type 1022 %1").arg(r.Pick({"0", "1", "2", "7", "99", "x", "12345"}));
+        if (r.Below(2)) s << QString("slider 1049 %1").arg(r.Below(100));
+        if (r.Below(3) == 0) s << "click 1023";
+        s << "click 2";
+        break;
+      }
+      case 10:
+        s << "command 133" << "type 1022 " + QString::number(2 + r.Below(11)) << "click 1021";
+        s << "wait-solver 60";
+        break;
+      case 11:
+        s << "command 57601";  // open: the folder of the pick becomes the current directory
+        pick();
+        break;
+      case 12:
+        s << QString("wait-solver %1").arg(r.Pick({"5", "30"}));
+        break;
+      case 13:
+        s << "command 57664" << "click 1";  // about
+        break;
+    }
+    if (++sinceDump >= 4) dump();
+  }
+  dump();
+  return s;
+}
+
+// The message boxes of the program, as text and caption.
+bool OwnMessage(const QString& text, const QString& caption) {
+  static const std::set<std::pair<QString, QString>> kBoxes = {
+      {"使用するファイルを指定して下さい", "エラー"},
+      {"File Not Open", "File Errer"},
+      {"2 以上の値を入力して下さい。", "エラー"},
+      {"ノードとリンクの数が不適切です", "False"},
+      {"解がありません", "False"},
+      {"「ノードの配置・再配置」を行ってください", "エラー"},
+      {"ノード情報が不適切です", "エラー"},
+      {"まず、ノード情報の設定から行ってください", "未設定"},
+      {"ファイル名が指定されていないため、開くことができません。", "Tarvik"},
+  };
+  if (kBoxes.count({text, caption})) return true;
+  static const QRegularExpression kFileError("^.+ が見つからないか、開くことができません。$");
+  return caption == "Tarvik" && kFileError.match(text).hasMatch();
+}
+
+// The faults of one dump, in words.
+QStringList CheckDump(const QJsonObject& d) {
+  QStringList faults;
+  const QJsonObject view = d["view"].toObject();
+  const bool placed = d["g_nLayoutState"].toInt() == 3;
+  const bool wide = view["m_nLayoutResolution"].toInt() == 1;
+  const double right = wide ? 1024 : 800, bottom = wide ? 768 : 600;
+  const QJsonArray nodes = d["nodes"].toArray();
+  if (nodes.size() > 99) faults << QString("%1 nodes, beyond the table").arg(nodes.size());
+  for (const QJsonValue& nv : nodes) {
+    const QJsonObject n = nv.toObject();
+    const double x = n["x"].toDouble(), y = n["y"].toDouble();
+    if (placed && !(x >= 20 && x < right && y >= 15 && y < bottom))
+      faults << QString("node %1 at (%2, %3), outside the layout area").arg(n["n"].toInt()).arg(x).arg(y);
+    const QJsonArray slotList = n["slots"].toArray();
+    if (slotList.size() > 101) faults << QString("node %1 has %2 slots").arg(n["n"].toInt()).arg(slotList.size());
+    for (const QJsonValue& sv : slotList) {
+      const QJsonObject s = sv.toObject();
+      const int slot = s["s"].toInt(-1);
+      if (slot < 0 || slot > 100) faults << QString("node %1 slot %2 outside the table").arg(n["n"].toInt()).arg(slot);
+      for (const char* key : {"packetX", "packetY", "prevX", "prevY"}) {
+        const double v = s[key].toDouble(NAN);
+        if (!std::isfinite(v) || v < -1 || v > 1100)
+          faults << QString("node %1 slot %2: %3 = %4").arg(n["n"].toInt()).arg(slot).arg(key).arg(v);
+      }
+    }
+  }
+  for (const QJsonValue& mv : d["messages"].toArray()) {
+    const QJsonObject m = mv.toObject();
+    if (!OwnMessage(m["text"].toString(), m["caption"].toString()))
+      faults << QString("a message box that is not the program's: \"%1\" / \"%2\"").arg(m["text"].toString(), m["caption"].toString());
+  }
+  return faults;
+}
+
+// Stops a script at a line that needs what the previous lines left: a dialog still open, or
+// already closed. The generator cannot foresee these; anything else is a fault.
+const QRegularExpression kForeseeable(
+    "^soak\\.script:(\\d+): (a dialog is open; close it first|\"\\w[\\w-]*\" needs an open dialog|"
+    "\"pick\" without an open-file dialog before it)$",
+    QRegularExpression::MultilineOption);
+const QRegularExpression kScriptError("^soak\\.script:\\d+: .*$", QRegularExpression::MultilineOption);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: command_soak KESTRANE SEED RUNS LINES [WORKDIR]\n");
+    return 2;
+  }
+  const QString kestrane = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  const std::uint64_t seed = QByteArray(argv[2]).toULongLong();
+  const int runs = QByteArray(argv[3]).toInt();
+  const int lines = QByteArray(argv[4]).toInt();
+  QTemporaryDir scratch;
+  const QString work = argc > 5 ? QString::fromLocal8Bit(argv[5]) : scratch.path();
+  QDir().mkpath(work);
+
+  long long linesRun = 0, dumpsChecked = 0;
+  int faults = 0, early = 0;
+  for (int run = 0; run < runs; ++run) {
+    Random r(seed * 1000003u + static_cast<std::uint64_t>(run));
+    const QString dir = QString("%1/run-%2").arg(work).arg(run);
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir + "/home");
+    WriteDataFiles(dir);
+    QStringList dumps;
+    const QStringList script = MakeScript(r, lines, &dumps);
+    {
+      QFile f(dir + "/soak.script");
+      f.open(QIODevice::WriteOnly);
+      f.write(script.join("\n").toUtf8() + "\n");
+    }
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", dir + "/home");
+    env.insert("XDG_CONFIG_HOME", dir + "/home/.config");
+    env.insert("QOS_SEED", QString::number(run + 1));
+    env.insert("ASAN_OPTIONS", "exitcode=86:detect_leaks=1:halt_on_error=1");
+    env.insert("UBSAN_OPTIONS", "exitcode=86:halt_on_error=1:print_stacktrace=1");
+    p.setProcessEnvironment(env);
+    p.start(kestrane, {"--script", "soak.script"});
+    const bool ended = p.waitForFinished(300000);
+    if (!ended) p.kill(), p.waitForFinished();
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QStringList found;
+    int ran = static_cast<int>(script.size());
+    if (!ended) {
+      found << "the program did not end within 300 s";
+    } else if (p.exitStatus() != QProcess::NormalExit) {
+      found << "the program crashed";
+    } else if (p.exitCode() == 1) {
+      // The solvers started last may still write to the shared error stream after the line.
+      const auto m = kForeseeable.match(err);
+      if (m.hasMatch()) {
+        ++early;
+        ran = m.captured(1).toInt() - 1;
+      } else {
+        found << "the script failed: " + kScriptError.match(err).captured(0);
+      }
+    } else if (p.exitCode() != 0) {
+      found << QString("exit status %1").arg(p.exitCode());
+    }
+    if (err.contains("Sanitizer") || err.contains("runtime error:")) found << "a sanitizer report";
+    for (const QString& name : dumps) {
+      QFile f(dir + "/" + name);
+      if (!f.open(QIODevice::ReadOnly)) continue;  // the script stopped before this dump
+      const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+      if (!doc.isObject()) {
+        found << name + " is not a JSON object";
+        continue;
+      }
+      ++dumpsChecked;
+      for (const QString& fault : CheckDump(doc.object())) found << name + ": " + fault;
+    }
+    linesRun += ran;
+    if (!found.isEmpty()) {
+      ++faults;
+      std::fprintf(stderr, "soak run %d (seed %llu): %s\n  script: %s\n", run,
+                   static_cast<unsigned long long>(seed), qPrintable(found.join("\n  ")),
+                   qPrintable(dir + "/soak.script"));
+      std::fprintf(stderr, "%s\n", qPrintable(err.right(3000)));
+      scratch.setAutoRemove(false);
+    } else if (argc <= 5) {
+      QDir(dir).removeRecursively();
+    }
+  }
+  std::printf("soak: %d runs, %lld script lines run, %d stopped early at a line that needed a dialog "
+              "in another state, %lld dumps checked, %d runs with faults\n",
+              runs, linesRun, early, dumpsChecked, faults);
+  return faults == 0 ? 0 : 1;
+}
