@@ -192,7 +192,12 @@ void BM_ReadingTick(benchmark::State& state) {
     }
   if (reading & 1) view->Select(node);
   if (reading & 2) view->ZoomAt(4, QPointF(g_nodes[node].x + 7, g_nodes[node].y + 7));
+  Tick(*view);
+  PaintCounter counter;
+  view->installEventFilter(&counter);
   for (auto _ : state) Tick(*view);
+  state.counters["shown_pixels_per_tick"] =
+      counter.pixels / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/1to1_no_selection")->Arg(0)
     ->Unit(benchmark::kMicrosecond);

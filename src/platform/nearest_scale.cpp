@@ -27,16 +27,16 @@ inline uint ByteMul(uint x, uint a) {
 
 }  // namespace
 
-void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, const QRect& area,
-                 QRgb beyond) {
-  const QRect target = area & frame.rect();
+void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, QPoint at,
+                 const QRect& area, QRgb beyond) {
+  const QRect target = area & frame.rect().translated(-at);
   if (target.isEmpty()) return;
   if (v.scale == 1 && v.dx == std::floor(v.dx) && v.dy == std::floor(v.dy)) {
     // Only panned: each row is one copy, with what lies beyond the surface on either side.
     const int dx = static_cast<int>(v.dx), dy = static_cast<int>(v.dy);
     const QRect shown = target & surface.rect().translated(dx, dy);
     for (int y = target.top(); y <= target.bottom(); ++y) {
-      QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(y));
+      QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(y + at.y())) + at.x();
       if (shown.isEmpty() || y < shown.top() || y > shown.bottom()) {
         std::fill(out + target.left(), out + target.right() + 1, beyond);
         continue;
@@ -56,7 +56,7 @@ void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, const 
   int previous = -2;
   const QRgb* previousRow = nullptr;
   for (int y = target.top(); y <= target.bottom(); ++y) {
-    QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(y)) + target.left();
+    QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(y + at.y())) + at.x() + target.left();
     const int sy = SourceIndex(y, v.dy, v.scale, surface.height());
     if (sy == previous && previousRow) {
       std::memcpy(out, previousRow, rowBytes);
@@ -74,33 +74,41 @@ void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, const 
   }
 }
 
-std::vector<LayerRun> PaintedRuns(const QImage& layer) {
-  std::vector<LayerRun> runs;
+LayerRuns PaintedRuns(const QImage& layer) {
+  LayerRuns out;
+  out.rowFirst.reserve(static_cast<size_t>(layer.height()) + 1);
   for (int y = 0; y < layer.height(); ++y) {
+    out.rowFirst.push_back(static_cast<int>(out.runs.size()));
     const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
     for (int x = 0; x < layer.width(); ++x) {
       if (qAlpha(row[x]) == 0) continue;
       const int left = x;
       while (x + 1 < layer.width() && qAlpha(row[x + 1]) != 0) ++x;
-      runs.push_back({y, left, x});
+      out.runs.push_back({left, x});
     }
   }
-  return runs;
+  out.rowFirst.push_back(static_cast<int>(out.runs.size()));
+  return out;
 }
 
-void BlendLayer(const QImage& layer, const std::vector<LayerRun>& runs, QImage& frame,
+void BlendLayer(const QImage& layer, const LayerRuns& runs, QImage& frame, QPoint at,
                 const QRect& area) {
-  const QRect clip = area & frame.rect() & layer.rect();
-  if (clip.isEmpty()) return;
-  for (const LayerRun& run : runs) {
-    if (run.y < clip.top() || run.y > clip.bottom()) continue;
-    const int left = std::max(run.left, clip.left()), right = std::min(run.right, clip.right());
-    const QRgb* in = reinterpret_cast<const QRgb*>(layer.constScanLine(run.y));
-    QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(run.y));
-    for (int x = left; x <= right; ++x) {
-      const QRgb s = in[x];
-      const uint a = qAlpha(s);
-      out[x] = a == 255 ? s : s + ByteMul(out[x], 255 - a);  // premultiplied source over
+  const QRect clip = area & frame.rect().translated(-at) & layer.rect();
+  if (clip.isEmpty() || runs.rowFirst.size() < static_cast<size_t>(layer.height()) + 1) return;
+  for (int y = clip.top(); y <= clip.bottom(); ++y) {
+    const int first = runs.rowFirst[static_cast<size_t>(y)];
+    const int last = runs.rowFirst[static_cast<size_t>(y) + 1];
+    if (first == last) continue;
+    const QRgb* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+    QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(y + at.y())) + at.x();
+    for (int i = first; i < last; ++i) {
+      const LayerRun& run = runs.runs[static_cast<size_t>(i)];
+      const int left = std::max(run.left, clip.left()), right = std::min(run.right, clip.right());
+      for (int x = left; x <= right; ++x) {
+        const QRgb s = in[x];
+        const uint a = qAlpha(s);
+        out[x] = a == 255 ? s : s + ByteMul(out[x], 255 - a);  // premultiplied source over
+      }
     }
   }
 }

@@ -11,20 +11,25 @@
 
 namespace platform {
 
-// Writes `area` of `frame` (RGB32, window pixels) from `surface` (RGB32) seen through `v`;
-// window pixels beyond the surface get `beyond`.
-void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, const QRect& area,
-                 QRgb beyond);
+// Writes `area` (window pixels) from `surface` (RGB32) seen through `v` into `frame` (RGB32),
+// window pixel (x, y) at (x, y) + `at`; window pixels beyond the surface get `beyond`.
+void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, QPoint at,
+                 const QRect& area, QRgb beyond);
 
-// The runs of a row of the layer that paint anything: the only pixels blended on each frame.
+// The runs of each row of the layer that paint anything: the only pixels blended on each
+// frame.
 struct LayerRun {
-  int y, left, right;  // right inclusive
+  int left, right;  // right inclusive
 };
-std::vector<LayerRun> PaintedRuns(const QImage& layer);
+struct LayerRuns {
+  std::vector<LayerRun> runs;   // row by row
+  std::vector<int> rowFirst;    // the first run of each row, and one past the last
+};
+LayerRuns PaintedRuns(const QImage& layer);
 
-// Lays the runs of `layer` (ARGB32 premultiplied, window pixels) over `frame` (RGB32), inside
-// `area`.
-void BlendLayer(const QImage& layer, const std::vector<LayerRun>& runs, QImage& frame,
+// Lays the runs of `layer` (ARGB32 premultiplied, window pixels) over `frame` (RGB32) inside
+// `area`, window pixel (x, y) at (x, y) + `at`.
+void BlendLayer(const QImage& layer, const LayerRuns& runs, QImage& frame, QPoint at,
                 const QRect& area);
 
 }  // namespace platform

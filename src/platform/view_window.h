@@ -118,6 +118,12 @@ class View : public QWidget, public CommandTarget {
   void SyncSurface();
   QSize DesiredSurfaceSize() const;
   void UpdateLayerImage();
+  // The window's picture over the region, window pixel (x, y) at (x, y) + `at` of `target`:
+  // the surface through the viewport, then the layer.
+  void ComposeInto(QImage& target, QPoint at, const QRegion& region);
+  // The image the painter draws on, when it has the format of `like` and the painter only
+  // moves onto it (by `at`); nullptr otherwise.
+  static QImage* ImageDevice(QPainter& painter, const QImage& like, QPoint* at);
 
   WindowSurface surface_;
   QRegion updateRegion_;
@@ -134,7 +140,7 @@ class View : public QWidget, public CommandTarget {
   // viewport it was drawn for.
   QImage frame_;
   QImage layerImage_;
-  std::vector<LayerRun> layerRuns_;
+  LayerRuns layerRuns_;
   Viewport layerViewport_;
   bool layerImageValid_ = false;
   // A left press on empty space: where it began, and whether it has moved far enough to pan.
