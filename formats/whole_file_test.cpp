@@ -1,6 +1,7 @@
 #include "formats/whole_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -80,6 +81,27 @@ TEST_F(WholeFile, AMissingFileCannotBeOpened) {
   EXPECT_FALSE(ReadWholeFile(dir_ / "graph.dat", &text, &reason, &step));
   EXPECT_STREQ(step, "opened");
   EXPECT_EQ(reason, "No such file or directory");
+}
+
+// Only the temporary files of processes that are gone are swept; other names are left alone.
+TEST_F(WholeFile, StaleTemporariesOfDeadProcessesAreSwept) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string gone = std::to_string(dead), alive = std::to_string(::getpid());
+  struct Row {
+    std::string name;
+    bool swept;
+  };
+  const Row rows[] = {
+      {"route.dat.tmp." + gone + ".0", true},     {"route.dat.tmp." + gone + ".12", true},
+      {"route.dat.tmp." + alive + ".0", false},   {"graph.dat.tmp." + gone + ".0", false},
+      {"route.dat.tmp." + gone, false},           {"route.dat.tmp." + gone + ".x", false},
+      {"route.dat.tmp.x" + gone + ".0", false},   {"route.dat", false},
+  };
+  for (const Row& r : rows) std::ofstream(dir_ / r.name) << "half";
+  RemoveStaleTemporaries(dir_ / "route.dat");
+  for (const Row& r : rows) EXPECT_EQ(fs::exists(dir_ / r.name), !r.swept) << r.name;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ int readCode(std::string_view line, const CodeField& f, int lineNumber)
     const int code = formats::AtoI(text);
     if (code < 1 || code > f.highest)
         throw InputError(kConditionFile, lineNumber,
-                         std::string("the ") + f.name + " code '" + std::string(text) + "' in columns " +
+                         std::string("the ") + f.name + " code " + quotedField(text) + " in columns " +
                              std::to_string(f.start) + "-" + std::to_string(f.start + 1) + " is not 1 to " +
                              std::to_string(f.highest));
     return code;
@@ -40,7 +40,7 @@ Condition parseCondition(std::string_view text)
     c.nodeCount = formats::AtoI(nodes);
     if (c.nodeCount < 1)
         throw InputError(kConditionFile, c.line,
-                         "the node count '" + std::string(nodes) + "' in columns 0-3 is not a number of at least 1");
+                         "the node count " + quotedField(nodes) + " in columns 0-3 is not a number of at least 1");
     c.linkCount = formats::AtoI(formats::Field(line, 5, 4));
     c.problem.op = static_cast<Operator>(readCode(line, {"operator", 9, 4}, c.line));
     c.problem.range = static_cast<Range>(readCode(line, {"range", 11, 3}, c.line));

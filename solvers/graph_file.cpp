@@ -23,7 +23,7 @@ int readNode(std::string_view line, std::size_t start, std::size_t count, const 
     const std::string where = " (node " + std::string(which) + ", columns " + std::to_string(start) + "-" +
                               std::to_string(start + count - 1) + ")";
     if (node < 1)
-        throw InputError(file, lineNumber, quoted(text) + " is not a node number of at least 1" + where);
+        throw InputError(file, lineNumber, quotedField(text) + " is not a node number of at least 1" + where);
     throw InputError(file, lineNumber, "node " + std::to_string(node) + where + " is above the node count " +
                                            std::to_string(nodeCount) + " of condition.dat");
 }
@@ -120,7 +120,7 @@ std::vector<Link> parseGraph(std::string_view text, const std::string& fileName,
         const std::string_view valueText = formats::Field(line, 15);
         const DecimalValue v = parseDecimal(valueText);
         if (const auto fault = valueFault(v, op))
-            throw InputError(fileName, lineNumber, "the value " + quoted(valueText) + " from column 15 " + *fault);
+            throw InputError(fileName, lineNumber, "the value " + quotedField(valueText) + " from column 15 " + *fault);
         l.value = v.value;
         l.milli = v.milli;
         l.exact = v.exact;
