@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,18 @@ std::string CurrentDirectoryBytes() {
 std::string StartFolderBytes() {
   static const std::string start = CurrentDirectoryBytes();
   return start;
+}
+
+QString StartFolderPath() {
+  static const QString path = [] {
+    const std::string bytes = StartFolderBytes();
+    const QByteArray name(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (QFile::encodeName(QFile::decodeName(name)) == name) return QFile::decodeName(name);
+    const int fd = ::open(name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return QFile::decodeName(name);
+    return QString("/proc/self/fd/%1").arg(fd);
+  }();
+  return path;
 }
 
 std::optional<QString> EnterFolderOf(const QString& path) {
