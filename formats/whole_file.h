@@ -15,7 +15,13 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string* text, std::st
                    const char** failedStep);
 
 // Throws std::runtime_error, naming the file and the reason in words, when the file cannot be
-// written; the old file, if any, is then left as it was.
+// written; the old file, if any, is then left as it was. The temporary file
+// (NAME.tmp.PID.ATTEMPT) is removed on every way out; only a process killed while writing leaves
+// it behind.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+// Removes the temporary files that WriteFileAtomically left beside `path` in processes that are no
+// longer running; those of running processes, this one's included, are left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 }  // namespace formats

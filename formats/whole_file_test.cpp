@@ -1,12 +1,15 @@
 #include "formats/whole_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+
+#include "formats/test_files.h"
 
 namespace formats {
 namespace {
@@ -15,16 +18,8 @@ namespace fs = std::filesystem;
 
 class WholeFile : public ::testing::Test {
  protected:
-  WholeFile() {
-    dir_ = fs::temp_directory_path() /
-           ("formats-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
   ~WholeFile() override {
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
   }
   std::string Read(const fs::path& p) {
     std::string text, reason;
@@ -35,7 +30,8 @@ class WholeFile : public ::testing::Test {
   int Entries() const {
     return static_cast<int>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
-  fs::path dir_;
+  testing::TempDir temp_;
+  fs::path dir_ = temp_.Path("");
 };
 
 TEST_F(WholeFile, WritesAndReplacesWithNothingLeftBeside) {
@@ -85,6 +81,27 @@ TEST_F(WholeFile, AMissingFileCannotBeOpened) {
   EXPECT_FALSE(ReadWholeFile(dir_ / "graph.dat", &text, &reason, &step));
   EXPECT_STREQ(step, "opened");
   EXPECT_EQ(reason, "No such file or directory");
+}
+
+// Only the temporary files of processes that are gone are swept; other names are left alone.
+TEST_F(WholeFile, StaleTemporariesOfDeadProcessesAreSwept) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string gone = std::to_string(dead), alive = std::to_string(::getpid());
+  struct Row {
+    std::string name;
+    bool swept;
+  };
+  const Row rows[] = {
+      {"route.dat.tmp." + gone + ".0", true},     {"route.dat.tmp." + gone + ".12", true},
+      {"route.dat.tmp." + alive + ".0", false},   {"graph.dat.tmp." + gone + ".0", false},
+      {"route.dat.tmp." + gone, false},           {"route.dat.tmp." + gone + ".x", false},
+      {"route.dat.tmp.x" + gone + ".0", false},   {"route.dat", false},
+  };
+  for (const Row& r : rows) std::ofstream(dir_ / r.name) << "half";
+  RemoveStaleTemporaries(dir_ / "route.dat");
+  for (const Row& r : rows) EXPECT_EQ(fs::exists(dir_ / r.name), !r.swept) << r.name;
 }
 
 }  // namespace

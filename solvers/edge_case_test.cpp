@@ -1,7 +1,13 @@
 // The edge cases of qos and search, one table row each, run in a scratch directory.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -148,7 +154,7 @@ TEST(QosEdgeCases, Table)
             dir.write("condition.dat", *c.condition);
         if (c.graph)
             dir.write("net.dat", *c.graph);
-        QosEnvironment env{dir.path(), c.seed, [] { return std::uint64_t{7}; }};
+        QosEnvironment env{dir.path(), c.seed, [] { return std::uint64_t{7}; }, {}};
         std::ostringstream err;
         EXPECT_EQ(runQos(c.args, env, err), c.status);
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
@@ -165,17 +171,142 @@ TEST(QosEdgeCases, Table)
     }
 }
 
-TEST(QosEdgeCases, RouteFileThatCannotBeReplaced)
+TEST(QosEdgeCases, FilesThatCannotBeReplaced)
 {
-    ScratchDir dir;
-    dir.write("condition.dat", "0010 0015 1 1 2");
-    std::filesystem::create_directory(dir.path() / "route.dat");
-    QosEnvironment env{dir.path(), "7", [] { return std::uint64_t{7}; }};
-    std::ostringstream err;
-    EXPECT_EQ(runQos({}, env, err), 2);
-    EXPECT_NE(err.str().find("route.dat: cannot be replaced"), std::string::npos) << err.str();
+    for (const char* name : {"route.dat", "graph.dat"}) {
+        SCOPED_TRACE(name);
+        ScratchDir dir;
+        dir.write("condition.dat", "0010 0015 1 1 2");
+        std::filesystem::create_directory(dir.path() / name);
+        QosEnvironment env{dir.path(), "7", [] { return std::uint64_t{7}; }, {}};
+        std::ostringstream err;
+        EXPECT_EQ(runQos({}, env, err), 2);
+        const std::string says = name == std::string("route.dat") ? "route.dat: the earlier file cannot be removed"
+                                                                  : "graph.dat: cannot be replaced";
+        EXPECT_NE(err.str().find(says), std::string::npos) << err.str();
+        for (const std::string& file : dir.fileNames())
+            EXPECT_EQ(file.find(".tmp."), std::string::npos) << "left behind: " << file;
+    }
+}
+
+// Runs `body` in a child process, with no room to write a single byte when `noRoom` (as on a full
+// disk); its exit status, or -1 when it was killed.
+int inChildProcess(const std::function<int()>& body, bool noRoom)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (noRoom) {
+            const rlimit none{0, RLIM_INFINITY};
+            ::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &none);
+        }
+        ::_exit(body());
+    }
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+void expectNoTemporaries(const ScratchDir& dir)
+{
     for (const std::string& name : dir.fileNames())
         EXPECT_EQ(name.find(".tmp."), std::string::npos) << "left behind: " << name;
+}
+
+// No failure leaves an earlier answer beside a new graph: a run that cannot write anything, a run
+// killed between graph.dat and route.dat, and the temporary files of killed runs, which the next
+// run removes.
+TEST(QosEdgeCases, NoEarlierAnswerOutlivesAFailedRun)
+{
+    const QosEnvironment quiet{{}, "7", [] { return std::uint64_t{7}; }, {}};
+    {
+        SCOPED_TRACE("no room: a generated network");
+        ScratchDir dir;
+        dir.write("condition.dat", "0010 0015 1 1 2");
+        dir.write("graph.dat", kOldGraph);
+        dir.write("route.dat", kOldRoute);
+        QosEnvironment env = quiet;
+        env.directory = dir.path();
+        EXPECT_EQ(inChildProcess([&] { std::ostringstream err; return runQos({}, env, err); }, true), 2);
+        EXPECT_EQ(dir.read("route.dat"), "<missing>");
+        EXPECT_EQ(dir.read("graph.dat"), kOldGraph);
+        expectNoTemporaries(dir);
+    }
+    {
+        SCOPED_TRACE("no room: a graph file, and search");
+        ScratchDir dir;
+        dir.write("condition.dat", "0003 0002 1 1 2");
+        dir.write("net.dat", kChain);
+        dir.write("route.dat", kOldRoute);
+        dir.write("path.dat", "old path\r\n");
+        QosEnvironment env = quiet;
+        env.directory = dir.path();
+        EXPECT_EQ(inChildProcess([&] { std::ostringstream err; return runQos(kNet, env, err); }, true), 2);
+        EXPECT_EQ(dir.read("route.dat"), "<missing>");
+        dir.write("route.dat", kChainRoute);
+        EXPECT_EQ(inChildProcess([&] { std::ostringstream err; return runSearch({"3"}, dir.path(), err); }, true), 2);
+        EXPECT_EQ(dir.read("path.dat"), "<missing>");
+        expectNoTemporaries(dir);
+    }
+    {
+        SCOPED_TRACE("killed between graph.dat and route.dat");
+        ScratchDir dir;
+        dir.write("condition.dat", "0010 0015 1 1 2");
+        dir.write("graph.dat", kOldGraph);
+        dir.write("route.dat", kOldRoute);
+        QosEnvironment env = quiet;
+        env.directory = dir.path();
+        env.graphWritten = [] { ::raise(SIGKILL); };
+        pid_t killed = 0;
+        EXPECT_EQ(inChildProcess([&] { std::ostringstream err; return runQos({}, env, err); }, false), -1);
+        EXPECT_EQ(dir.read("route.dat"), "<missing>") << "the old routes beside the new graph";
+        EXPECT_NE(dir.read("graph.dat"), kOldGraph);
+
+        // What killed runs leave: the next runs remove it, but not a running process's own.
+        killed = ::fork();
+        if (killed == 0)
+            ::_exit(0);
+        ::waitpid(killed, nullptr, 0);
+        const std::string dead = std::to_string(killed), alive = std::to_string(::getppid());
+        for (const std::string& name : {"route.dat.tmp." + dead + ".0", "graph.dat.tmp." + dead + ".3",
+                                        "path.dat.tmp." + dead + ".1", "route.dat.tmp." + alive + ".0"})
+            dir.write(name, "half a file");
+        env.graphWritten = nullptr;
+        std::ostringstream err;
+        EXPECT_EQ(runQos({}, env, err), 0);
+        EXPECT_NE(dir.read("route.dat"), "<missing>");
+        EXPECT_EQ(runSearch({"2"}, dir.path(), err), 0);
+        EXPECT_EQ(dir.read("route.dat.tmp." + alive + ".0"), "half a file") << "a running process's file is its own";
+        std::filesystem::remove(dir.path() / ("route.dat.tmp." + alive + ".0"));
+        expectNoTemporaries(dir);
+    }
+}
+
+// A bad field is quoted by its first 40 characters, however long it is.
+TEST(EdgeCases, HugeFieldsAreQuotedShort)
+{
+    const std::string huge(1 << 20, 'x');
+    const std::string first40 = "1234567890123456789012345" + huge.substr(0, 15);
+    ScratchDir dir;
+    dir.write("condition.dat", "0002 0001 1 1 2");
+    dir.write("net.dat", "   1        2  1234567890123456789012345" + huge + "\r\n");
+    std::ostringstream err;
+    EXPECT_EQ(runQos({"net.dat"}, {dir.path(), {}, [] { return std::uint64_t{7}; }, {}}, err), 2);
+    EXPECT_NE(err.str().find("the value '" + first40 + "...' (1048601 characters) from column 15"), std::string::npos)
+        << err.str().substr(0, 300);
+    EXPECT_LT(err.str().size(), 400u);
+
+    std::ostringstream seedErr;
+    EXPECT_EQ(runQos({}, {dir.path(), huge, [] { return std::uint64_t{7}; }, {}}, seedErr), 2);
+    EXPECT_NE(seedErr.str().find("QOS_SEED: '" + huge.substr(0, 40) + "...' (1048576 characters) is not a whole number"),
+              std::string::npos) << seedErr.str().substr(0, 300);
+    EXPECT_LT(seedErr.str().size(), 400u);
+
+    std::ostringstream searchErr;
+    EXPECT_EQ(runSearch({huge}, dir.path(), searchErr), 2);
+    EXPECT_NE(searchErr.str().find("'" + huge.substr(0, 40) + "...' (1048576 characters) is not a node number"),
+              std::string::npos) << searchErr.str().substr(0, 300);
+    EXPECT_LT(searchErr.str().size(), 400u);
 }
 
 // Whatever the predecessor links hold, laying them out takes O(N) steps: a cycle among them, or a

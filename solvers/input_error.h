@@ -25,12 +25,16 @@ public:
 
 // A field of the input as a message quotes it: in quotes, and cut after its first 40 characters so
 // that a huge field does not become a huge message.
-inline std::string quoted(std::string_view text)
+inline std::string quotedField(std::string_view text)
 {
     constexpr std::size_t kShown = 40;
+    std::string out = "'";
+    out.append(text.substr(0, kShown));
     if (text.size() <= kShown)
-        return "'" + std::string(text) + "'";
-    return "'" + std::string(text.substr(0, kShown)) + "...' (" + std::to_string(text.size()) + " characters)";
+        return out += "'";
+    out += "...' (";
+    out += std::to_string(text.size());
+    return out += " characters)";
 }
 
 }  // namespace kestrane::solver

@@ -24,7 +24,7 @@ std::uint64_t chooseSeed(const QosEnvironment& env)
     const auto seed = parseSeed(*env.seedText);
     if (!seed)
         throw InputError("QOS_SEED", 0,
-                         "'" + *env.seedText + "' is not a whole number from 0 to 18446744073709551615");
+                         quotedField(*env.seedText) + " is not a whole number from 0 to 18446744073709551615");
     return *seed;
 }
 
@@ -37,6 +37,8 @@ std::vector<Link> makeNetwork(const Condition& c, const QosEnvironment& env, std
     RandomSource random(seed);
     GeneratedNetwork net = generateNetwork(c.nodeCount, c.linkCount, c.problem.range, random);
     formats::WriteFileAtomically(env.directory / kGraphFile, net.text);
+    if (env.graphWritten)
+        env.graphWritten();
     return std::move(net.links);
 }
 
@@ -79,6 +81,11 @@ int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std:
 {
     const std::filesystem::path routePath = env.directory / kRouteFile;
     try {
+        // Killed runs leave their temporary files; and whatever happens from here on, no earlier
+        // answer may stay beside a new graph.
+        formats::RemoveStaleTemporaries(routePath);
+        formats::RemoveStaleTemporaries(env.directory / kGraphFile);
+        removeFile(routePath);
         if (args.size() > 1)
             throw InputError("qos", 0,
                              "takes at most one argument, the name of a graph file, but got " +

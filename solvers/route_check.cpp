@@ -185,7 +185,7 @@ void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel)
             const std::int32_t i = byLine[lineNumber];
             if (i >= 0)
                 net.exact[static_cast<std::size_t>(i)] =
-                    exactLinkValue(formats::Field(tl.text, 15), net.links[static_cast<std::size_t>(i)].value);
+                    exactLinkValue(formats::Field(tl.text, formats::kLinkValueStart), net.links[static_cast<std::size_t>(i)].value);
         }
     }
     net.effect.resize(net.links.size());
@@ -264,12 +264,12 @@ RouteIn readRoute(std::string_view text)
         }
         if (formats::IsBlank(tl.text))
             continue;
-        std::string_view value = formats::Field(tl.text, 15);
+        std::string_view value = formats::Field(tl.text, formats::kLinkValueStart);
         while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
             value.remove_prefix(1);
         while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
             value.remove_suffix(1);
-        route.lines.push_back({formats::AtoI(formats::Field(tl.text, 0, 4)), formats::AtoI(formats::Field(tl.text, 6, 7)), number, value});
+        route.lines.push_back({formats::AtoI(formats::Field(tl.text, formats::kLinkFirstNode)), formats::AtoI(formats::Field(tl.text, formats::kLinkSecondNode)), number, value});
     }
     return route;
 }

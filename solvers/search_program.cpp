@@ -28,7 +28,7 @@ int parseTarget(const std::vector<std::string>& args)
     for (const char c : text)
         digits = digits && c >= '0' && c <= '9';
     if (!digits || std::stoi(text) < 1)
-        throw Failure{2, "'" + text + "' is not a node number of at least 1"};
+        throw Failure{2, quotedField(text) + " is not a node number of at least 1"};
     return std::stoi(text);
 }
 
@@ -80,6 +80,13 @@ int runSearch(const std::vector<std::string>& args, const std::filesystem::path&
 {
     int status = 0;
     std::string out;
+    try {
+        formats::RemoveStaleTemporaries(directory / kPathFile);
+        removeFile(directory / kPathFile);  // no earlier answer stays if this run cannot write
+    } catch (const std::runtime_error& e) {
+        err << "search: " << e.what() << "\n";
+        return 2;
+    }
     try {
         out = findPath(args, directory);
     } catch (const Failure& f) {

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   if (!platform::InstallLanguage(language.language))
     std::fprintf(stderr, "kestrane: the %s translation is missing\n",
                  qPrintable(platform::LanguageName(language.language)));
-  const QString startDir = QDir::currentPath();
+  const QString startDir = platform::StartFolderPath();
 
   ScriptEnv scriptEnv;
   std::unique_ptr<platform::ScopedEnv> scoped;

@@ -37,7 +37,7 @@ ConditionFields ParseConditionLine(std::string_view line) {
   return f;
 }
 
-ConditionFields ReadConditionFile(platform::TextFile& file) {
+ConditionFields ReadConditionFile(formats::TextFile& file) {
   ConditionFields last;
   ForEachLine(file, [&](const std::string& line, int) { last = ParseConditionLine(line); });
   return last;

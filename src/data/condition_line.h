@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "formats/layout.h"
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 namespace data {
 
@@ -41,7 +41,7 @@ ConditionFields ParseConditionLine(std::string_view line);
 
 // Reads the opened file to its end; the fields of the last line read count. An empty file
 // gives empty texts and zeros.
-ConditionFields ReadConditionFile(platform::TextFile& file);
+ConditionFields ReadConditionFile(formats::TextFile& file);
 
 // Replaces `fileName` with a file holding `line` as its only content, through a temporary file
 // renamed over it. False when it cannot be written; the old file is then left as it was, so a

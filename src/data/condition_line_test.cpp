@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "data/test_files.h"
+#include "formats/test_files.h"
 
 namespace data {
 namespace {
 
-using platform::TextFile;
+using formats::TextFile;
 
 TEST(PadCount, KeepsTheLastFourCharacters) {
   struct Row {
@@ -79,7 +79,7 @@ TEST(ParseConditionLine, TakesTextsAndNumbers) {
 }
 
 TEST(ConditionFile, WritesExactlyTheLineAndReadsItBack) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   const std::string name = dir.Write(kConditionFile, "an older and much longer content\r\n");
   ASSERT_TRUE(WriteConditionFile(name, FormatConditionLine("3", "100", 4, 3, 2)));
   EXPECT_EQ(dir.Read(kConditionFile), "0003 0100 4 3 2");  // truncated, no line end
@@ -94,7 +94,7 @@ TEST(ConditionFile, WritesExactlyTheLineAndReadsItBack) {
 }
 
 TEST(ConditionFile, LastLineReadWinsAndEmptyFileGivesNothing) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   struct Row {
     const char* name;
     const char* bytes;
@@ -115,7 +115,7 @@ TEST(ConditionFile, LastLineReadWinsAndEmptyFileGivesNothing) {
 }
 
 TEST(ConditionFile, ReportsAFileThatCannotBeCreated) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   EXPECT_FALSE(WriteConditionFile(dir.Path("missing/condition.dat"), "0010 0015 1 1 2"));
 }
 

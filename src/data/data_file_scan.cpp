@@ -33,7 +33,7 @@ void DataFileScan::Add(const ScanLine& line) {
   if (lineCount < INT_MAX) ++lineCount;
 }
 
-DataFileScan ScanDataFile(platform::TextFile& file) {
+DataFileScan ScanDataFile(formats::TextFile& file) {
   DataFileScan scan;
   ForEachLine(file, [&](const std::string& line, int) { scan.Add(ParseScanLine(line)); });
   return scan;

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 namespace data {
 
@@ -32,6 +32,6 @@ struct DataFileScan {
   int RangeIndex() const { return RangeIndexFromMarks(belowOne, oneOrMore); }
 };
 
-DataFileScan ScanDataFile(platform::TextFile& file);
+DataFileScan ScanDataFile(formats::TextFile& file);
 
 }  // namespace data

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/condition_line.h"
-#include "data/test_files.h"
+#include "formats/test_files.h"
 
 namespace data {
 namespace {
 
-using platform::TextFile;
+using formats::TextFile;
 
 TEST(ParseScanLine, TakesItsOwnColumns) {
   struct Row {
@@ -39,7 +39,7 @@ TEST(RangeIndexFromMarks, MapsTheTwoMarks) {
 }
 
 TEST(ScanDataFile, FindsLargestNodeLinesAndRange) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   struct Row {
     const char* name;
     const char* bytes;
@@ -70,7 +70,7 @@ TEST(ScanDataFile, FindsLargestNodeLinesAndRange) {
 }
 
 TEST(ScanDataFile, NodeAboveFourDigitsKeepsItsLastFourInTheConditionLine) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   TextFile file(dir.Write("net.dat", "0001  1234567  2\r\n"), TextFile::Mode::Read);
   const DataFileScan scan = ScanDataFile(file);
   EXPECT_EQ(scan.largestNode, 1234567);

@@ -19,7 +19,7 @@ GraphLink ParseGraphLine(std::string_view line, int ordinal) {
   return link;
 }
 
-std::vector<GraphLink> ReadGraphLinks(platform::TextFile& file) {
+std::vector<GraphLink> ReadGraphLinks(formats::TextFile& file) {
   std::vector<GraphLink> links;
   ForEachLine(file, [&](const std::string& line, int ordinal) {
     links.push_back(ParseGraphLine(line, ordinal));

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 namespace data {
 
@@ -27,6 +27,6 @@ GraphLink ParseGraphLine(std::string_view line, int ordinal = 0);
 double ReadLinkValue(std::string_view line);
 
 // Every line of the opened file, blank and malformed ones included (their fields read 0).
-std::vector<GraphLink> ReadGraphLinks(platform::TextFile& file);
+std::vector<GraphLink> ReadGraphLinks(formats::TextFile& file);
 
 }  // namespace data

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/table_bounds.h"
-#include "data/test_files.h"
+#include "formats/test_files.h"
 
 namespace data {
 namespace {
 
-using platform::TextFile;
+using formats::TextFile;
 
 TEST(ParseGraphLine, TakesNodesAndValueByColumn) {
   struct Row {
@@ -38,7 +38,7 @@ TEST(ParseGraphLine, TakesNodesAndValueByColumn) {
 }
 
 TEST(ReadGraphLinks, NumbersEveryLineAndReadsLineEndsAlike) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   struct Row {
     const char* name;
     const char* bytes;
@@ -72,7 +72,7 @@ TEST(ReadGraphLinks, NumbersEveryLineAndReadsLineEndsAlike) {
 }
 
 TEST(ReadGraphLinks, EmptyFileHasNoLinks) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   TextFile file(dir.Write("graph.dat", ""), TextFile::Mode::Read);
   EXPECT_TRUE(ReadGraphLinks(file).empty());
 }
@@ -80,7 +80,7 @@ TEST(ReadGraphLinks, EmptyFileHasNoLinks) {
 // Lines that do not fit the tables are returned anyway, with the ordinal they hold in the file,
 // so that the lines after them keep theirs.
 TEST(ReadGraphLinks, KeepsOrdinalsPastLinesThatDoNotFit) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   std::string bytes = "0100        2  0.5\n";  // node 100: no record for it
   for (int i = 1; i < 102; ++i) bytes += "0001        2  0.5\n";
   TextFile file(dir.Write("graph.dat", bytes), TextFile::Mode::Read);

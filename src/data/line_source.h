@@ -5,14 +5,14 @@
 #include <climits>
 #include <string>
 
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 namespace data {
 
 // Calls fn(line, ordinal) for every line to the end of the file; returns the number of lines
 // read (saturated at INT_MAX, as is the ordinal).
 template <class Fn>
-int ForEachLine(platform::TextFile& file, Fn&& fn) {
+int ForEachLine(formats::TextFile& file, Fn&& fn) {
   std::string line;
   int ordinal = 0;
   while (file.ReadString(line)) {

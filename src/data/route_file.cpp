@@ -14,7 +14,7 @@ RouteVerdict ClassifyVerdict(std::string_view firstLine) {
   return RouteVerdict::None;
 }
 
-RouteVerdict ReadVerdict(platform::TextFile& file) {
+RouteVerdict ReadVerdict(formats::TextFile& file) {
   std::string line;
   file.ReadString(line);  // at the end of the file the line stays empty
   return ClassifyVerdict(line);
@@ -29,7 +29,7 @@ RouteLine ParseRouteLine(std::string_view line, int ordinal) {
   return route;
 }
 
-std::vector<RouteLine> ReadRouteLines(platform::TextFile& file, bool skipFirstLine) {
+std::vector<RouteLine> ReadRouteLines(formats::TextFile& file, bool skipFirstLine) {
   std::vector<RouteLine> routes;
   if (skipFirstLine) {
     std::string ignored;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "formats/layout.h"
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 namespace data {
 
@@ -27,7 +27,7 @@ enum class RouteVerdict {
 RouteVerdict ClassifyVerdict(std::string_view firstLine);
 
 // The verdict of the opened file's first line; an empty file reads as an empty line.
-RouteVerdict ReadVerdict(platform::TextFile& file);
+RouteVerdict ReadVerdict(formats::TextFile& file);
 
 struct RouteLine {
   int ordinal = 0;     // counted from 0 among the lines not skipped
@@ -40,6 +40,6 @@ RouteLine ParseRouteLine(std::string_view line, int ordinal = 0);
 
 // Every line of the opened file. With skipFirstLine the first line is passed over unread and
 // takes no ordinal, so the line after it has ordinal 0.
-std::vector<RouteLine> ReadRouteLines(platform::TextFile& file, bool skipFirstLine);
+std::vector<RouteLine> ReadRouteLines(formats::TextFile& file, bool skipFirstLine);
 
 }  // namespace data

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "data/test_files.h"
+#include "formats/test_files.h"
 
 namespace data {
 namespace {
 
-using platform::TextFile;
+using formats::TextFile;
 
 TEST(ClassifyVerdict, ComparesTheWholeLineExactly) {
   struct Row {
@@ -33,7 +33,7 @@ TEST(ClassifyVerdict, ComparesTheWholeLineExactly) {
 }
 
 TEST(ReadVerdict, ReadsTheFirstLineOnly) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   struct Row {
     const char* name;
     const char* bytes;
@@ -78,7 +78,7 @@ TEST(ParseRouteLine, TakesNodeNextHopAndValue) {
 }
 
 TEST(ReadRouteLines, SkippedFirstLineTakesNoOrdinal) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   const std::string name =
       dir.Write("route.dat", "False\r\n0002        1  0.5\r\n0003        5  1.5\r\n");
   {
@@ -103,7 +103,7 @@ TEST(ReadRouteLines, SkippedFirstLineTakesNoOrdinal) {
 }
 
 TEST(ReadRouteLines, EmptyFileHasNoLines) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip ? "skipping the first line" : "reading all lines");
     TextFile file(dir.Write("route.dat", ""), TextFile::Mode::Read);
@@ -112,7 +112,7 @@ TEST(ReadRouteLines, EmptyFileHasNoLines) {
 }
 
 TEST(ReadRouteLines, SameNodeOnSeveralLines) {
-  testing::TempDir dir;
+  formats::testing::TempDir dir;
   TextFile file(dir.Write("path.dat", "0004        5  1\n0006        5  2"), TextFile::Mode::Read);
   const std::vector<RouteLine> routes = ReadRouteLines(file, false);
   ASSERT_EQ(routes.size(), 2u);

@@ -8,7 +8,7 @@
 #include "res/dialog_ids.h"
 
 using dialogs::g_nodeLinks;
-using platform::TextFile;
+using formats::TextFile;
 
 CNodeInfoDlg::CNodeInfoDlg() : platform::Dialog(res::kIddNodeInfo) {
   OnClicked(res::kIdcGraphFileView, [this] { OnGraphFile(); });

@@ -37,7 +37,7 @@ void CSearchSetupDlg::OnExecute() {
     call = data::GraphFileSolverCall(graphFile);
     m_strCommand = QString::fromStdString(data::CommandText(call));
     // A file that cannot be read throws: the dispatch reports it and the dialog stays open.
-    platform::TextFile file(graphFile, platform::TextFile::Mode::Read);
+    formats::TextFile file(graphFile, formats::TextFile::Mode::Read);
     const data::DataFileScan scan = data::ScanDataFile(file);
     file.Close();
     app.m_nNodeCount = scan.largestNode;

@@ -28,7 +28,7 @@ void CSolveStatusDlg::ShowStatus() {
   const AppState& app = TheApp();
   m_strGraph = QString::fromStdString(app.m_strGraphFile);
   // A missing file throws: the dispatch reports it and the dialog shows the values it had.
-  platform::TextFile file(data::kConditionFile, platform::TextFile::Mode::Read);
+  formats::TextFile file(data::kConditionFile, formats::TextFile::Mode::Read);
   const data::ConditionFields fields = data::ReadConditionFile(file);
   file.Close();
   const dialogs::SolveStatusTexts t = dialogs::BuildSolveStatus(app.m_strGraphFile, fields);

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/env.h"
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 namespace platform {
 namespace {
@@ -65,7 +65,7 @@ TEST(CommandRoute, AFileThatCannotBeOpenedEndsTheCommandWithTheFrameworksReport)
   struct Thrower : CommandTarget {
     explicit Thrower(bool* after) {
       AddCommand(1, [after] {
-        TextFile file("no-such-file.dat", TextFile::Mode::Read);
+        formats::TextFile file("no-such-file.dat", formats::TextFile::Mode::Read);
         *after = true;
       });
     }

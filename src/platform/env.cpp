@@ -4,12 +4,17 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSpacerItem>
+#include <memory>
 
 #include "platform/child_process.h"
 #include "platform/dialog.h"
 #include "platform/file_filter.h"
 #include "platform/translation.h"
+#include "platform/window.h"
 
 namespace platform {
 namespace {
@@ -20,6 +25,29 @@ QWidget* TopWindow() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return QApplication::activeWindow();
 }
+
+// Without a window manager nobody gives the keyboard back when a modal window closes: keys
+// would go nowhere until a click. The window that was on top before gets it back.
+class FocusReturn {
+ public:
+  FocusReturn() : window_(TopWindow()) {
+    if (window_) return;
+    if (Application* app = Application::Current(); app && app->m_pMainWnd)
+      window_ = app->m_pMainWnd->Widget();
+  }
+  ~FocusReturn() {
+    if (window_ && window_->isVisible()) window_->activateWindow();
+  }
+  FocusReturn(const FocusReturn&) = delete;
+  FocusReturn& operator=(const FocusReturn&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+// A window manager titles a box with its caption: the box is made wide enough for the caption
+// and for what the manager puts beside it (icon and buttons).
+constexpr int kTitleBarAllowance = 150;
 
 QMessageBox::Icon ToQt(MsgIcon icon) {
   switch (icon) {
@@ -77,12 +105,30 @@ bool Env::StartChild(const QByteArray& program, const QStringList& args,
   return true;
 }
 
+int CaptionWidth(const QString& caption) {
+  QFont title = QApplication::font();
+  title.setBold(true);
+  return QFontMetrics(title).horizontalAdvance(caption) + kTitleBarAllowance;
+}
+
+std::unique_ptr<QMessageBox> BuildMessageBox(const MessageRecord& box, QWidget* parent) {
+  auto mb = std::make_unique<QMessageBox>(ToQt(box.icon), box.caption, box.text, QMessageBox::Ok,
+                                          parent);
+  // The box sets its own fixed size from its layout, so the width goes into the layout.
+  if (auto* grid = qobject_cast<QGridLayout*>(mb->layout()))
+    grid->addItem(new QSpacerItem(CaptionWidth(box.caption), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  return mb;
+}
+
 void QtEnv::ShowMessageBox(const MessageRecord& box) {
-  QMessageBox mb(ToQt(box.icon), box.caption, box.text, QMessageBox::Ok, TopWindow());
-  mb.exec();
+  FocusReturn focus;
+  BuildMessageBox(box, TopWindow())->exec();
 }
 
 std::optional<QString> QtEnv::AskOpenFileName(const OpenFileRequest& request) {
+  FocusReturn focus;
   QFileDialog dialog(TopWindow());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // The open dialog lets a person type a name that does not exist yet.
@@ -96,6 +142,7 @@ std::optional<QString> QtEnv::AskOpenFileName(const OpenFileRequest& request) {
 }
 
 std::optional<QString> QtEnv::AskSaveFileName(const SaveFileRequest& request) {
+  FocusReturn focus;
   // The request's caption and filter are shown in the chosen language.
   QFileDialog dialog(TopWindow(), Tr(request.caption));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -107,7 +154,10 @@ std::optional<QString> QtEnv::AskSaveFileName(const SaveFileRequest& request) {
   return dialog.selectedFiles().first();
 }
 
-void QtEnv::RunModal(Dialog& dialog) { dialog.Widget()->exec(); }
+void QtEnv::RunModal(Dialog& dialog) {
+  FocusReturn focus;
+  dialog.Widget()->exec();
+}
 
 std::optional<QString> RecordingEnv::AskOpenFileName(const OpenFileRequest& request) {
   fileRequests.push_back(request);

@@ -9,8 +9,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QMessageBox;
+class QWidget;
 
 namespace platform {
 
@@ -96,7 +100,12 @@ class Env {
   std::vector<LaunchRecord> launches_;
 };
 
-// The desktop: real boxes, real file dialogs, QDialog::exec, real timers.
+// The box the desktop shows: wide enough for its caption in a window manager's title bar.
+std::unique_ptr<QMessageBox> BuildMessageBox(const MessageRecord& box, QWidget* parent);
+int CaptionWidth(const QString& caption);
+
+// The desktop: real boxes, real file dialogs, QDialog::exec, real timers. When a modal window
+// closes, the window that was on top before gets the keyboard back.
 class QtEnv : public Env {
  public:
   void ShowMessageBox(const MessageRecord& box) override;

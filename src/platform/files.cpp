@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,7 +11,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 namespace platform {
 
@@ -31,6 +32,18 @@ std::string StartFolderBytes() {
   return start;
 }
 
+QString StartFolderPath() {
+  static const QString path = [] {
+    const std::string bytes = StartFolderBytes();
+    const QByteArray name(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (QFile::encodeName(QFile::decodeName(name)) == name) return QFile::decodeName(name);
+    const int fd = ::open(name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return QFile::decodeName(name);
+    return QString("/proc/self/fd/%1").arg(fd);
+  }();
+  return path;
+}
+
 std::optional<QString> EnterFolderOf(const QString& path) {
   const QFileInfo info(path);
   if (!QDir::setCurrent(info.absolutePath())) return std::nullopt;
@@ -41,7 +54,7 @@ QString AbsoluteFilePath(const QString& path) { return QFileInfo(path).absoluteF
 
 bool CanReadFile(const QString& path) {
   std::string reason;
-  const int fd = OpenRegularFile(QFile::encodeName(path).toStdString(), &reason);
+  const int fd = formats::OpenRegularFile(QFile::encodeName(path).toStdString(), &reason);
   if (fd < 0) return false;
   ::close(fd);
   return true;

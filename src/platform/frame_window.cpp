@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "platform/status_bar.h"
 #include "platform/view_window.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 
@@ -60,8 +61,20 @@ void FrameWindow::ShowStatusBar(bool show) {
   if (statusBar_) statusBar_->setVisible(show);
 }
 
+QRect NormalGeometryIn(const QRect& workArea) {
+  // A quarter of the area is left around the window: room for any window manager's frame,
+  // so that a restore never puts the title bar off the screen.
+  const int dx = workArea.width() / 8, dy = workArea.height() / 8;
+  return workArea.adjusted(dx, dy, -dx, -dy);
+}
+
 void FrameWindow::ShowMaximizedOnScreen(QSize screen) {
-  if (QScreen* s = this->screen()) setGeometry(s->availableGeometry());
+  if (QScreen* s = this->screen()) {
+    // A window manager maximises the window and gives it back this size on a restore; without
+    // one nothing would act on the maximised state, so the window takes the whole area itself.
+    const QRect area = s->availableGeometry();
+    setGeometry(WindowManagerRunning() ? NormalGeometryIn(area) : area);
+  }
   showMaximized();
   if (screen.isValid()) {
     QCoreApplication::processEvents();

@@ -19,6 +19,9 @@ namespace platform {
 class StatusBar;
 class View;
 
+// The normal (restored) geometry of the main window in a screen's work area.
+QRect NormalGeometryIn(const QRect& workArea);
+
 class FrameWindow : public QMainWindow, public Window, public CommandTarget {
  public:
   FrameWindow();
@@ -40,8 +43,9 @@ class FrameWindow : public QMainWindow, public Window, public CommandTarget {
   void ShowStatusBar(bool show);
   platform::StatusBar* StatusBarWidget() const { return statusBar_; }
 
-  // Maximised, and given the whole work area as well: without a window manager nothing else
-  // would act on the maximised state. A valid `screen` stands in for a screen that script
+  // Maximised. Under a window manager its normal size lies inside the work area, title bar on
+  // the screen; without one it is given the whole work area as well, as nothing else would
+  // act on the maximised state. A valid `screen` stands in for a screen that script
   // mode does not have.
   void ShowMaximizedOnScreen(QSize screen);
   bool CloseRequested() const { return closeRequested_; }

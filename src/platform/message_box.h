@@ -31,13 +31,13 @@ void RunHandler(F&& handler);
 #include <exception>
 #include <new>
 
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 template <class F>
 void platform::RunHandler(F&& handler) {
   try {
     handler();
-  } catch (const FileException& e) {
+  } catch (const formats::FileException& e) {
     ReportFileException(e.FileName());
   } catch (const std::bad_alloc&) {
     ReportHandlerFailure(nullptr);

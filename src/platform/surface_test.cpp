@@ -34,11 +34,14 @@ struct Call {
   int x, y, a, b;
 };
 
+// The call's numbers may be negative; a choice among n things takes them modulo n upwards.
+int Pick(int v, int n) { return (v % n + n) % n; }
+
 void Draw(DC& dc, const MemoryDC& sheet, const Call& c) {
   static const RasterOp kOps[] = {RasterOp::SrcAnd, RasterOp::SrcPaint, RasterOp::SrcPaint,
                                   RasterOp::SrcPaint, RasterOp::SrcCopy};
   switch (c.kind) {
-    case 0: dc.BitBlt(c.x, c.y, 5, 5, &sheet, 5 * (c.a % 4), 0, kOps[c.a % 5]); break;
+    case 0: dc.BitBlt(c.x, c.y, 5, 5, &sheet, 5 * Pick(c.a, 4), 0, kOps[Pick(c.a, 5)]); break;
     case 1: dc.MoveTo(c.x, c.y), dc.LineTo(c.a, c.b); break;
     case 2: dc.TextOut(c.x, c.y, QString::number(c.a % 3)); break;
     case 3: dc.FillSolidRect({c.x, c.y, c.x + c.a % 9, c.y + c.b % 9}, c.a % 2 ? kWhite : 0xFF00FF00); break;

@@ -54,13 +54,14 @@ void DrawNodeInfo(platform::DC& text, NodeTexts& texts, const NodeRecord& r, int
   }
 }
 
-void DrawLinks(platform::DC& dc, const NodeRecord& r, int x, int y, int lastSlot) {
+void DrawLinks(platform::DC& dc, NodeTable table, const NodeRecord& r, int x, int y,
+               int lastSlot) {
   for (int s = 0; s <= lastSlot; ++s) {
     const int t = r.linkTo[s];
     if (t == 0 || !IsNodeInTable(t)) continue;
     dc.MoveTo(x + kNodeCentre, y + kNodeCentre);
-    dc.LineTo(static_cast<int>(g_nodes[t].x) + kNodeCentre,
-              static_cast<int>(g_nodes[t].y) + kNodeCentre);
+    const NodeRecord& far = table[static_cast<std::size_t>(t)];
+    dc.LineTo(static_cast<int>(far.x) + kNodeCentre, static_cast<int>(far.y) + kNodeCentre);
   }
 }
 
@@ -77,15 +78,16 @@ void DrawPackets(platform::DC& dc, const platform::MemoryDC& cells, NodeRecord& 
 
 }  // namespace
 
-void PaintNetwork(platform::DC& text, platform::DC& sprites, const platform::MemoryDC& cells,
-                  NodeTexts& texts, int nodeCount, int linkCount, bool showNodeInfo) {
+void PaintNetwork(NodeTable table, platform::DC& text, platform::DC& sprites,
+                  const platform::MemoryDC& cells, NodeTexts& texts, int nodeCount, int linkCount,
+                  bool showNodeInfo) {
   const int lastSlot = LastSlot(linkCount);
   for (int i = 1; i <= LastNode(nodeCount); ++i) {
-    NodeRecord& r = g_nodes[i];
+    NodeRecord& r = table[static_cast<std::size_t>(i)];
     const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
     text.DrawTextCell(x + kNodeTextOffset, y + kNodeTextOffset, texts.Number(i));
     if (showNodeInfo) DrawNodeInfo(text, texts, r, i, x, y, lastSlot);
-    DrawLinks(sprites, r, x, y, lastSlot);
+    DrawLinks(sprites, table, r, x, y, lastSlot);
     DrawSprite(sprites, cells, kNodeSprite, x, y);
     DrawPackets(sprites, cells, r, lastSlot);
   }

@@ -58,7 +58,8 @@ class NodeTexts {
   std::vector<ValueCell> values_;  // node * kSlotCount + slot, grown on first use
 };
 
-// Paints nodes 1 to nodeCount with slots 0 to linkCount from g_nodes: texts through `text`,
+// Paints nodes 1 to nodeCount with slots 0 to linkCount from the table: texts through `text`,
 // lines and sprites through `sprites`. Sets prevX/prevY := packetX/packetY of every packet drawn.
-void PaintNetwork(platform::DC& text, platform::DC& sprites, const platform::MemoryDC& cells,
-                  NodeTexts& texts, int nodeCount, int linkCount, bool showNodeInfo);
+void PaintNetwork(NodeTable table, platform::DC& text, platform::DC& sprites,
+                  const platform::MemoryDC& cells, NodeTexts& texts, int nodeCount, int linkCount,
+                  bool showNodeInfo);

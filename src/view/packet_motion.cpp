@@ -46,21 +46,21 @@ Position StepTowards(Position origin, Position target, Position packet) {
   return packet;
 }
 
-void StepPacket(int origin, int slot, int nextHop) {
+void StepPacket(NodeTable table, int origin, int slot, int nextHop) {
   if (!IsNodeInTable(origin) || !IsNodeInTable(nextHop) || slot < 0 || slot >= kSlotCount) return;
-  NodeRecord& a = g_nodes[origin];
-  const NodeRecord& t = g_nodes[nextHop];
+  NodeRecord& a = table[static_cast<std::size_t>(origin)];
+  const NodeRecord& t = table[static_cast<std::size_t>(nextHop)];
   const Position moved =
       StepTowards({a.x, a.y}, {t.x, t.y}, {a.packetX[slot], a.packetY[slot]});
   a.packetX[slot] = moved.x;
   a.packetY[slot] = moved.y;
 }
 
-void StepAllPackets(int nodeCount, int linkCount) {
+void StepAllPackets(NodeTable table, int nodeCount, int linkCount) {
   const int lastSlot = LastSlot(linkCount);
   for (int n = 1; n <= LastNode(nodeCount); ++n) {
-    const NodeRecord& r = g_nodes[n];
+    const NodeRecord& r = table[static_cast<std::size_t>(n)];
     for (int s = 0; s <= lastSlot; ++s)
-      if (r.nextHop[s] != 0) StepPacket(n, s, r.nextHop[s]);
+      if (r.nextHop[s] != 0) StepPacket(table, n, s, r.nextHop[s]);
   }
 }

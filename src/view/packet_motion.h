@@ -2,6 +2,8 @@
 // hop, and back to its origin on the tick on which it would reach or pass it.
 #pragma once
 
+#include "view/node_table.h"
+
 struct Position {
   double x = 0;
   double y = 0;
@@ -13,7 +15,7 @@ struct Position {
 Position StepTowards(Position origin, Position target, Position packet);
 
 // Moves the packet of slot `slot` in the record of node `origin` towards node `nextHop`.
-void StepPacket(int origin, int slot, int nextHop);
+void StepPacket(NodeTable table, int origin, int slot, int nextHop);
 
 // One tick for every packet of nodes 1 to nodeCount, slots 0 to linkCount.
-void StepAllPackets(int nodeCount, int linkCount);
+void StepAllPackets(NodeTable table, int nodeCount, int linkCount);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "view/test_table.h"
+
 namespace {
 
 TEST(StepTowards, FollowsTheHopTable) {
@@ -59,6 +61,24 @@ TEST(StepTowards, ReturnsOnTheTickThatWouldReachOrPass) {
     } while (!(p == origin) && ticks < 1000);
     EXPECT_EQ(ticks, (d + 11) / 12);
   }
+}
+
+// The motion works on the table it is given; the program's own table stays as it was.
+TEST(StepAllPackets, MovesThePacketsOfTheTableItIsGiven) {
+  view_testing::Table table;
+  table[1].x = 0, table[1].y = 0;
+  table[2].x = 100, table[2].y = 0;
+  table[1].nextHop[0] = 2;
+  table[2].nextHop[1] = 1;
+  table[2].packetX[1] = 100;
+  const NodeRecord before = g_nodes[1];
+  StepAllPackets(table.span(), 2, 1);
+  EXPECT_EQ(table[1].packetX[0], 12);
+  EXPECT_EQ(table[2].packetX[1], 88);
+  EXPECT_EQ(g_nodes[1].packetX[0], before.packetX[0]);
+  StepPacket(table.span(), kNodeTableSize, 0, 1);  // outside the table: nothing moves
+  StepPacket(table.span(), 1, kSlotCount, 2);
+  EXPECT_EQ(table[1].packetX[0], 12);
 }
 
 }  // namespace

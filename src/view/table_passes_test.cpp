@@ -2,16 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include "view/test_table.h"
 
 namespace {
 
-// A table of its own for each test, all zero.
-struct Table {
-  std::unique_ptr<NodeRecord[]> records = std::make_unique<NodeRecord[]>(kNodeTableSize);
-  NodeTable span() { return NodeTable(records.get(), kNodeTableSize); }
-  NodeRecord& operator[](int n) { return records[n]; }
-};
+using view_testing::Table;
 
 data::GraphLink Link(int ordinal, int a, int b, double value) { return {ordinal, a, b, value}; }
 data::RouteLine Route(int ordinal, int node, int nextHop) { return {ordinal, node, nextHop, 0.0}; }

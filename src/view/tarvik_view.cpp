@@ -6,7 +6,7 @@
 #include "data/route_file.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 #include "platform/translation.h"
 #include "res/program_settings.h"
 #include "res/resource_ids.h"
@@ -18,7 +18,7 @@
 #include "view/table_passes.h"
 
 using platform::MsgIcon;
-using platform::TextFile;
+using formats::TextFile;
 
 namespace {
 
@@ -171,7 +171,8 @@ void CTarvikView::OnPaint() {
   platform::DC* text = GetDC();
   m_pWndDC = GetDC();
   RecordTrails();
-  PaintNetwork(*text, *m_pWndDC, m_dcMem, m_texts, m_nNodes, TheApp().m_nLinkCount, m_bShowNodeInfo == 1);
+  PaintNetwork(g_nodes, *text, *m_pWndDC, m_dcMem, m_texts, m_nNodes, TheApp().m_nLinkCount,
+               m_bShowNodeInfo == 1);
   ReleaseDC(m_pWndDC);
   m_pWndDC = nullptr;
   ReleaseDC(text);
@@ -189,7 +190,7 @@ void CTarvikView::OnTimer(int id) {
 }
 
 void CTarvikView::AdvancePackets() {
-  StepAllPackets(m_nNodes, TheApp().m_nLinkCount);
+  StepAllPackets(g_nodes, m_nNodes, TheApp().m_nLinkCount);
   InvalidateRect(&m_rcClient, false);
 }
 

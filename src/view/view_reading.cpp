@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 #include "platform/translation.h"
 #include "view/network_painter.h"
 #include "view/node_hover.h"
@@ -39,8 +39,8 @@ QPointF CentreOf(int node) {
 bool TargetMode() { return TheApp().m_bTargetMode == 1; }
 
 std::optional<double> ProblemIdentity() {
-  platform::TextFile file;
-  if (!file.Open(data::kConditionFile, platform::TextFile::Mode::Read)) return std::nullopt;
+  formats::TextFile file;
+  if (!file.Open(data::kConditionFile, formats::TextFile::Mode::Read)) return std::nullopt;
   return IdentityOf(data::ReadConditionFile(file).operatorCode);
 }
 
@@ -52,8 +52,8 @@ const RouteTree& CTarvikView::Routes() {
                                                 platform::FileStamp(data::kConditionFile));
   if (stamp == m_routesStamp) return m_routes;
   m_routesStamp = stamp;
-  platform::TextFile file;
-  m_routes = file.Open(name, platform::TextFile::Mode::Read)
+  formats::TextFile file;
+  m_routes = file.Open(name, formats::TextFile::Mode::Read)
                  ? BuildRouteTree(data::ReadRouteLines(file, false), ProblemIdentity())
                  : RouteTree{};
   return m_routes;
@@ -210,17 +210,17 @@ void CTarvikView::OnProgramEnded(const platform::LaunchRecord& launch) {
   run.target = launch.args.value(0);
   run.exitCode = launch.exitCode;
   run.errorOutput = launch.errorOutput;
-  platform::TextFile file;
+  formats::TextFile file;
   if (file.Open(folder + (search ? data::kPathFile : data::kRouteFile),
-                platform::TextFile::Mode::Read)) {
+                formats::TextFile::Mode::Read)) {
     if (qos) run.verdict = data::ReadVerdict(file);
     file.Close();
     if (file.Open(folder + (search ? data::kPathFile : data::kRouteFile),
-                  platform::TextFile::Mode::Read))
+                  formats::TextFile::Mode::Read))
       run.lines = data::ReadRouteLines(file, run.verdict != data::RouteVerdict::None);
   }
-  platform::TextFile condition;
-  if (condition.Open(folder + data::kConditionFile, platform::TextFile::Mode::Read))
+  formats::TextFile condition;
+  if (condition.Open(folder + data::kConditionFile, formats::TextFile::Mode::Read))
     run.nodeCount = data::ReadConditionFile(condition).nodeCount;
   if (const std::optional<QString> answer = SolverAnswer(run)) platform::ShowInMessagePane(*answer);
 }

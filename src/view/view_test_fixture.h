@@ -12,7 +12,7 @@
 #include <string>
 
 #include "data/app_state.h"
-#include "data/test_files.h"
+#include "formats/test_files.h"
 #include "platform/env.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
@@ -84,7 +84,7 @@ class ViewTest : public ::testing::Test {
 
   platform::RecordingEnv env_;
   platform::ScopedEnv scoped_;
-  data::testing::TempDir dir_;
+  formats::testing::TempDir dir_;
   std::filesystem::path cwd_;
   std::unique_ptr<CTarvikView> view_;
 };

@@ -165,4 +165,26 @@ TEST(Experiment, TheLatestRunGivesTheAnswerAndAFailedRunIsNotPassedOffAsNew) {
             "route.dat は最後の実行の結果ではありません (qos は終了コード 4 で終了しました)");
 }
 
+// A relative replacement names the program from the folder the program was started in, so
+// it still starts after a pick has moved the current directory.
+TEST(Experiment, ARelativeReplacementStillStartsAfterAPickMovesTheFolder) {
+  ScriptWorkspace ws;
+  ws.Write("sub/g10.dat", "   1      2      0.5\n");
+  ws.Write("bin/myqos", "#!/bin/sh\nprintf '   1      2      0.5\\n' > route.dat\n");
+  QFile::setPermissions(ws.Path("bin/myqos"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const ProgramRun run = ws.RunScript(
+      "command 132\nclick 1034\nclick 57601\npick sub/g10.dat\nclick 1017\nwait-solver\n"
+      "dump out.json\n",
+      {"KESTRANE_QOS=bin/myqos"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject d = ws.Dump();
+  EXPECT_EQ(d["cwd"].toString(), ws.Path("sub"));
+  const QJsonObject launch = d["launched"].toArray().at(0).toObject();
+  EXPECT_TRUE(launch["started"].toBool()) << d["status"].toString().toStdString();
+  EXPECT_EQ(launch["resolved"].toString(), ws.Path("bin/myqos"));
+  EXPECT_EQ(launch["exitCode"].toInt(-1), 0);
+  EXPECT_FALSE(ws.Read("sub/route.dat").isEmpty()) << "the solver ran in the picked file's folder";
+}
+
 }  // namespace

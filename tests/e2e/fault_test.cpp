@@ -145,7 +145,8 @@ TEST(DiskFaults, AFullDiskLeavesTheEarlierFilesWhole) {
       // condition.dat is written beside the old one and renamed over it: no room, a box says
       // so, the dialog stays open and the earlier files stay as they were.
       {"no room for condition.dat", true, 0},
-      // Room for condition.dat only: qos cannot write its answer, fails, and the pane says so.
+      // Room for condition.dat only: qos removes the earlier answer first, which frees less room
+      // than its new, longer answer needs; it fails, and the pane says so.
       {"no room for the answer", false, 1},
   };
   for (const Row& row : rows) {
@@ -158,11 +159,17 @@ TEST(DiskFaults, AFullDiskLeavesTheEarlierFilesWhole) {
     for (const char* f : {"good.dat", "condition.dat", "route.dat"})
       if (row.earlierCondition || QString(f) != "condition.dat")
         QFile::copy(earlier.Path(f), ws.Path(QString("disk/") + f));
+    // A chain of 400 nodes: its answer takes more pages than the earlier one frees.
+    QByteArray chain;
+    for (int v = 2; v <= 400; ++v) chain += QByteArray::number(v - 1).rightJustified(4) + "  " +
+                                            QByteArray::number(v).rightJustified(7) + "  0.5\r\n";
+    ws.Write("disk/chain.dat", chain);
     const QByteArray earlierRoute = ws.Read("disk/route.dat");
     const QByteArray earlierCondition = ws.Read("disk/condition.dat");
     Fill(ws.Path("disk"), row.freePages);
     const QByteArray rest = row.freePages == 0 ? "dump out.json\n" : "wait-solver 30\n" + kShow;
-    const ProgramRun run = ws.RunScript(RunOnFile("disk/good.dat") + rest);
+    const ProgramRun run =
+        ws.RunScript(RunOnFile(row.freePages == 0 ? "disk/good.dat" : "disk/chain.dat") + rest);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject dump = ws.Dump();
     if (row.freePages == 0) {
@@ -176,12 +183,16 @@ TEST(DiskFaults, AFullDiskLeavesTheEarlierFilesWhole) {
       ASSERT_EQ(launched.size(), 1);
       EXPECT_EQ(launched[0].toObject()["exitCode"].toInt(), 2);
       // Placement and send say that route.dat is not this run's answer, and why.
-      EXPECT_TRUE(dump["status"].toString().contains("終了コード 2")) << dump["status"].toString().toStdString();
+      // When qos had room for its verdict, the front end shows the verdict's boxes instead.
+      EXPECT_TRUE(dump["status"].toString().contains("終了コード 2") ||
+                  MessageTexts(dump).contains("ノードとリンクの数が不適切です"))
+          << dump["status"].toString().toStdString();
       EXPECT_EQ(ws.Read("disk/condition.dat").size(), 15);
-      // The earlier answer is either still there whole or was removed by the failed run: never
-      // cut, never emptied.
-      const bool kept = ws.Read("disk/route.dat") == earlierRoute;
-      EXPECT_TRUE(kept || !QFile::exists(ws.Path("disk/route.dat"))) << "route.dat emptied or cut";
+      // The earlier answer was removed by the failed run, which then had room for its verdict at
+      // most: never the earlier routes beside the new condition, never a cut file.
+      const QByteArray route = ws.Read("disk/route.dat");
+      EXPECT_TRUE(!QFile::exists(ws.Path("disk/route.dat")) || route == "node & path error\r\n")
+          << route.left(200).toStdString();
     }
     EXPECT_EQ(ws.Read("disk/good.dat"), kGraph);
   }

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <fstream>
+#include <sys/stat.h>
 #include <QJsonArray>
 
 #include "script_runner.h"
@@ -88,6 +92,34 @@ TEST(ScriptMode, WaitSolverWaitsOnTheProgramsOwnChildrenForAnyLongWait) {
     EXPECT_TRUE(launch["finished"].toBool());
     EXPECT_EQ(launch["exitCode"].toInt(-1), 0);
   }
+}
+
+// Paths stay the system's bytes: started in a folder whose name is not UTF-8, the program
+// reads its script there, the solver starts and writes its files there, and so does the dump.
+TEST(ScriptMode, AnExperimentRunsInAFolderWhoseNameIsNotUtf8) {
+  ScriptWorkspace ws;
+  const std::string folder = QFile::encodeName(ws.Path("")).toStdString() + "/data-\xff";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  std::ofstream(folder + "/t.script") << "command 132\nclick 1017\nwait-solver\n"
+                                         "command 32774\ndump out.json\n";
+  QProcess p;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert("XDG_CONFIG_HOME", ws.Path("profile"));
+  e.insert("WS", ws.Path(""));
+  p.setProcessEnvironment(e);
+  // The folder's name is made by the shell: a QString could not carry it.
+  p.start("/bin/sh", {"-c", "cd \"$WS/$(printf 'data-\\377')\" && exec \"$0\" --script t.script",
+                      BuiltProgram("kestrane")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  std::ifstream dump(folder + "/out.json");
+  const std::string text((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
+  const QJsonObject d = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+  ASSERT_FALSE(d.isEmpty()) << "the dump is written in the start folder";
+  EXPECT_TRUE(d["launched"].toArray().at(0)["finished"].toBool());
+  EXPECT_EQ(d["launched"].toArray().at(0)["exitCode"].toInt(-1), 0);
+  EXPECT_EQ(d["g_nLayoutState"].toInt(), 3) << "placement read the solver's files";
+  EXPECT_TRUE(d["messages"].toArray().isEmpty());
 }
 
 TEST(CommandLine, OptionsAndTheDocumentFile) {

@@ -1,60 +1,154 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: find the main window titled "Kestrane", open the 表示 menu by
-# its mnemonic, take screenshots and check that they show something and that the menu opened.
+# The real window under Xvfb, first without a window manager, then under openbox. Without one:
+# the 表示 menu opens by its mnemonic, the lock panes follow Caps Lock, and after a modal dialog
+# closes the keyboard comes back to the main window. Under openbox: the menu opens too, the
+# restored frame lies inside the screen with its title bar, and a message box is wide enough
+# for its caption. Every wait polls for what it waits for; nothing sleeps a fixed time.
 set -euo pipefail
-exe=$1
+exe=$(realpath "$1")
 work=$(mktemp -d)
-xvfb_pid=""; app_pid=""
+pids=()
 cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  local p
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+fail() { echo "x11 smoke ($pass): $*"; [[ -f "$work/app.log" ]] && cat "$work/app.log"; exit 1; }
 
-display=""
-for n in $(seq 90 130); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=:$n; break; fi
-done
-[[ -n "$display" ]] || { echo "no free X display number"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Runs the command every 0.1 s until it succeeds; false after `tries` attempts.
+poll() {
+  local tries=$1; shift
+  for ((t = 0; t < tries; t++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
 
-cd "$work"
-"$exe" >"$work/app.log" 2>&1 &
-app_pid=$!
-win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrane' | head -n 1)
-[[ -n "$win" ]] || { echo "no window titled Kestrane"; cat "$work/app.log"; exit 1; }
+# A server of its own: Xvfb picks a free display and writes its number once it is ready.
+start_display() {
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  poll 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=:$(head -n 1 "$work/display")
+}
+
+start_program() {
+  export XDG_CONFIG_HOME=$work/config HOME=$work/home
+  mkdir -p "$HOME"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  (cd "$work" && exec "$exe") >"$work/app.log" 2>&1 &
+  app_pid=$!
+  pids+=($app_pid)
+  win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrane' | head -n 1)
+  [[ -n "$win" ]] || fail "no window titled Kestrane"
+}
+
+shot() { import -window root "$work/$1.png"; }
+colours() { convert "$work/$1.png" -format %k info:; }
+changed() { local n; n=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true); echo "${n%%[!0-9]*}"; }
+# A screenshot that differs from `base` by more than `min` pixels, polled for.
+differs() { shot "$2"; (($(changed "$1" "$2") > $3)); }
+painted() { shot "$1"; (($(colours "$1") > 8)); }
+
+# The menu opens by its mnemonic, sent to whichever window has the keyboard.
+check_menu_opens() {
+  poll 50 painted before || fail "the screen looks blank"
+  xdotool key alt+v
+  poll 50 differs before menu 100 || fail "the menu did not open"
+  echo "$pass: colours $(colours menu), pixels changed by the menu $(changed before menu)"
+  xdotool key Escape Escape
+  poll 50 differs menu closed 100 || fail "the menu did not close"
+}
+
+visible() { xdotool search --onlyvisible --name "$1"; }
+gone() { ! xdotool search --onlyvisible --name "$1"; }
+
+# Geometry of a window's frame, left top width height, from its client area and the frame
+# extents the window manager announces.
+frame_of() {
+  local info x y w h ext l r t b
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  w=$(awk '/Width:/ {print $NF}' <<<"$info")
+  h=$(awk '/Height:/ {print $NF}' <<<"$info")
+  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r l r t b <<<"${ext:-0,0,0,0}"
+  echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+maximised() { xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
+
+# --- without a window manager --------------------------------------------------------------
+pass="no window manager"
+start_display
+start_program
+# Nothing gives a new window the keyboard here: the person clicks into it first.
 xdotool windowfocus --sync "$win"
-sleep 0.7
-import -window root "$work/before.png"
-xdotool key --window "$win" alt+v
-sleep 0.7
-import -window root "$work/menu.png"
-colours=$(convert "$work/menu.png" -format %k info:)
-changed=$(compare -metric AE "$work/before.png" "$work/menu.png" null: 2>&1 || true)
-echo "colours: $colours, pixels changed by the menu: $changed"
+xdotool mousemove --window "$win" 400 300 click 1
+check_menu_opens
 [[ ${SMOKE_SHOT:-} ]] && cp "$work/menu.png" "$SMOKE_SHOT"
-(( colours > 8 )) || { echo "the screen looks blank"; exit 1; }
-(( ${changed%%[!0-9]*} > 100 )) || { echo "the menu did not open"; exit 1; }
+
 # The lock panes follow the X server's notices: Caps Lock on shows its pane's text, off hides it.
-xdotool key --window "$win" Escape
-sleep 0.3
-import -window root -crop 1280x40+0+984 "$work/locks-off.png"
+lock_shot() { import -window root -crop 1280x40+0+984 "$work/$1.png"; }
+lock_shot locks-off
 xdotool key Caps_Lock
-sleep 0.5
-import -window root -crop 1280x40+0+984 "$work/locks-on.png"
+lit() { lock_shot locks-on; (($(changed locks-off locks-on) > 20)); }
+poll 50 lit || fail "the Caps Lock pane did not light up"
 xdotool key Caps_Lock
-sleep 0.5
-import -window root -crop 1280x40+0+984 "$work/locks-off-again.png"
-lit=$(compare -metric AE "$work/locks-off.png" "$work/locks-on.png" null: 2>&1 || true)
-back=$(compare -metric AE "$work/locks-off.png" "$work/locks-off-again.png" null: 2>&1 || true)
-echo "status bar pixels changed by Caps Lock on: $lit, left changed after it went off: $back"
-(( ${lit%%[!0-9]*} > 20 )) || { echo "the Caps Lock pane did not light up"; exit 1; }
-(( ${back%%[!0-9]*} == 0 )) || { echo "the Caps Lock pane stayed lit"; exit 1; }
-kill -0 "$app_pid" || { echo "the program ended early"; cat "$work/app.log"; exit 1; }
+unlit() { lock_shot locks-off-again; (($(changed locks-off locks-off-again) == 0)); }
+poll 50 unlit || fail "the Caps Lock pane stayed lit"
+echo "$pass: the Caps Lock pane lit up and went out"
+
+# A modal dialog opened and closed by keys: afterwards the keys reach the main window again.
+xdotool key alt+h a
+poll 100 visible '^About Orlenby' || fail "the About box did not open"
+xdotool key Escape
+poll 100 gone '^About Orlenby' || fail "the About box did not close"
+shot after-dialog
+xdotool key alt+v
+poll 50 differs after-dialog menu-after-dialog 100 || fail "keys are lost after a modal dialog"
+echo "$pass: the keyboard came back after the About box"
+xdotool key Escape Escape
+kill -0 "$app_pid" || fail "the program ended early"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# --- under openbox ---------------------------------------------------------------------------
+pass="openbox"
+start_display
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+poll 100 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+# Within the work area the route file exists and the graph file is unnamed: placement shows
+# the "File Errer" box.
+printf '   1      2      0.5\n' >"$work/route.dat"
+start_program
+poll 100 maximised || fail "the window did not come up maximised"
+xdotool windowactivate --sync "$win"
+check_menu_opens
+
+# The restore button's effect: the frame goes back to its normal geometry, inside the screen.
+wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
+poll 100 eval '! maximised' || fail "the window stayed maximised"
+settled() { [[ "$(frame_of "$win")" == "$(sleep 0.1; frame_of "$win")" ]]; }
+poll 50 settled || true
+read -r fx fy fw fh <<<"$(frame_of "$win")"
+echo "$pass: restored frame at ($fx, $fy), $fw x $fh"
+((fx >= 0 && fy >= 0 && fx + fw <= 1280 && fy + fh <= 1024)) ||
+  fail "the restored frame ($fx, $fy, $fw x $fh) does not lie inside the 1280 x 1024 screen"
+
+# A message box is wide enough for its caption in openbox's title bar.
+xdotool windowactivate --sync "$win"
+xdotool key alt+n
+poll 100 visible '^File Errer$' || fail "the File Errer box did not open"
+box=$(xdotool search --onlyvisible --name '^File Errer$' | head -n 1)
+read -r bx by bw bh <<<"$(frame_of "$box")"
+echo "$pass: the File Errer box is $bw px wide"
+((bw >= 200)) || fail "the File Errer box is only $bw px wide: its caption is cut"
+[[ ${SMOKE_BOX_SHOT:-} ]] && import -window root "$SMOKE_BOX_SHOT"
+xdotool windowactivate --sync "$box" key Return
+poll 100 gone '^File Errer$' || fail "the File Errer box did not close"
+kill -0 "$app_pid" || fail "the program ended early"
 echo "x11 smoke: ok"

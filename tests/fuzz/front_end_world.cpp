@@ -17,7 +17,7 @@
 #include "dialogs/solve_status_dlg.h"
 #include "platform/dialog_units.h"
 #include "platform/env.h"
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 #include "platform/window.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
@@ -77,7 +77,7 @@ template <class Fn>
 void Command(Fn&& fn) {
   try {
     fn();
-  } catch (const platform::FileException&) {
+  } catch (const formats::FileException&) {
   }
 }
 
@@ -134,7 +134,7 @@ class InRunFolder {
 data::DataFileScan ScanBytes(std::string_view bytes) {
   InRunFolder folder;
   Put("scan.dat", std::string(bytes));
-  platform::TextFile file("scan.dat", platform::TextFile::Mode::Read);
+  formats::TextFile file("scan.dat", formats::TextFile::Mode::Read);
   return data::ScanDataFile(file);
 }
 

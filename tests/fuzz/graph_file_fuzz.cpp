@@ -2,7 +2,6 @@
 // setup takes them, and the whole front end then works on it.
 #include "data/condition_line.h"
 #include "data/data_file_scan.h"
-#include "data/fixed_columns.h"
 #include "front_end_world.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

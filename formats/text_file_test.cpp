@@ -1,4 +1,4 @@
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "data/test_files.h"
+#include "formats/test_files.h"
 
-namespace platform {
+namespace formats {
 namespace {
 
 std::vector<std::string> AllLines(TextFile& file) {
@@ -20,7 +20,7 @@ std::vector<std::string> AllLines(TextFile& file) {
 }
 
 TEST(TextFile, ThrowingOpenOfAMissingFileNamesIt) {
-  data::testing::TempDir dir;
+  formats::testing::TempDir dir;
   const std::string name = dir.Path("route.dat");
   try {
     TextFile file(name, TextFile::Mode::Read);
@@ -32,7 +32,7 @@ TEST(TextFile, ThrowingOpenOfAMissingFileNamesIt) {
 }
 
 TEST(TextFile, OpenOfAMissingFileReturnsFalse) {
-  data::testing::TempDir dir;
+  formats::testing::TempDir dir;
   TextFile file;
   EXPECT_FALSE(file.Open(dir.Path("graph.dat"), TextFile::Mode::Read));
   EXPECT_FALSE(file.IsOpen());
@@ -42,7 +42,7 @@ TEST(TextFile, OpenOfAMissingFileReturnsFalse) {
 }
 
 TEST(TextFile, ReadsLinesWithoutTheirEnds) {
-  data::testing::TempDir dir;
+  formats::testing::TempDir dir;
   struct Row {
     const char* name;
     std::string bytes;
@@ -67,7 +67,7 @@ TEST(TextFile, ReadsLinesWithoutTheirEnds) {
 }
 
 TEST(TextFile, CreateWriteTruncatesAndWritesBytesAsGiven) {
-  data::testing::TempDir dir;
+  formats::testing::TempDir dir;
   const std::string name = dir.Write("condition.dat", "old content that is longer\r\n");
   {
     TextFile file(name, TextFile::Mode::CreateWrite);
@@ -82,7 +82,7 @@ TEST(TextFile, CreateWriteTruncatesAndWritesBytesAsGiven) {
 // without error: each is a file that cannot be opened, whichever way it is opened, and
 // opening it never blocks.
 TEST(TextFile, OnlyARegularFileWithinTheBoundsThatReadsWithoutErrorOpens) {
-  data::testing::TempDir dir;
+  formats::testing::TempDir dir;
   const std::string longLine(kMaxLineBytes + 1, 'x');
   struct Row {
     const char* name;
@@ -125,14 +125,14 @@ TEST(TextFile, OnlyARegularFileWithinTheBoundsThatReadsWithoutErrorOpens) {
 }
 
 TEST(TextFile, ALineAtTheBoundStillReads) {
-  data::testing::TempDir dir;
+  formats::testing::TempDir dir;
   const std::string line(kMaxLineBytes, 'x');
   TextFile file(dir.Write("t.dat", line + "\n"), TextFile::Mode::Read);
   EXPECT_EQ(AllLines(file), std::vector<std::string>{line});
 }
 
 TEST(TextFile, WritingToWhatIsNotARegularFileFailsAtOnceAndEmptiesNothing) {
-  data::testing::TempDir dir;
+  formats::testing::TempDir dir;
   ASSERT_EQ(::mkfifo(dir.Path("fifo.dat").c_str(), 0600), 0);
   std::filesystem::create_directory(dir.Path("folder.dat"));
   for (const char* name : {"fifo.dat", "folder.dat"}) {
@@ -143,4 +143,4 @@ TEST(TextFile, WritingToWhatIsNotARegularFileFailsAtOnceAndEmptiesNothing) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace formats

@@ -1,4 +1,4 @@
-#include "platform/text_file.h"
+#include "formats/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,28 +9,14 @@
 #include <cstring>
 #include <utility>
 
-namespace platform {
+#include "formats/posix_file.h"
+
+namespace formats {
 namespace {
 
 constexpr const char* kNotRegular = "not a regular file";
 constexpr const char* kTooLarge = "file too large";
 constexpr const char* kLineTooLong = "line too long";
-
-// A descriptor closed on every way out.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 bool IsRegular(int fd, struct stat* st, std::string* reason) {
   if (::fstat(fd, st) != 0) {
@@ -42,29 +28,6 @@ bool IsRegular(int fd, struct stat* st, std::string* reason) {
     return false;
   }
   return true;
-}
-
-// Reads to the end of the file, at most `limit` bytes; false with the reason on a read error
-// or when the file holds more.
-bool ReadWhole(int fd, std::size_t sizeHint, std::size_t limit, std::string* out,
-               std::string* reason) {
-  out->clear();
-  out->reserve(sizeHint < limit ? sizeHint : limit);
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *reason = std::strerror(errno);
-      return false;
-    }
-    if (n == 0) return true;
-    if (out->size() + static_cast<std::size_t>(n) > limit) {
-      *reason = kTooLarge;
-      return false;
-    }
-    out->append(buffer, static_cast<std::size_t>(n));
-  }
 }
 
 bool LinesWithinBound(std::string_view text) {
@@ -86,7 +49,7 @@ FileException::FileException(std::string fileName, std::string reason)
       reason_(std::move(reason)) {}
 
 int OpenRegularFile(const std::string& fileName, std::string* reason) {
-  Fd fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  FileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (fd.get() < 0) {
     *reason = std::strerror(errno);
     return -1;
@@ -109,7 +72,7 @@ bool TextFile::Open(const std::string& fileName, Mode mode) {
 }
 
 bool TextFile::OpenForReading(const std::string& fileName) {
-  Fd fd(OpenRegularFile(fileName, &error_));
+  FileDescriptor fd(OpenRegularFile(fileName, &error_));
   if (fd.get() < 0) return false;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) {
@@ -121,7 +84,7 @@ bool TextFile::OpenForReading(const std::string& fileName) {
     return false;
   }
   std::string text;
-  if (!ReadWhole(fd.get(), static_cast<std::size_t>(st.st_size), kMaxFileBytes, &text, &error_))
+  if (!ReadToEnd(fd.get(), static_cast<std::size_t>(st.st_size), kMaxFileBytes, &text, &error_))
     return false;
   // The line end's CR counts as part of the line here: the bound is on what was stored.
   if (!LinesWithinBound(text)) {
@@ -136,7 +99,7 @@ bool TextFile::OpenForReading(const std::string& fileName) {
 
 bool TextFile::OpenForWriting(const std::string& fileName) {
   // Without blocking: a FIFO with no reader fails at once instead of hanging.
-  Fd fd(::open(fileName.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
+  FileDescriptor fd(::open(fileName.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
   if (fd.get() < 0) {
     error_ = std::strerror(errno);
     return false;
@@ -188,4 +151,25 @@ bool TextFile::Close() {
   return ok;
 }
 
-}  // namespace platform
+bool ReadToEnd(int fd, std::size_t sizeHint, std::size_t limit, std::string* out,
+               std::string* reason) {
+  out->clear();
+  out->reserve(sizeHint < limit ? sizeHint : limit);
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *reason = std::strerror(errno);
+      return false;
+    }
+    if (n == 0) return true;
+    if (out->size() + static_cast<std::size_t>(n) > limit) {
+      *reason = kTooLarge;
+      return false;
+    }
+    out->append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace formats

@@ -11,13 +11,13 @@
 
 #include <unistd.h>
 
-namespace data::testing {
+namespace formats::testing {
 
 class TempDir {
  public:
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "kestrane_data_" + std::to_string(::getpid()) + "_";
+    std::string name = "kestrane_formats_" + std::to_string(::getpid()) + "_";
     if (info) name += std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name) {
       if (c == '/') c = '_';
@@ -53,4 +53,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace data::testing
+}  // namespace formats::testing

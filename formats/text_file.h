@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace formats {
 
 inline constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
@@ -67,4 +67,4 @@ class TextFile {
   std::string error_;
 };
 
-}  // namespace platform
+}  // namespace formats
