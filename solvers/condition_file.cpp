@@ -9,18 +9,18 @@ namespace {
 
 struct CodeField {
     const char* name;
-    std::size_t start;
+    formats::Column column;
     int highest;
 };
 
 int readCode(std::string_view line, const CodeField& f, int lineNumber)
 {
-    const std::string_view text = formats::Field(line, f.start, 2);
+    const std::string_view text = formats::Field(line, f.column);
     const int code = formats::AtoI(text);
     if (code < 1 || code > f.highest)
         throw InputError(kConditionFile, lineNumber,
                          std::string("the ") + f.name + " code " + quotedField(text) + " in columns " +
-                             std::to_string(f.start) + "-" + std::to_string(f.start + 1) + " is not 1 to " +
+                             std::to_string(f.column.start) + "-" + std::to_string(f.column.last()) + " is not 1 to " +
                              std::to_string(f.highest));
     return code;
 }
@@ -36,15 +36,16 @@ Condition parseCondition(std::string_view text)
     c.line = static_cast<int>(lines.size());
     const std::string_view line = lines.back().text;
 
-    const std::string_view nodes = formats::Field(line, 0, 4);
+    const std::string_view nodes = formats::Field(line, formats::kConditionNodeCount);
     c.nodeCount = formats::AtoI(nodes);
     if (c.nodeCount < 1)
         throw InputError(kConditionFile, c.line,
                          "the node count " + quotedField(nodes) + " in columns 0-3 is not a number of at least 1");
-    c.linkCount = formats::AtoI(formats::Field(line, 5, 4));
-    c.problem.op = static_cast<Operator>(readCode(line, {"operator", 9, 4}, c.line));
-    c.problem.range = static_cast<Range>(readCode(line, {"range", 11, 3}, c.line));
-    c.problem.objective = static_cast<Objective>(readCode(line, {"objective", 13, 2}, c.line));
+    c.linkCount = formats::AtoI(formats::Field(line, formats::kConditionLinkCount));
+    c.problem.op = static_cast<Operator>(readCode(line, {"operator", formats::kConditionOperator, 4}, c.line));
+    c.problem.range = static_cast<Range>(readCode(line, {"range", formats::kConditionRange, 3}, c.line));
+    c.problem.objective =
+        static_cast<Objective>(readCode(line, {"objective", formats::kConditionObjective, 2}, c.line));
     return c;
 }
 

@@ -13,15 +13,15 @@ namespace kestrane::solver {
 
 namespace {
 
-int readNode(std::string_view line, std::size_t start, std::size_t count, const char* which,
+int readNode(std::string_view line, formats::Column column, const char* which,
              const std::string& file, int lineNumber, int nodeCount)
 {
-    const std::string_view text = formats::Field(line, start, count);
+    const std::string_view text = formats::Field(line, column);
     const int node = formats::AtoI(text);
     if (node >= 1 && node <= nodeCount)
         return node;
-    const std::string where = " (node " + std::string(which) + ", columns " + std::to_string(start) + "-" +
-                              std::to_string(start + count - 1) + ")";
+    const std::string where = " (node " + std::string(which) + ", columns " + std::to_string(column.start) + "-" +
+                              std::to_string(column.last()) + ")";
     if (node < 1)
         throw InputError(file, lineNumber, quotedField(text) + " is not a node number of at least 1" + where);
     throw InputError(file, lineNumber, "node " + std::to_string(node) + where + " is above the node count " +
@@ -113,11 +113,11 @@ std::vector<Link> parseGraph(std::string_view text, const std::string& fileName,
             continue;
         Link l;
         l.line = lineNumber;
-        l.a = readNode(line, 0, 4, "A", fileName, lineNumber, nodeCount);
-        l.b = readNode(line, 6, 7, "B", fileName, lineNumber, nodeCount);
+        l.a = readNode(line, formats::kLinkFirstNode, "A", fileName, lineNumber, nodeCount);
+        l.b = readNode(line, formats::kLinkSecondNode, "B", fileName, lineNumber, nodeCount);
         if (l.a == l.b)
             throw InputError(fileName, lineNumber, "node " + std::to_string(l.a) + " is linked to itself");
-        const std::string_view valueText = formats::Field(line, 15);
+        const std::string_view valueText = formats::Field(line, formats::kLinkValueStart);
         const DecimalValue v = parseDecimal(valueText);
         if (const auto fault = valueFault(v, op))
             throw InputError(fileName, lineNumber, "the value " + quotedField(valueText) + " from column 15 " + *fault);

@@ -25,7 +25,7 @@ RouteFile parseRouteFile(std::string_view text)
             continue;
         const std::size_t begin = static_cast<std::size_t>(line.data() - text.data());
         const std::size_t length = line.size() + tl.ending.size();
-        file.lines.push_back({formats::AtoI(formats::Field(line, 0, 4)), formats::AtoI(formats::Field(line, 6, 7)), text.substr(begin, length)});
+        file.lines.push_back({formats::AtoI(formats::Field(line, formats::kLinkFirstNode)), formats::AtoI(formats::Field(line, formats::kLinkSecondNode)), text.substr(begin, length)});
     }
     return file;
 }

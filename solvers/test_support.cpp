@@ -108,7 +108,7 @@ std::vector<RouteLine> routeLines(const RouteResult& result)
     if (result.verdict != Verdict::Solved && (!reader.Next(tl) || tl.text != kFalseVerdict))
         ADD_FAILURE() << "no \"False\" line in front of an unsolved result";
     while (reader.Next(tl)) {
-        RouteLine line{formats::AtoI(formats::Field(tl.text, 0, 4)), formats::AtoI(formats::Field(tl.text, 6, 7)), std::string(formats::Field(tl.text, 15))};
+        RouteLine line{formats::AtoI(formats::Field(tl.text, formats::kLinkFirstNode)), formats::AtoI(formats::Field(tl.text, formats::kLinkSecondNode)), std::string(formats::Field(tl.text, formats::kLinkValueStart))};
         std::string again;
         formats::AppendLinkLine(again, line.nextHop, line.node, line.value);
         EXPECT_EQ(std::string(tl.text) + std::string(tl.ending), again) << "not in the \"%4d  %7d  %s\\r\\n\" layout";

@@ -21,17 +21,8 @@
 namespace {
 
 using dialogs::testing::DialogWorld;
+using dialogs::testing::MakeDialog;
 
-std::unique_ptr<platform::Dialog> Make(int id) {
-  switch (id) {
-    case 100: return std::make_unique<CAboutDlg>();
-    case 131: return std::make_unique<CSolveStatusDlg>();
-    case 132: return std::make_unique<CSearchSetupDlg>();
-    case 133: return std::make_unique<CTargetSearchDlg>();
-    case 134: return std::make_unique<CNodeInfoDlg>();
-  }
-  return nullptr;
-}
 
 TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
   struct Row {
@@ -50,7 +41,7 @@ TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
   world.Write("condition.dat", "0003 0002 1 1 2");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.caption);
-    std::unique_ptr<platform::Dialog> dlg = Make(row.id);
+    std::unique_ptr<platform::Dialog> dlg = MakeDialog(row.id);
     ASSERT_TRUE(dlg->Create());
     EXPECT_EQ(dlg->Caption(), row.caption);
     EXPECT_EQ(dlg->Widget()->windowTitle(), row.caption);

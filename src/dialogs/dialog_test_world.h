@@ -10,9 +10,15 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "data/app_state.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/node_info_dlg.h"
+#include "dialogs/search_setup_dlg.h"
+#include "dialogs/solve_status_dlg.h"
+#include "dialogs/target_search_dlg.h"
 #include "platform/env.h"
 #include "platform/window.h"
 
@@ -66,5 +72,17 @@ class DialogWorld {
   platform::ScopedEnv scoped_;
   platform::Application app_;
 };
+
+// The dialog of template `id` (100, 131 to 134), not yet created; nullptr for any other id.
+inline std::unique_ptr<platform::Dialog> MakeDialog(int id) {
+  switch (id) {
+    case 100: return std::make_unique<CAboutDlg>();
+    case 131: return std::make_unique<CSolveStatusDlg>();
+    case 132: return std::make_unique<CSearchSetupDlg>();
+    case 133: return std::make_unique<CTargetSearchDlg>();
+    case 134: return std::make_unique<CNodeInfoDlg>();
+  }
+  return nullptr;
+}
 
 }  // namespace dialogs::testing

@@ -21,34 +21,16 @@
 #include "platform/strings.h"
 #include "platform/translation.h"
 #include "res/resources.h"
+#include "tests/japanese_text.h"
 
 namespace {
 
 using dialogs::testing::DialogWorld;
+using dialogs::testing::MakeDialog;
 using platform::Language;
 using res::ControlKind;
 
-std::unique_ptr<platform::Dialog> Make(int id) {
-  switch (id) {
-    case 100: return std::make_unique<CAboutDlg>();
-    case 131: return std::make_unique<CSolveStatusDlg>();
-    case 132: return std::make_unique<CSearchSetupDlg>();
-    case 133: return std::make_unique<CTargetSearchDlg>();
-    case 134: return std::make_unique<CNodeInfoDlg>();
-  }
-  return nullptr;
-}
 constexpr int kDialogs[] = {100, 131, 132, 133, 134};
-
-// Kana, kanji, Japanese punctuation and half-width katakana: none is left in an English text.
-bool HasJapanese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF61 && u <= 0xFF9F))
-      return true;
-  }
-  return false;
-}
 
 class English : public ::testing::Test {
  protected:
@@ -130,11 +112,11 @@ TEST_F(English, EveryDialogLabelIsShownWhole) {
   for (const int id : kDialogs) {
     world.Write("condition.dat", condition);
     platform::InstallLanguage(Language::Japanese);
-    std::unique_ptr<platform::Dialog> japanese = Make(id);
+    std::unique_ptr<platform::Dialog> japanese = MakeDialog(id);
     ASSERT_TRUE(japanese->Create());
     const auto allowed = Collisions(*japanese);
     ASSERT_TRUE(platform::InstallLanguage(Language::English));
-    std::unique_ptr<platform::Dialog> dlg = Make(id);
+    std::unique_ptr<platform::Dialog> dlg = MakeDialog(id);
     ASSERT_TRUE(dlg->Create());
     SCOPED_TRACE(dlg->Caption().toStdString());
     EXPECT_FALSE(HasJapanese(dlg->Caption()));
