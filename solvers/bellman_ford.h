@@ -59,7 +59,8 @@ private:
 
 // Costs of logarithms whose rounding is bounded: a decision the bounds cannot make is asked of the
 // exact products of the two tree paths, from their last common node. Labels of paths of value 0
-// (a link of 0 under ×) are ±kZeroPathCost, which absorbs every other cost and compares exactly.
+// (a link of 0 under ×) are ±kZeroPathCost, which absorbs every other cost and compares exactly;
+// two of them are equal, since a path of value 0 keeps it over any further link.
 inline constexpr double kZeroPathCost = 1e300;
 
 class BoundedLogJudge {
@@ -78,7 +79,11 @@ public:
         const double current = labels.dist[static_cast<std::size_t>(v)];
         if (!tree.inTree[static_cast<std::size_t>(v)] && current == unreachedKey<double>())
             return true;
-        if (std::fabs(candidate) >= kZeroPathCost / 2 || std::fabs(current) >= kZeroPathCost / 2)
+        const bool candidateZero = std::fabs(candidate) >= kZeroPathCost / 2;
+        const bool currentZero = std::fabs(current) >= kZeroPathCost / 2;
+        if (candidateZero && currentZero)  // two paths of value 0 are equal; 0 stays 0 whatever follows
+            return !tree.inTree[static_cast<std::size_t>(v)];
+        if (candidateZero || currentZero)
             return candidate < current;
         const double bound = m_error[static_cast<std::size_t>(u)] + m_arcError[static_cast<std::size_t>(a)] +
                              m_error[static_cast<std::size_t>(v)] +
@@ -89,7 +94,7 @@ public:
         if (gain < -bound || bound == 0.0)
             return false;
         // A label taken out of the tree stands for a path that no longer exists; any path about as
-        // good replaces it.
+        // good replaces it (so every node reached is back in the tree when the search ends).
         if (!tree.inTree[static_cast<std::size_t>(v)])
             return true;
         return compareTreePaths(labels, tree, u, a, v) > 0;

@@ -138,16 +138,26 @@ OracleAnswer solveByEnumeration(int n, const std::vector<Link>& links, const Exa
     std::vector<bool> onPath(static_cast<std::size_t>(n) + 1, false);
     onPath[1] = true;
 
+    // A cycle improves when going round it makes the best value at its first node better: its
+    // product against 1, except that a value of 0 (a link of 0 under ×) stays 0 whatever follows,
+    // so a cycle whose node is best reached at 0 leaves an optimum. The best values come first.
     auto cycleImproves = [&](int from, const OracleArc& closing) {
         std::size_t i = path.size();
         while (path[i - 1] != from)
             --i;
-        ExactValue v = algebra.identity();
+        ExactValue round = algebra.identity();
+        for (std::size_t k = i; k < path.size(); ++k)
+            round = algebra.step(round, into[k]);
+        round = algebra.step(round, closing.milli);
+        answer.cycleBettersOne = answer.cycleBettersOne || algebra.better(round, algebra.identity());
+        const ExactValue entry = *answer.best[static_cast<std::size_t>(from)];
+        ExactValue v = entry;
         for (std::size_t k = i; k < path.size(); ++k)
             v = algebra.step(v, into[k]);
         v = algebra.step(v, closing.milli);
-        return algebra.better(v, algebra.identity());
+        return algebra.better(v, entry);
     };
+    bool checkCycles = false;
     std::function<void(int, const ExactValue&)> visit = [&](int u, const ExactValue& value) {
         auto& best = answer.best[static_cast<std::size_t>(u)];
         if (!best || algebra.better(value, *best))
@@ -156,7 +166,7 @@ OracleAnswer solveByEnumeration(int n, const std::vector<Link>& links, const Exa
             if (answer.improvingCycle)
                 return;
             if (onPath[static_cast<std::size_t>(a.to)]) {
-                answer.improvingCycle = cycleImproves(a.to, a);
+                answer.improvingCycle = checkCycles && cycleImproves(a.to, a);
                 continue;
             }
             onPath[static_cast<std::size_t>(a.to)] = true;
@@ -168,6 +178,8 @@ OracleAnswer solveByEnumeration(int n, const std::vector<Link>& links, const Exa
             onPath[static_cast<std::size_t>(a.to)] = false;
         }
     };
+    visit(1, algebra.identity());
+    checkCycles = true;
     visit(1, algebra.identity());
     return answer;
 }

@@ -58,7 +58,10 @@ struct OracleArc {
 std::vector<OracleArc> oracleArcs(const std::vector<Link>& links, const ExactAlgebra& algebra);
 
 struct OracleAnswer {
-    bool improvingCycle = false;  // a simple cycle reachable from node 1 makes paths better
+    bool improvingCycle = false;  // going round a reachable simple cycle betters the best value at its start
+    // Some reachable simple cycle has a product better than 1: without improvingCycle, only where a
+    // path of value 0 (a link of 0 under ×) stays 0 round it; both a tree and that cycle answer.
+    bool cycleBettersOne = false;
     std::vector<bool> reachable;
     std::vector<std::optional<ExactValue>> best;  // over simple paths; meaningful without such a cycle
 };

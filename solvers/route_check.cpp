@@ -55,8 +55,6 @@ private:
     unsigned m_ticks = 0;
 };
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 std::string problemWords(const Problem& p)
 {
     static const char* const ops[] = {"", "+", "x", "-", "/"};
@@ -142,82 +140,157 @@ int signAgainstPivot(const ExactDecimal& w, bool additive)
 // ---------------------------------------------------------------------------------------------
 // The network: links with exact values and the arcs the arc rule gives
 
+// A link's value exactly: mantissa × 10^exponent (thousandths as they are, other values with
+// the trailing zeros of their mantissa dropped); the mantissa is in `big` instead when it needs
+// more than 64 bits.
+struct LinkValue {
+    std::int64_t mantissa = 0;
+    std::int32_t exponent = 0;
+    std::int32_t big = -1;
+};
+
+// The sign of m × 10^e - 1, for m >= 0.
+int compareWithOne(std::int64_t m, std::int32_t e)
+{
+    if (m <= 0)
+        return -1;
+    if (e >= 0)
+        return e == 0 ? (m > 1) - (m < 1) : 1;
+    if (e < -18)
+        return -1;  // m < 2^63 < 10^19 <= 10^-e
+    std::int64_t p = 1;
+    for (std::int32_t k = e; k < 0; ++k)
+        p *= 10;
+    return (m > p) - (m < p);
+}
+
+// The number of decimal digits of |m| (1 for 0).
+int digitsOf(std::int64_t m)
+{
+    std::uint64_t u = m < 0 ? 0 - static_cast<std::uint64_t>(m) : static_cast<std::uint64_t>(m);
+    int digits = 1;
+    for (; u >= 10; u /= 10)
+        ++digits;
+    return digits;
+}
+
 struct Network {
     int nodeCount = 0;
     Problem problem;
     std::vector<Link> links;
-    std::vector<ExactDecimal> exact;   // per link
+    // Values in thousandths are the links' own; the others are kept here, indexed per link by
+    // `other` (which stays empty while every value is in thousandths).
+    std::vector<std::int32_t> other;
+    std::vector<LinkValue> otherValue;
+    std::vector<ExactDecimal> big;     // the values whose mantissa needs more than 64 bits
     std::vector<std::int8_t> effect;   // per link: +1 improves a path, 0 leaves it equal, -1 worsens
     std::vector<std::int32_t> first;   // incidences of node u: incident[first[u]] .. incident[first[u + 1]]
     std::vector<std::int32_t> incident;
+    // Per incidence: the link's other end, negated when the link gives no arc from u to it.
+    std::vector<std::int32_t> arcTo;
+    // Per incidence, when every value is in thousandths and the operator sums: the link's value
+    // in thousandths (filled while the arcs are laid out, which reads the links anyway).
+    std::vector<std::int64_t> arcMilli;
     std::vector<std::uint8_t> reachable;
 
     bool maximises() const { return problem.objective == Objective::Maximise; }
     bool additive() const { return isAdditive(problem.op); }
-    // The other end of link i when it gives an arc from u, else 0.
-    int arcFrom(int u, std::int32_t i) const
+    LinkValue valueOf(std::size_t i) const
     {
-        const Link& l = links[static_cast<std::size_t>(i)];
-        if (l.a == u)
-            return l.b;
-        return effect[static_cast<std::size_t>(i)] < 0 || additive() ? l.a : 0;
+        if (const auto& milli = links[i].milli)
+            return {*milli, -3, -1};  // thousandths need no finer scale, trailing zeros or not
+        return otherValue[static_cast<std::size_t>(other[i])];
+    }
+    ExactDecimal exactOf(std::size_t i) const
+    {
+        const LinkValue v = valueOf(i);
+        if (v.big >= 0)
+            return big[static_cast<std::size_t>(v.big)];
+        ExactDecimal d;
+        d.mantissa = ExactInteger(v.mantissa);
+        d.exponent = v.exponent;
+        return d;
+    }
+    bool isZero(std::size_t i) const
+    {
+        const LinkValue v = valueOf(i);
+        return v.big < 0 && v.mantissa == 0;
     }
 };
 
 void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel)
 {
     const std::size_t n = static_cast<std::size_t>(net.nodeCount);
-    // Values that are not whole thousandths are read again, exactly, from their text.
+    const bool additive = net.additive();
+    const Operator op = net.problem.op;
+    net.effect.resize(net.links.size());
+    net.first.assign(n + 2, 0);
+    auto effectOf = [&](const LinkValue& v) {
+        int up = 0;
+        if (v.big >= 0)
+            up = signAgainstPivot(net.big[static_cast<std::size_t>(v.big)], additive);
+        else
+            up = additive ? (v.mantissa > 0) - (v.mantissa < 0) : compareWithOne(v.mantissa, v.exponent);
+        if (op == Operator::Minus || op == Operator::Divide)
+            up = -up;
+        return static_cast<std::int8_t>(net.maximises() ? up : -up);
+    };
+    // One pass over the links for the values in thousandths and the degrees; the values that
+    // are not whole thousandths are read again, exactly, from their text.
     std::vector<std::int32_t> byLine;
-    for (std::size_t i = 0; i < net.links.size(); ++i)
-        if (!net.links[i].milli) {
-            const auto line = static_cast<std::size_t>(net.links[i].line);
-            if (byLine.size() <= line)
-                byLine.resize(line + 1, -1);
-            byLine[line] = static_cast<std::int32_t>(i);
+    for (std::size_t i = 0; i < net.links.size(); ++i) {
+        cancel.poll();
+        const Link& l = net.links[i];
+        ++net.first[static_cast<std::size_t>(l.a) + 1];
+        ++net.first[static_cast<std::size_t>(l.b) + 1];
+        if (l.milli) {
+            net.effect[i] = effectOf({*l.milli, -3, -1});
+            continue;
         }
-    net.exact.resize(net.links.size());
+        const auto line = static_cast<std::size_t>(l.line);
+        if (byLine.size() <= line)
+            byLine.resize(line + 1, -1);
+        byLine[line] = static_cast<std::int32_t>(i);
+    }
     if (!byLine.empty()) {
         formats::LineReader reader(graphText);
         std::size_t lineNumber = 0;
         for (formats::TextLine tl; reader.Next(tl) && lineNumber + 1 < byLine.size();) {
             ++lineNumber;
-            const std::int32_t i = byLine[lineNumber];
-            if (i >= 0)
-                net.exact[static_cast<std::size_t>(i)] =
-                    exactLinkValue(formats::Field(tl.text, formats::kLinkValueStart), net.links[static_cast<std::size_t>(i)].value);
+            const std::int32_t k = byLine[lineNumber];
+            if (k < 0)
+                continue;
+            const auto i = static_cast<std::size_t>(k);
+            ExactDecimal d = exactLinkValue(formats::Field(tl.text, formats::kLinkValueStart), net.links[i].value);
+            normalise(d);
+            if (net.other.empty())
+                net.other.assign(net.links.size(), -1);
+            net.other[i] = static_cast<std::int32_t>(net.otherValue.size());
+            if (const auto small = d.mantissa.toInt64()) {
+                net.otherValue.push_back({*small, d.exponent, -1});
+            } else {
+                net.otherValue.push_back({0, d.exponent, static_cast<std::int32_t>(net.big.size())});
+                net.big.push_back(std::move(d));
+            }
+            net.effect[i] = effectOf(net.otherValue.back());
         }
-    }
-    net.effect.resize(net.links.size());
-    const bool additive = net.additive();
-    const Operator op = net.problem.op;
-    for (std::size_t i = 0; i < net.links.size(); ++i) {
-        cancel.poll();
-        ExactDecimal& d = net.exact[i];
-        if (net.links[i].milli) {
-            d.mantissa = ExactInteger(*net.links[i].milli);
-            d.exponent = -3;
-        }
-        normalise(d);
-        int up = signAgainstPivot(d, additive);
-        if (op == Operator::Minus || op == Operator::Divide)
-            up = -up;
-        net.effect[i] = static_cast<std::int8_t>(net.maximises() ? up : -up);
-    }
-    net.first.assign(n + 2, 0);
-    for (const Link& l : net.links) {
-        ++net.first[static_cast<std::size_t>(l.a) + 1];
-        ++net.first[static_cast<std::size_t>(l.b) + 1];
     }
     for (std::size_t u = 1; u < net.first.size(); ++u)
         net.first[u] += net.first[u - 1];
     net.incident.resize(static_cast<std::size_t>(net.first.back()));
+    net.arcTo.resize(net.incident.size());
+    if (additive && byLine.empty())
+        net.arcMilli.resize(net.incident.size());
     std::vector<std::int32_t> fill(net.first.begin(), net.first.end() - 1);
     for (std::size_t i = 0; i < net.links.size(); ++i) {
-        net.incident[static_cast<std::size_t>(fill[static_cast<std::size_t>(net.links[i].a)]++)] =
-            static_cast<std::int32_t>(i);
-        net.incident[static_cast<std::size_t>(fill[static_cast<std::size_t>(net.links[i].b)]++)] =
-            static_cast<std::int32_t>(i);
+        const Link& l = net.links[i];
+        const auto atA = static_cast<std::size_t>(fill[static_cast<std::size_t>(l.a)]++);
+        const auto atB = static_cast<std::size_t>(fill[static_cast<std::size_t>(l.b)]++);
+        net.incident[atA] = net.incident[atB] = static_cast<std::int32_t>(i);
+        net.arcTo[atA] = l.b;
+        net.arcTo[atB] = additive || net.effect[i] < 0 ? l.a : -l.a;
+        if (!net.arcMilli.empty())
+            net.arcMilli[atA] = net.arcMilli[atB] = *l.milli;
     }
     net.reachable.assign(n + 1, 0);
     net.reachable[1] = 1;
@@ -226,8 +299,8 @@ void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel)
         stack.pop_back();
         for (auto k = net.first[static_cast<std::size_t>(u)]; k < net.first[static_cast<std::size_t>(u) + 1]; ++k) {
             cancel.poll();
-            const int v = net.arcFrom(u, net.incident[static_cast<std::size_t>(k)]);
-            if (v != 0 && !net.reachable[static_cast<std::size_t>(v)]) {
+            const int v = net.arcTo[static_cast<std::size_t>(k)];
+            if (v > 0 && !net.reachable[static_cast<std::size_t>(v)]) {
                 net.reachable[static_cast<std::size_t>(v)] = 1;
                 stack.push_back(v);
             }
@@ -269,7 +342,8 @@ RouteIn readRoute(std::string_view text)
             value.remove_prefix(1);
         while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
             value.remove_suffix(1);
-        route.lines.push_back({formats::AtoI(formats::Field(tl.text, formats::kLinkFirstNode)), formats::AtoI(formats::Field(tl.text, formats::kLinkSecondNode)), number, value});
+        route.lines.push_back({formats::AtoI(formats::Field(tl.text, formats::kLinkFirstNode)),
+                               formats::AtoI(formats::Field(tl.text, formats::kLinkSecondNode)), number, value});
     }
     return route;
 }
@@ -301,11 +375,10 @@ void findArcs(const Network& net, std::vector<LineIn>& lines, std::vector<std::u
         const int u = lines[static_cast<std::size_t>(order[s])].from;
         for (auto k = net.first[static_cast<std::size_t>(u)]; k < net.first[static_cast<std::size_t>(u) + 1]; ++k) {
             cancel.poll();
-            const std::int32_t i = net.incident[static_cast<std::size_t>(k)];
-            const Link& link = net.links[static_cast<std::size_t>(i)];
-            const int other = link.a == u ? link.b : link.a;
-            stamp[static_cast<std::size_t>(other)] = u;
-            linkTo[static_cast<std::size_t>(other)] = i;
+            const std::int32_t to = net.arcTo[static_cast<std::size_t>(k)];
+            const auto other = static_cast<std::size_t>(to < 0 ? -to : to);
+            stamp[other] = u;
+            linkTo[other] = to < 0 ? -1 - k : k;  // the incidence, and whether it is an arc
         }
         for (; s < order.size() && lines[static_cast<std::size_t>(order[s])].from == u; ++s) {
             LineIn& l = lines[static_cast<std::size_t>(order[s])];
@@ -315,9 +388,9 @@ void findArcs(const Network& net, std::vector<LineIn>& lines, std::vector<std::u
                            "no link joins node " + std::to_string(u) + " and node " + std::to_string(l.to));
                 continue;
             }
-            const std::int32_t i = linkTo[v];
-            if (net.arcFrom(u, i) != l.to) {
-                const Link& link = net.links[static_cast<std::size_t>(i)];
+            if (linkTo[v] < 0) {
+                const auto incidence = static_cast<std::size_t>(-1 - linkTo[v]);
+                const Link& link = net.links[static_cast<std::size_t>(net.incident[incidence])];
                 faults.add(FaultKind::NotAnArc, l.to, l.line,
                            "the link " + std::to_string(link.a) + ", " + std::to_string(link.b) + " (line " +
                                std::to_string(link.line) + " of the graph file) runs only from " +
@@ -325,7 +398,7 @@ void findArcs(const Network& net, std::vector<LineIn>& lines, std::vector<std::u
                                problemWords(net.problem) + ", since it does not make a path worse");
                 continue;
             }
-            l.link = i;
+            l.link = net.incident[static_cast<std::size_t>(linkTo[v])];
         }
     }
 }
@@ -378,8 +451,9 @@ public:
     // branch's value as route.dat would print it.
     virtual bool printedMatches(int v, const ExactDecimal& printed, std::string& actual) = 0;
     virtual bool linkPrintedMatches(std::int32_t link, const ExactDecimal& printed, std::string& actual) = 0;
-    // Whether the arc u -> v over `link` gives v a strictly better value than its own.
-    virtual bool improves(int u, std::int32_t link, int v) = 0;
+    // Whether the arc u -> v over `link`, incidence `k` of u, gives v a strictly better value than
+    // its own.
+    virtual bool improves(int u, std::size_t k, std::int32_t link, int v) = 0;
     // u's value extended over `link`, printed.
     virtual std::string extendedText(int u, std::int32_t link) = 0;
     // +1 when going round the links makes a path better, 0 when it leaves it equal, -1 worse.
@@ -408,17 +482,28 @@ int signOf(const ExactInteger& v) { return v.sign(); }
 // Sums (+ and -) in whole units of 10^-scale: Int128 when every link fits in 62 bits there, else
 // integers of any size.
 template <class Num>
-class SumEngine : public ValueEngine {
+class SumEngine final : public ValueEngine {
 public:
+    // What an arc adds, per incidence; 64 bits hold it when Int128 holds the sums.
+    using Gain = std::conditional_t<std::is_same_v<Num, Int128>, std::int64_t, Num>;
+
     SumEngine(const Network& net, int scale) : m_net(net), m_scale(scale)
     {
-        m_value.reserve(net.links.size());
-        for (const ExactDecimal& d : net.exact) {
-            ExactInteger units = d.mantissa;
-            units.timesPowerOfTen(d.exponent + scale);
-            m_value.push_back(fromExact(units));
-        }
         m_label.assign(static_cast<std::size_t>(net.nodeCount) + 1, Num(0));
+        if (scale == 3 && !net.arcMilli.empty())
+            return;  // the arcs' values are at hand, in thousandths
+        // Gathered from the links' gains, which are worked out in the links' order.
+        std::vector<Gain> linkGain;
+        linkGain.reserve(net.links.size());
+        for (std::size_t i = 0; i < net.links.size(); ++i) {
+            if constexpr (std::is_same_v<Num, Int128>)
+                linkGain.push_back(static_cast<std::int64_t>(gain(static_cast<std::int32_t>(i))));
+            else
+                linkGain.push_back(gain(static_cast<std::int32_t>(i)));
+        }
+        m_arcGain.reserve(net.incident.size());
+        for (const std::int32_t i : net.incident)
+            m_arcGain.push_back(linkGain[static_cast<std::size_t>(i)]);
     }
 
     void extend(int v, int u, std::int32_t link) override { label(v) = label(u) + gain(link); }
@@ -432,17 +517,23 @@ public:
     }
     bool linkPrintedMatches(std::int32_t link, const ExactDecimal& printed, std::string& actual) override
     {
-        const Num& w = m_value[static_cast<std::size_t>(link)];
+        const Num w = value(link);
         if (matches(printed, w))
             return true;
         actual = text(w);
         return false;
     }
-    bool improves(int u, std::int32_t link, int v) override
+    bool improves(int u, std::size_t k, std::int32_t, int v) override
     {
-        const Num candidate = label(u) + gain(link);
-        const int c = signOf(candidate - label(v));
-        return m_net.maximises() ? c > 0 : c < 0;
+        Num g;
+        if (m_arcGain.empty()) {
+            const std::int64_t w = m_net.arcMilli[k];
+            g = Num(m_net.problem.op == Operator::Minus ? -w : w);
+        } else {
+            g = Num(m_arcGain[k]);
+        }
+        const Num candidate = label(u) + g;
+        return m_net.maximises() ? label(v) < candidate : candidate < label(v);
     }
     std::string extendedText(int u, std::int32_t link) override { return text(label(u) + gain(link)); }
     int cycleEffect(const std::vector<std::int32_t>& links) override
@@ -453,17 +544,26 @@ public:
     std::string cycleValueText(const std::vector<std::int32_t>& links) override { return text(total(links)); }
 
 private:
-    static Num fromExact(const ExactInteger& v)
-    {
-        if constexpr (std::is_same_v<Num, Int128>)
-            return *v.toInt64();
-        else
-            return v;
-    }
     Num& label(int v) { return m_label[static_cast<std::size_t>(v)]; }
+    // w in units of 10^-scale.
+    Num value(std::int32_t link) const
+    {
+        const auto i = static_cast<std::size_t>(link);
+        const LinkValue v = m_net.valueOf(i);
+        if constexpr (std::is_same_v<Num, Int128>) {
+            Int128 units = v.mantissa;  // fits: makeEngine saw to it
+            for (int k = v.exponent + m_scale; k > 0; --k)
+                units *= 10;
+            return units;
+        } else {
+            ExactInteger units = m_net.exactOf(i).mantissa;
+            units.timesPowerOfTen(v.exponent + m_scale);
+            return units;
+        }
+    }
     Num gain(std::int32_t link) const
     {
-        const Num& w = m_value[static_cast<std::size_t>(link)];
+        const Num w = value(link);
         return m_net.problem.op == Operator::Minus ? Num(0) - w : w;
     }
     Num total(const std::vector<std::int32_t>& links) const
@@ -513,13 +613,13 @@ private:
 
     const Network& m_net;
     int m_scale;
-    std::vector<Num> m_value;  // per link: w in units of 10^-scale
+    std::vector<Gain> m_arcGain;
     std::vector<Num> m_label;
 };
 
 // Products (x and /): guided by sums of logarithms with a bound on their rounding, decided with
 // exact products of the decimals whenever the bound leaves the answer open.
-class ProductEngine : public ValueEngine {
+class ProductEngine final : public ValueEngine {
 public:
     ProductEngine(const Network& net, const Tree& tree) : m_net(net), m_tree(tree)
     {
@@ -529,8 +629,11 @@ public:
             m_gain.push_back(divide ? -g : g);
             m_zero.push_back(l.value == 0.0);
         }
-        for (std::size_t i = 0; i < net.exact.size(); ++i)
-            m_zero[i] = net.exact[i].mantissa.isZero();  // a value below the smallest double is not 0
+        for (std::size_t i = 0; i < net.links.size(); ++i)
+            m_zero[i] = net.isZero(i);  // a value below the smallest double is not 0
+        m_arcGain.reserve(net.incident.size());
+        for (const std::int32_t i : net.incident)
+            m_arcGain.push_back(m_zero[static_cast<std::size_t>(i)] ? kZeroGain : m_gain[static_cast<std::size_t>(i)]);
         const auto size = static_cast<std::size_t>(net.nodeCount) + 1;
         m_log.assign(size, 0.0);
         m_error.assign(size, 0.0);
@@ -567,17 +670,26 @@ public:
             actual = text(m_zero[i], lnW);
         return ok;
     }
-    bool improves(int u, std::int32_t link, int v) override
+    bool improves(int u, std::size_t k, std::int32_t link, int v) override
     {
         const auto i = static_cast<std::size_t>(link);
         const bool max = m_net.maximises();
+        const double g = m_arcGain[k];
+        const double diff = m_log[at(u)] + g - m_log[at(v)];
+        // Far from a tie, and no zero on either side: the logarithms decide.
+        if (g != kZeroGain && !m_isZero[at(u)] && !m_isZero[at(v)]) {
+            const double rough = m_error[at(u)] + m_error[at(v)] + 1e-6 * (1.0 + std::fabs(m_log[at(v)]));
+            if (diff > rough)
+                return max;
+            if (diff < -rough)
+                return !max;
+        }
         const bool candidateZero = m_isZero[at(u)] || m_zero[i];
         if (candidateZero || m_isZero[at(v)]) {
             if (candidateZero && m_isZero[at(v)])
                 return false;
             return candidateZero ? !max : max;  // 0 is the smallest value
         }
-        const double diff = m_log[at(u)] + m_gain[i] - m_log[at(v)];
         const double bound = m_error[at(u)] + m_error[at(v)] + gainError(i) +
                              4 * kEpsilon * (std::fabs(m_log[at(u)]) + std::fabs(m_gain[i]) + std::fabs(m_log[at(v)])) +
                              1e-300;
@@ -645,7 +757,7 @@ private:
         mantissa = ExactInteger(1);
         exponent = 0;
         for (const std::int32_t i : links) {
-            const ExactDecimal& d = m_net.exact[static_cast<std::size_t>(i)];
+            const ExactDecimal d = m_net.exactOf(static_cast<std::size_t>(i));
             mantissa *= d.mantissa;
             exponent += d.exponent;
         }
@@ -723,7 +835,9 @@ private:
 
     const Network& m_net;
     const Tree& m_tree;
+    static constexpr double kZeroGain = -std::numeric_limits<double>::infinity();
     std::vector<double> m_gain;          // per link: ln w for x, -ln w for /
+    std::vector<double> m_arcGain;       // per incidence: the same, -infinity for w = 0
     std::vector<std::uint8_t> m_zero;    // per link: w = 0 (only x allows it)
     std::vector<double> m_log, m_error;  // per node: ln of its value, and a bound on that's rounding
     std::vector<std::uint8_t> m_isZero;
@@ -734,14 +848,18 @@ std::unique_ptr<ValueEngine> makeEngine(const Network& net, const Tree& tree)
     if (!net.additive())
         return std::make_unique<ProductEngine>(net, tree);
     int scale = 0;
-    for (const ExactDecimal& d : net.exact)
-        scale = std::max(scale, -d.exponent);
-    bool fits = scale <= 18;
-    for (std::size_t i = 0; fits && i < net.exact.size(); ++i) {
-        const ExactDecimal& d = net.exact[i];
-        const int shift = d.exponent + scale;
-        const double magnitude = d.mantissa.isZero() ? 0.0 : d.mantissa.log10Magnitude() + shift;
-        fits = magnitude < 18.0;  // below 2^62 with room to spare
+    bool fits = net.big.empty();
+    scale = 3;  // every value in thousandths, or finer
+    for (const LinkValue& v : net.otherValue)
+        scale = std::max(scale, -v.exponent);
+    fits = fits && scale <= 18;
+    // Every value in units of 10^-scale below 10^18 (2^62 and more to spare): thousandths are
+    // below 10^15 and need no shift at the scale of 3.
+    for (std::size_t i = 0; fits && i < net.links.size(); ++i) {
+        if (net.links[i].milli && scale == 3)
+            continue;
+        const LinkValue v = net.valueOf(i);
+        fits = v.mantissa == 0 || digitsOf(v.mantissa) + v.exponent + scale <= 18;
     }
     if (fits)
         return std::make_unique<SumEngine<Int128>>(net, scale);
@@ -766,16 +884,59 @@ void checkValueText(Context& c, const LineIn& l, bool ofLink, ValueEngine& engin
     if (!printed) {
         c.faults.add(FaultKind::WrongValue, node, l.line,
                      l.value.empty() ? std::string("there is no value from column 15")
-                                     : "the value " + quoted(l.value) + " from column 15 is not a number");
+                                     : "the value " + quotedField(l.value) + " from column 15 is not a number");
         return;
     }
     const bool ok = ofLink ? engine.linkPrintedMatches(l.link, *printed, actual)
                            : engine.printedMatches(node, *printed, actual);
     if (!ok)
         c.faults.add(FaultKind::WrongValue, node, l.line,
-                     ofLink ? "the line prints " + std::string(l.value) + " for the arc, whose link has the value " + actual
-                            : "the line prints " + std::string(l.value) + " for node " + std::to_string(node) +
+                     ofLink ? "the line prints " + quotedField(l.value) + " for the arc, whose link has the value " + actual
+                            : "the line prints " + quotedField(l.value) + " for node " + std::to_string(node) +
                                   ", whose path from node 1 has the value " + actual);
+}
+
+// The certificate: no arc from a node of a whole branch gives another such node a better value
+// than its own. One fault per node, with the better path that arc gives.
+template <class Engine>
+void certify(Context& c, const Tree& tree, Engine& engine)
+{
+    const Network& net = c.net;
+    std::vector<std::uint8_t> told(c.net.reachable.size(), 0);
+    for (const std::int32_t u : tree.order) {
+        const auto from = static_cast<std::size_t>(u);
+        for (auto k = net.first[from]; k < net.first[from + 1]; ++k) {
+            c.cancel.poll();
+            const int v = net.arcTo[static_cast<std::size_t>(k)];
+            if (v <= 0)
+                continue;
+            const auto to = static_cast<std::size_t>(v);
+            const std::int32_t i = net.incident[static_cast<std::size_t>(k)];
+            if ( !tree.leadsToRoot[to] || told[to] || (tree.pred[to] == u && tree.predLink[to] == i))
+                continue;
+            if (!engine.improves(u, static_cast<std::size_t>(k), i, v))
+                continue;
+            told[to] = 1;
+            BetterPath better{tree.branchNodes(u), engine.extendedText(u, i)};
+            better.nodes.push_back(v);
+            const int line = v == 1 ? 0 : c.lines[static_cast<std::size_t>(tree.lineIndex[to])].line;
+            std::string detail;
+            FaultKind kind = FaultKind::NotOptimal;
+            if (tree.commonAncestor(u, v) == v) {
+                kind = FaultKind::ImprovingCycle;
+                const std::vector<int> round(better.nodes.begin() + tree.depth[to], better.nodes.end());
+                detail = "the cycle " + pathWords(round) + " improves every path through it each time round (node " +
+                         std::to_string(v) + " gets " + better.value +
+                         " by going round once), so there is no best path: the answer is \"False\" with an "
+                         "improving cycle";
+            } else {
+                detail = "the arc " + std::to_string(u) + " -> " + std::to_string(v) + " gives node " +
+                         std::to_string(v) + " the better value " + better.value + " over the path " +
+                         pathWords(better.nodes);
+            }
+            c.faults.add(kind, v, line, std::move(detail), std::move(better));
+        }
+    }
 }
 
 std::string checkTree(Context& c, bool saysFalse)
@@ -908,39 +1069,12 @@ std::string checkTree(Context& c, bool saysFalse)
         engine->extend(v, tree.pred[at], tree.predLink[at]);
         checkValueText(c, c.lines[static_cast<std::size_t>(tree.lineIndex[at])], false, *engine, v);
     }
-    std::vector<std::uint8_t> told(size, 0);
-    for (const std::int32_t u : tree.order) {
-        const auto from = static_cast<std::size_t>(u);
-        for (auto k = net.first[from]; k < net.first[from + 1]; ++k) {
-            c.cancel.poll();
-            const std::int32_t i = net.incident[static_cast<std::size_t>(k)];
-            const int v = net.arcFrom(u, i);
-            const auto to = static_cast<std::size_t>(v);
-            if (v == 0 || !tree.leadsToRoot[to] || told[to] || (tree.pred[to] == u && tree.predLink[to] == i))
-                continue;
-            if (!engine->improves(u, i, v))
-                continue;
-            told[to] = 1;
-            BetterPath better{tree.branchNodes(u), engine->extendedText(u, i)};
-            better.nodes.push_back(v);
-            const int line = v == 1 ? 0 : c.lines[static_cast<std::size_t>(tree.lineIndex[to])].line;
-            std::string detail;
-            FaultKind kind = FaultKind::NotOptimal;
-            if (tree.commonAncestor(u, v) == v) {
-                kind = FaultKind::ImprovingCycle;
-                const std::vector<int> round(better.nodes.begin() + tree.depth[to], better.nodes.end());
-                detail = "the cycle " + pathWords(round) + " improves every path through it each time round (node " +
-                         std::to_string(v) + " gets " + better.value +
-                         " by going round once), so there is no best path: the answer is \"False\" with an "
-                         "improving cycle";
-            } else {
-                detail = "the arc " + std::to_string(u) + " -> " + std::to_string(v) + " gives node " +
-                         std::to_string(v) + " the better value " + better.value + " over the path " +
-                         pathWords(better.nodes);
-            }
-            c.faults.add(kind, v, line, std::move(detail), std::move(better));
-        }
-    }
+    if (auto* sums = dynamic_cast<SumEngine<Int128>*>(engine.get()))
+        certify(c, tree, *sums);
+    else if (auto* products = dynamic_cast<ProductEngine*>(engine.get()))
+        certify(c, tree, *products);
+    else
+        certify(c, tree, *engine);
     if (saysFalse)
         return "\"False\" and the best-path tree of the " + std::to_string(net.nodeCount - unreachable) +
                " nodes that node 1 reaches";

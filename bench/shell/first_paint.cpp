@@ -5,6 +5,7 @@
 // more, how often its threads were switched to (voluntary and involuntary context switches),
 // and ends it. Usage: first_paint SETTLE IDLE PROGRAM [ARGS...]
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -53,11 +54,25 @@ int main(int argc, char** argv) {
     execv(argv[3], argv + 3);
     _exit(127);
   }
+  // Its window: the first top-level one mapped that names it as its owner.
+  const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+  auto ownedByChild = [&](Window w) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    bool owned = false;
+    if (XGetWindowProperty(display, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                           &left, &data) == Success && data && items == 1 && format == 32)
+      owned = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
+    if (data) XFree(data);
+    return owned;
+  };
   Window window = 0;
   while (!window) {
     XEvent e;
     XNextEvent(display, &e);
-    if (e.type == MapNotify && e.xmap.event == root) window = e.xmap.window;
+    if (e.type == MapNotify && e.xmap.event == root && ownedByChild(e.xmap.window)) window = e.xmap.window;
   }
   XWindowAttributes a;
   for (;;) {

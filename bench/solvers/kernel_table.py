@@ -1,31 +1,69 @@
 #!/usr/bin/python3
-"""Prints the kernel table from Google Benchmark JSON: medians of ours and Boost's, and their ratio."""
+"""Prints the kernel table from Google Benchmark JSON (and the networkx timings, when given):
+the medians of ours and of each peer on the same arcs, and our ratio to the fastest peer.
+
+Dijkstra classes: Boost.Graph compressed_sparse_row_graph, LEMON Dijkstra on a StaticDigraph and
+igraph_distances_dijkstra are the peers (Boost adjacency_list is a further column); target 0.80.
+Label-correcting classes: LEMON's Bellman-Ford with its negative-cycle query (it rescans only the
+nodes whose label changed), Boost's Bellman-Ford (every arc in every round) on both layouts and
+networkx's find_negative_cycle (a queue-based Bellman-Ford that checks for cycles as it goes);
+target: ahead of all (below 1.00)."""
 import json
 import sys
 
 
-def main(path):
+def main(path, networkx_path=None):
     with open(path) as f:
         runs = json.load(f)["benchmarks"]
     medians = {}
-    order = []
+    cycles = {}
     for run in runs:
         if run.get("aggregate_name") == "median":
             medians[run["run_name"]] = run["real_time"]
-    for name in medians:
-        if name.endswith("/ours"):
-            _, problem, value_range, size, _ = name.split("/")
-            n, l = (int(x) for x in size.split("x"))
-            order.append(((problem, value_range, n, l), name))
-    print(f"{'problem':<10} {'range':<6} {'nodes/links':>12} {'ours us':>10} {'Boost us':>10} {'ratio':>6}")
-    worst = 0.0
-    for (problem, value_range, n, l), name in sorted(order):
-        ours = medians[name]
-        boost = medians[name[: -len("ours")] + "boost"]
-        worst = max(worst, ours / boost)
-        print(f"{problem:<10} {value_range:<6} {f'{n}/{l}':>12} {ours:>10.2f} {boost:>10.2f} {ours / boost:>6.2f}")
-    print(f"worst kernel ratio {worst:.2f} (target 1.00 or less)")
+            if "improving_cycle" in run:
+                cycles[run["run_name"].rsplit("/", 1)[0]] = bool(run["improving_cycle"])
+    networkx = {}
+    if networkx_path:
+        with open(networkx_path) as f:
+            networkx = json.load(f)
+    rows = {}
+    for name, t in medians.items():
+        _, problem, value_range, size, who = name.split("/")
+        n, l = (int(x) for x in size.split("x"))
+        rows.setdefault((problem, value_range, n, l), {})[who] = t
+    for key, row in rows.items():
+        nx_key = "kernel/%s/%s/%dx%d" % key
+        if nx_key in networkx:
+            row["networkx"] = networkx[nx_key] * 1e6
+    dijkstra = sorted(k for k, r in rows.items() if "igraph" in r)
+    correcting = sorted(k for k, r in rows.items() if "igraph" not in r)
+
+    def table(keys, peers, extra, target, label):
+        print(label)
+        cols = ["ours"] + peers + extra
+        print(f"{'problem':<10} {'range':<6} {'nodes/links':>12} {'cycle':>5} " + " ".join(f"{c + ' us':>14}" for c in cols)
+              + f" {'fastest':>10} {'ratio':>6}")
+        worst = 0.0
+        for key in keys:
+            row = rows[key]
+            present = [p for p in peers if p in row]
+            fastest = min(present, key=lambda p: row[p])
+            ratio = row["ours"] / row[fastest]
+            worst = max(worst, ratio)
+            cells = " ".join(f"{row[c]:>14.2f}" if c in row else f"{'-':>14}" for c in cols)
+            problem, value_range, n, l = key
+            cycle = "yes" if cycles.get("kernel/%s/%s/%dx%d" % key) else "no"
+            print(f"{problem:<10} {value_range:<6} {f'{n}/{l}':>12} {cycle:>5} {cells} {fastest:>10} {ratio:>6.2f}")
+        print(f"worst ratio to the fastest peer {worst:.2f} (target {target})")
+
+    table(dijkstra, ["boost-csr", "lemon", "igraph"], ["boost"], "0.80 or less",
+          "-- Dijkstra: ours against Boost CSR, LEMON and igraph (Boost adjacency_list for reference)")
+    if correcting:
+        print()
+        table(correcting, ["lemon", "boost", "boost-csr"] + (["networkx"] if networkx else []), [],
+              "below 1.00",
+              "-- Bellman-Ford: ours against LEMON (changed nodes, cycle query), Boost (every arc every round), networkx find_negative_cycle")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(*sys.argv[1:])

@@ -2,8 +2,10 @@
 // 1280 x 1024 window) with the 1024 x 768 layout: every step, the paint it asks for and the
 // show step (Qt's paint event copying the surface to the window), side by side with its
 // floor, the same drawing as plain loops over one raster (tick_floor.h); and node placement
-// at 50 and 99 nodes in both resolution modes. Runs on the offscreen platform with the
-// recording environment's virtual clock, in a private folder holding the data files.
+// at 50 and 99 nodes in both resolution modes. Reading the routes: the shown tick at 1:1
+// without a selection beside one at 400 % with a selected path (the ratio is the figure), and
+// the hover lookup at 99 nodes. Runs on the offscreen platform with the recording
+// environment's virtual clock, in a private folder holding the data files.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -168,6 +170,60 @@ void BM_TickFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_TickFloor)->Name("floor/99_nodes/L100/100_packets/node_info/1024x768")
     ->Unit(benchmark::kMicrosecond);
+
+// Reading the routes: the shown tick with a selected path and a zoom, beside the same tick at
+// 1:1 without either. Node 50's path has 27 hops across the whole layout; the short one is the
+// first path of 3 to 6 hops.
+void BM_ReadingTick(benchmark::State& state) {
+  const int reading = static_cast<int>(state.range(0));
+  WriteProblem(99, 1);
+  std::unique_ptr<CTarvikView> view = MakeView();
+  view->OnNodePlace();
+  view->OnPacketSend();
+  Tick(*view);
+  int node = 50;
+  if (reading & 4)
+    for (int n = 2; n <= 99; ++n) {
+      view->Select(n);
+      if (view->Selection()->Hops() >= 3 && view->Selection()->Hops() <= 6) {
+        node = n;
+        break;
+      }
+    }
+  if (reading & 1) view->Select(node);
+  if (reading & 2) view->ZoomAt(4, QPointF(g_nodes[node].x + 7, g_nodes[node].y + 7));
+  Tick(*view);
+  PaintCounter counter;
+  view->installEventFilter(&counter);
+  for (auto _ : state) Tick(*view);
+  state.counters["shown_pixels_per_tick"] =
+      counter.pixels / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/1to1_no_selection")->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/1to1_with_27_hop_selection")->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/400pc_no_selection")->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/400pc_with_27_hop_selection")->Arg(3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/400pc_with_short_selection")->Arg(7)
+    ->Unit(benchmark::kMicrosecond);
+
+// The tooltip under the pointer: over a node's icon, and over empty space, where every link
+// is measured before nothing is found.
+void BM_Hover(benchmark::State& state) {
+  const bool overNode = state.range(0) != 0;
+  WriteProblem(99, 1);
+  std::unique_ptr<CTarvikView> view = MakeView();
+  view->OnNodePlace();
+  view->OnPacketSend();
+  const QPointF node(g_nodes[99].x + 7, g_nodes[99].y + 7);
+  const QPointF empty(1270, 970);
+  for (auto _ : state) benchmark::DoNotOptimize(view->Hover(overNode ? node : empty));
+}
+BENCHMARK(BM_Hover)->Name("hover/99_nodes/over_node")->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Hover)->Name("hover/99_nodes/over_nothing")->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_Place(benchmark::State& state) {
   const int nodes = static_cast<int>(state.range(0));

@@ -31,6 +31,7 @@ void Overlay::Paint(QPainter& painter) const {
   for (const auto& group : groups_)
     for (const OverlayShape& shape : group.second) {
       QPen pen(shape.colour, shape.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      pen.setCosmetic(true);
       painter.setPen(pen);
       if (shape.points.size() == 1)
         painter.drawEllipse(shape.points.front(), shape.radius, shape.radius);

@@ -16,7 +16,7 @@ namespace platform {
 struct OverlayShape {
   std::vector<QPointF> points;  // a polyline; a single point is the centre of a ring
   QColor colour;
-  double width = 1.0;   // pen width, in surface pixels
+  double width = 1.0;   // pen width, in window pixels whatever the zoom
   double radius = 0.0;  // the ring's radius, for a single point
 };
 

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "platform/env.h"
+#include "platform/nearest_scale.h"
 
 #include <cstring>
 
@@ -71,11 +72,15 @@ void View::ReleaseDC(DC* dc) {
 void View::PresentDamage() {
   if (!surface_.HasDamage()) return;
   const QRegion damage = surface_.TakeDamage();
-  // Zoomed or panned, the window shows the surface through the viewport: all of it again.
-  if (viewport_ == Viewport{})
-    update(damage);
-  else
-    update();
+  if (viewport_ == Viewport{}) return update(damage);
+  // Zoomed or panned, each damaged part of the surface is shown where the viewport puts it.
+  QRegion shown;
+  for (const QRect& r : damage)
+    shown += QRectF(viewport_.ToWindow(r.topLeft()), viewport_.ToWindow(r.bottomRight() + QPoint(1, 1)))
+                 .toAlignedRect()
+                 .adjusted(-1, -1, 1, 1) &
+             rect();
+  update(shown);
 }
 
 void View::SetTimer(int id, int elapseMs) {
@@ -161,27 +166,42 @@ void View::paintEvent(QPaintEvent* event) {
   SyncSurface();
   QPainter p(this);
   // At one to one with nothing above the surface, the region's rectangles are row copies.
-  if (viewport_ == Viewport{} && overlay_.IsEmpty() &&
-      CopyToImageDevice(p, surface_.Image(), event->region()))
+  const QRegion& region = event->region();
+  if (viewport_ == Viewport{} && overlay_.IsEmpty()) {
+    if (!CopyToImageDevice(p, surface_.Image(), region)) Present(p, event->rect());
     return;
-  Present(p, event->rect());
+  }
+  // Otherwise the window's picture is put together for the region only, straight on the
+  // window's image where the painter allows it.
+  QPoint at;
+  if (QImage* target = ImageDevice(p, surface_.Image(), &at)) return ComposeInto(*target, at, region);
+  if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
+  ComposeInto(frame_, {}, region);
+  for (const QRect& r : region) p.drawImage(r, frame_, r);
+}
+
+QImage* View::ImageDevice(QPainter& painter, const QImage& like, QPoint* at) {
+  QPaintEngine* engine = painter.paintEngine();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* target = static_cast<QImage*>(device);
+  const QTransform transform = painter.deviceTransform();
+  if (transform.type() > QTransform::TxTranslate || target->format() != like.format() ||
+      target->devicePixelRatio() != 1.0 || like.devicePixelRatio() != 1.0)
+    return nullptr;
+  *at = QPoint(qRound(transform.dx()), qRound(transform.dy()));
+  return target;
 }
 
 bool View::CopyToImageDevice(QPainter& painter, const QImage& image, const QRegion& region) {
   // A paint event shows a few hundred small rectangles a tick; on an image of the surface's
   // format at one to one they are row copies, without the painter's work for each.
-  QPaintEngine* engine = painter.paintEngine();
-  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image) return false;
-  auto* target = static_cast<QImage*>(device);
-  const QTransform transform = painter.deviceTransform();
-  if (transform.type() > QTransform::TxTranslate || target->format() != image.format() ||
-      target->devicePixelRatio() != 1.0 || image.devicePixelRatio() != 1.0)
-    return false;
+  QPoint offset;
+  QImage* target = ImageDevice(painter, image, &offset);
+  if (!target) return false;
   // What lies beyond the surface is filled by Present.
   for (const QRect& area : region)
     if (!image.rect().contains(area)) return false;
-  const QPoint offset(qRound(transform.dx()), qRound(transform.dy()));
   const QRect into = target->rect().translated(-offset) & image.rect();
   const qsizetype targetStride = target->bytesPerLine();
   uchar* const targetBits = target->bits();
@@ -202,32 +222,42 @@ constexpr QRgb kBeyondSurface = 0xFFC8C8C8;
 
 void View::Present(QPainter& p, const QRect& area) {
   const QImage& image = surface_.Image();
-  if (viewport_ == Viewport{}) {
-    // 1:1 without pan: the surface as it is, pixel for pixel.
+  if (viewport_ == Viewport{} && overlay_.IsEmpty()) {
+    // 1:1 without pan or layer: the surface as it is, pixel for pixel.
     const QRect inside = area & image.rect();
     if (inside != area) p.fillRect(area, QColor(kBeyondSurface));
     p.drawImage(inside, image, inside);
-  } else {
-    p.fillRect(area, QColor(kBeyondSurface));
-    p.save();
-    p.translate(viewport_.dx, viewport_.dy);
-    p.scale(viewport_.scale, viewport_.scale);
-    // Nearest neighbour: every surface pixel stays a sharp square at every zoom. Only the part
-    // of the surface that the area shows is drawn.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRectF shown(viewport_.ToSurface(area.topLeft()),
-                       viewport_.ToSurface(area.bottomRight() + QPoint(1, 1)));
-    const QRect source = shown.toAlignedRect() & image.rect();
-    if (!source.isEmpty()) p.drawImage(QRectF(source), image, QRectF(source));
-    p.restore();
+    return;
   }
-  if (overlay_.IsEmpty()) return;
-  p.save();
-  p.setClipRect(area);
+  if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
+  ComposeInto(frame_, {}, QRegion(area));
+  p.drawImage(area, frame_, area);
+}
+
+void View::ComposeInto(QImage& target, QPoint at, const QRegion& region) {
+  const QImage& image = surface_.Image();
+  if (!overlay_.IsEmpty()) UpdateLayerImage();
+  for (const QRect& area : region) {
+    DrawNearest(image, viewport_, target, at, area, kBeyondSurface);
+    if (!overlay_.IsEmpty()) BlendLayer(layerImage_, layerRuns_, target, at, area);
+  }
+}
+
+// The layer is drawn once for each viewport and window size, not on every frame: a long
+// translucent path is slow to stroke, and the packets move ten times a second.
+void View::UpdateLayerImage() {
+  if (layerImageValid_ && layerViewport_ == viewport_ && layerImage_.size() == size()) return;
+  layerImage_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+  layerImage_.fill(Qt::transparent);
+  QPainter p(&layerImage_);
   p.translate(viewport_.dx, viewport_.dy);
   p.scale(viewport_.scale, viewport_.scale);
   overlay_.Paint(p);
-  p.restore();
+  p.end();
+  // Only the pixels that the layer paints are blended on each frame: a path is thin.
+  layerRuns_ = PaintedRuns(layerImage_);
+  layerViewport_ = viewport_;
+  layerImageValid_ = true;
 }
 
 QImage View::PresentedImage() {
@@ -253,11 +283,13 @@ void View::FitSurfaceRect(const QRectF& content) { SetViewport(Fitted(content, s
 
 void View::SetLayerGroup(const QString& group, std::vector<OverlayShape> shapes) {
   overlay_.Set(group, std::move(shapes));
+  layerImageValid_ = false;
   update();
 }
 
 void View::RemoveLayerGroup(const QString& group) {
   overlay_.Remove(group);
+  layerImageValid_ = false;
   update();
 }
 

@@ -19,6 +19,7 @@
 
 #include "platform/command_target.h"
 #include "platform/device_context.h"
+#include "platform/nearest_scale.h"
 #include "platform/overlay.h"
 #include "platform/rect.h"
 #include "platform/surface.h"
@@ -116,6 +117,13 @@ class View : public QWidget, public CommandTarget {
   // a new size asks for an erasing repaint of the whole client area.
   void SyncSurface();
   QSize DesiredSurfaceSize() const;
+  void UpdateLayerImage();
+  // The window's picture over the region, window pixel (x, y) at (x, y) + `at` of `target`:
+  // the surface through the viewport, then the layer.
+  void ComposeInto(QImage& target, QPoint at, const QRegion& region);
+  // The image the painter draws on, when it has the format of `like` and the painter only
+  // moves onto it (by `at`); nullptr otherwise.
+  static QImage* ImageDevice(QPainter& painter, const QImage& like, QPoint* at);
 
   WindowSurface surface_;
   QRegion updateRegion_;
@@ -128,6 +136,13 @@ class View : public QWidget, public CommandTarget {
   QSize minimumSurface_;
   Viewport viewport_;
   Overlay overlay_;
+  // The window's picture when it is not the surface itself, and the layer drawn for the
+  // viewport it was drawn for.
+  QImage frame_;
+  QImage layerImage_;
+  LayerRuns layerRuns_;
+  Viewport layerViewport_;
+  bool layerImageValid_ = false;
   // A left press on empty space: where it began, and whether it has moved far enough to pan.
   std::optional<QPointF> dragFrom_;
   bool dragged_ = false;

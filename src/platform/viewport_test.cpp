@@ -124,6 +124,31 @@ TEST_F(Presentation, TheSurfaceIsAtLeastItsMinimumSoASmallWindowCanPanToAllOfIt)
   EXPECT_EQ(view_.SurfaceImage().size(), QSize(300, 150)) << "the window's size when larger";
 }
 
+TEST_F(Presentation, PannedAtOneToOneTheWindowShowsTheSurfaceShifted) {
+  view_.SetMinimumSurfaceSize(QSize(200, 100));
+  view_.ServePendingPaint();
+  view_.PanBy(-3, -2);
+  const QImage shown = view_.PresentedImage();
+  EXPECT_EQ(shown.pixel(7, 8) | 0xFF000000, 0xFF000000u) << "surface (10, 10)";
+  EXPECT_EQ(shown.pixel(8, 8) | 0xFF000000, 0xFFFF0000u) << "surface (11, 10)";
+  EXPECT_EQ(shown.pixel(6, 8) | 0xFF000000, 0xFFFFFFFFu);
+}
+
+TEST_F(Presentation, TheLayerIsBlendedOverThePictureWhereItPaintsAndNowhereElse) {
+  view_.SetLayerGroup("line", {{{QPointF(0, 20.5), QPointF(80, 20.5)}, QColor(0, 0, 255), 3}});
+  view_.SetLayerGroup("glass", {{{QPointF(0, 50.5), QPointF(80, 50.5)}, QColor(255, 0, 0, 128), 3}});
+  QImage shown = view_.PresentedImage();
+  EXPECT_EQ(shown.pixel(40, 20) | 0xFF000000, 0xFF0000FFu) << "an opaque stroke covers";
+  const QRgb glass = shown.pixel(40, 50);
+  EXPECT_EQ(qRed(glass), 255);
+  EXPECT_NEAR(qGreen(glass), 127, 2) << "a translucent one lets the white through";
+  EXPECT_EQ(shown.pixel(40, 35) | 0xFF000000, 0xFFFFFFFFu) << "between the strokes";
+  view_.ZoomAt(2, {0, 0});
+  shown = view_.PresentedImage();
+  EXPECT_EQ(shown.pixel(40, 41) | 0xFF000000, 0xFF0000FFu) << "the layer follows the zoom";
+  EXPECT_EQ(shown.pixel(20, 21) | 0xFF000000, 0xFF000000u) << "and so does the surface";
+}
+
 TEST(ViewAction, KeysRunTheEnabledActionThatNamesThem) {
   int ran = 0;
   const std::vector<ViewAction> actions = {

@@ -24,7 +24,7 @@ const QString kSelectionGroup = "selection";
 const QColor kPathColour(255, 140, 0, 170);
 const QColor kOriginColour(0, 160, 0);
 const QColor kTargetColour(210, 0, 120);
-constexpr double kPathWidth = 6;
+constexpr double kPathWidth = 7;  // window pixels, at every zoom
 constexpr double kRingWidth = 3;
 constexpr double kRingRadius = 11;
 constexpr double kHalfIcon = kSpriteSize / 2.0;

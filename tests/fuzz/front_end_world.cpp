@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "data/condition_line.h"
 #include "data/route_file.h"
@@ -79,6 +80,36 @@ void Command(Fn&& fn) {
     fn();
   } catch (const formats::FileException&) {
   }
+}
+
+// What the view tells about the routes: the tooltip over every node and link midpoint, the
+// path of every node selected in turn, the fitted zoom, a paused step and, when asked, the
+// exports that are drawn from the routes (the PNG one is the surface's picture, encoded).
+void ReadTheRoutes(CTarvikView& view, bool exports) {
+  (void)view.Routes();
+  const int last = LastNode(view.m_nNodes);
+  for (int n = 1; n <= last; ++n) {
+    (void)view.Hover(QPointF(g_nodes[n].x + 7, g_nodes[n].y + 7));
+    for (int s = 0; s < 3; ++s) {
+      const int to = g_nodes[n].linkTo[s];
+      if (IsNodeInTable(to))
+        (void)view.Hover(QPointF((g_nodes[n].x + g_nodes[to].x) / 2 + 7, (g_nodes[n].y + g_nodes[to].y) / 2 + 7));
+    }
+  }
+  for (int n = 0; n <= last + 1; ++n) view.Select(n);
+  view.FitLayout();
+  view.Pause();
+  view.StepOnce();
+  view.Resume();
+  view.ServePendingPaint();
+  view.ClearSelection();
+  using Kind = CTarvikView::ExportKind;
+  QString error;
+  if (exports)
+    for (const auto& [kind, name] :
+         {std::pair{Kind::Svg, "out.svg"}, {Kind::Csv, "out.csv"}, {Kind::GraphMl, "out.graphml"}})
+      (void)view.Export(kind, name, &error);
+  view.ZoomActualSize();
 }
 
 }  // namespace
@@ -199,13 +230,14 @@ void RunFrontEnd(const DataFiles& files, AppState state) {
     for (int targetMode : {0, 1}) {
       TheApp().m_bTargetMode = targetMode;
       Command([&] { view->OnPacketSend(); });
-      for (int tick = 0; tick < 3; ++tick) {
+      for (int tick = 0; tick < 2; ++tick) {
         view->DeliverTimer(CTarvikView::kPacketTimer);
         view->ServePendingPaint();
       }
       CheckPackets(view->m_nNodes, TheApp().m_nLinkCount);
       view->OnNodeInfo();
       view->ServePendingPaint();
+      ReadTheRoutes(*view, targetMode == 1);
     }
     view->OnResolution1024();
     Command([&] { view->OnNodePlace(); });

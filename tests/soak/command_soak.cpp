@@ -1,5 +1,6 @@
 // The command soak: random but seeded scripts of menu commands, dialog clicks, sliders, typed
-// counts, picks of valid, malformed and missing files, ticks and waits for the solver, run by
+// counts, picks of valid, malformed and missing files, ticks and waits for the solver, the
+// view's pointer, selection, zoom, animation and export lines, run by
 // script mode with the real solvers. Each run must end cleanly (every line ran, or the script
 // stopped at a line that the generator could not foresee, such as a click after a dialog that
 // had already closed), without a sanitizer report, and every dump it wrote must be consistent:
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <set>
 
 namespace {
@@ -75,8 +77,13 @@ QStringList MakeScript(Random& r, int lines, QStringList* dumps) {
     sinceDump = 0;
   };
   auto pick = [&] { s << QString("pick %1").arg(r.Pick(kPicks)); };
+  // Every script opens with an experiment that works, so the lines after it have a network.
+  const int nodes = 5 + r.Below(40);
+  s << "command 132" << "click 1024" << QString("slider 1035 %1").arg(nodes)
+    << QString("slider 1036 %1").arg(nodes + r.Below(2 * nodes)) << "click 1006" << "click 1010" << "click 1014" << "click 1017" << "wait-solver 60"
+    << "command 32774";
   while (s.size() < lines) {
-    switch (r.Below(14)) {
+    switch (r.Below(17)) {
       case 0:
       case 1: {  // the search setup: a run that the dialog accepts, generated or from a file
         s << "command 132";
@@ -144,6 +151,22 @@ QStringList MakeScript(Random& r, int lines, QStringList* dumps) {
       case 13:
         s << "command 57664" << "click 1";  // about
         break;
+      case 14:  // reading the routes in the view: pointer, selection, zoom and pan
+        s << QString("hover %1 %2").arg(r.Below(1100) - 20).arg(r.Below(820) - 20);
+        s << (r.Below(8) ? QString("select %1").arg(1 + r.Below(nodes))
+                         : QString("select %1").arg(r.Pick({"none", "99", "100", "0"})));
+        s << QString("zoom %1").arg(r.Pick({"0.25", "0.5", "1", "2", "8", "3.5 100 100"}));
+        s << QString("pan %1 %2").arg(r.Below(2001) - 1000).arg(r.Below(2001) - 1000);
+        if (r.Below(2)) s << "fit";
+        break;
+      case 15:  // the animation's controls
+        s << QString(r.Pick({"pause", "resume", "pause\nstep", "pause\nstep\nstep", "speed 0.25", "speed 4", "speed 1"}));
+        s << QString("tick %1").arg(r.Below(5));
+        break;
+      case 16:
+        s << QString("%1 out.%2").arg(r.Pick({"export-png", "export-svg", "export-csv", "export-graphml"}),
+                                      r.Pick({"png", "svg", "csv", "graphml"}));
+        break;
     }
     if (++sinceDump >= 4) dump();
   }
@@ -181,7 +204,10 @@ QStringList CheckDump(const QJsonObject& d) {
   for (const QJsonValue& nv : nodes) {
     const QJsonObject n = nv.toObject();
     const double x = n["x"].toDouble(), y = n["y"].toDouble();
-    if (placed && !(x >= 20 && x < right && y >= 15 && y < bottom))
+    // (0, 0) is a cleared record: a placement that could not open the graph file leaves the
+    // records cleared and the layout state as it was.
+    const bool cleared = x == 0 && y == 0;
+    if (placed && !cleared && !(x >= 20 && x < right && y >= 15 && y < bottom))
       faults << QString("node %1 at (%2, %3), outside the layout area").arg(n["n"].toInt()).arg(x).arg(y);
     const QJsonArray slotList = n["slots"].toArray();
     if (slotList.size() > 101) faults << QString("node %1 has %2 slots").arg(n["n"].toInt()).arg(slotList.size());
@@ -196,6 +222,18 @@ QStringList CheckDump(const QJsonObject& d) {
       }
     }
   }
+  if (d.contains("viewport")) {
+    const double scale = d["viewport"].toObject()["scale"].toDouble();
+    if (!(scale >= 0.25 && scale <= 8)) faults << QString("zoom %1 outside 0.25 to 8").arg(scale);
+  }
+  if (d.contains("animation")) {
+    const int period = d["animation"].toObject()["periodMs"].toInt();
+    if (period < 25 || period > 400) faults << QString("timer period %1 ms").arg(period);
+  }
+  if (const QJsonValue sel = d["selection"]; sel.isObject()) {
+    const int node = sel.toObject()["node"].toInt();
+    if (node < 1 || node > 99) faults << QString("node %1 selected, outside the table").arg(node);
+  }
   for (const QJsonValue& mv : d["messages"].toArray()) {
     const QJsonObject m = mv.toObject();
     if (!OwnMessage(m["text"].toString(), m["caption"].toString()))
@@ -205,10 +243,12 @@ QStringList CheckDump(const QJsonObject& d) {
 }
 
 // Stops a script at a line that needs what the previous lines left: a dialog still open, or
-// already closed. The generator cannot foresee these; anything else is a fault.
+// already closed, or a view line before any placement, or a node that the network lacks. The generator cannot foresee these;
+// anything else is a fault.
 const QRegularExpression kForeseeable(
     "^soak\\.script:(\\d+): (a dialog is open; close it first|\"\\w[\\w-]*\" needs an open dialog|"
-    "\"pick\" without an open-file dialog before it)$",
+    "\"pick\" without an open-file dialog before it|cannot write [^:]+: ノードがまだ配置されていません|no nodes are placed|there is no node -?\\d+|"
+    "\"step\" needs the animation paused)$",
     QRegularExpression::MultilineOption);
 const QRegularExpression kScriptError("^soak\\.script:\\d+: .*$", QRegularExpression::MultilineOption);
 
@@ -229,6 +269,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(work);
 
   long long linesRun = 0, dumpsChecked = 0;
+  std::map<QString, int> earlyReasons;
   int faults = 0, early = 0;
   for (int run = 0; run < runs; ++run) {
     Random r(seed * 1000003u + static_cast<std::uint64_t>(run));
@@ -258,7 +299,7 @@ int main(int argc, char** argv) {
     if (!ended) p.kill(), p.waitForFinished();
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     QStringList found;
-    int ran = static_cast<int>(script.size());
+    int ran = static_cast<int>(script.join("\n").count('\n')) + 1;
     if (!ended) {
       found << "the program did not end within 300 s";
     } else if (p.exitStatus() != QProcess::NormalExit) {
@@ -268,6 +309,7 @@ int main(int argc, char** argv) {
       const auto m = kForeseeable.match(err);
       if (m.hasMatch()) {
         ++early;
+        ++earlyReasons[m.captured(2)];
         ran = m.captured(1).toInt() - 1;
       } else {
         found << "the script failed: " + kScriptError.match(err).captured(0);
@@ -299,8 +341,9 @@ int main(int argc, char** argv) {
       QDir(dir).removeRecursively();
     }
   }
-  std::printf("soak: %d runs, %lld script lines run, %d stopped early at a line that needed a dialog "
-              "in another state, %lld dumps checked, %d runs with faults\n",
+  std::printf("soak: %d runs, %lld script lines run, %d stopped early at a line that needed another "
+              "state, %lld dumps checked, %d runs with faults\n",
               runs, linesRun, early, dumpsChecked, faults);
+  for (const auto& [reason, count] : earlyReasons) std::printf("  %4d stopped at: %s\n", count, qPrintable(reason));
   return faults == 0 ? 0 : 1;
 }
