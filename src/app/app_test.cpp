@@ -13,6 +13,7 @@
 #include "app/tarvik_app.h"
 #include "app/tarvik_doc.h"
 #include "platform/env.h"
+#include "platform/process.h"
 #include "platform/profile.h"
 #include "platform/status_bar.h"
 #include "view/tarvik_view.h"
@@ -209,6 +210,18 @@ TEST_F(AppTest, TheIdleTextComesBackAfterKeysAndThePointerLeaveTheMenus) {
     settle();
     EXPECT_EQ(frame.MessagePaneText(), "ﾚﾃﾞｨ");
   }
+
+  // A message the program put in the pane comes back after a prompt, until the next command.
+  const QString message = QString::fromUtf8("qos.exe は終了コード 1 で終了しました");
+  platform::ShowInMessagePane(message);
+  QTest::mouseMove(window, barPoint(32774));
+  settle();
+  EXPECT_NE(frame.MessagePaneText(), message);
+  QTest::mouseMove(window, inView);
+  settle();
+  EXPECT_EQ(frame.MessagePaneText(), message);
+  frame.SendCommand(32777);
+  EXPECT_EQ(frame.MessagePaneText(), "ﾚﾃﾞｨ");
 }
 
 TEST_F(AppTest, CtrlNReinitialisesTheDocumentAndRepaintsTheViewOnly) {

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -220,6 +222,23 @@ TEST(ProgramEnds, WhatTheProgramWroteOnItsStandardErrorComesWithItsEnd) {
   EXPECT_EQ(env.Launches()[0].errorOutput, told);
   EXPECT_FALSE(gathering.isEmpty());
   EXPECT_FALSE(QFile::exists(gathering)) << "the file that gathered it is gone";
+}
+
+// The desktop's clock is real: its event loop learns of the end by itself, nothing waits.
+TEST(ProgramEnds, TheDesktopLearnsOfAnEndFromItsEventLoop) {
+  struct DesktopClock : RecordingEnv {
+    bool VirtualClock() const override { return false; }
+  } env;
+  ScopedEnv scoped(env);
+  SolverStandIn solver("exit 2\n");
+  ASSERT_TRUE(StartProgram("qos.exe", {}));
+  QElapsedTimer clock;
+  clock.start();
+  while (!env.Launches()[0].finished && clock.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_TRUE(env.Launches()[0].finished);
+  EXPECT_EQ(env.Launches()[0].exitCode, 2);
+  EXPECT_EQ(solver.pane, "solver は終了コード 2 で終了しました");
 }
 
 TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
