@@ -184,13 +184,7 @@ struct Network {
     std::vector<LinkValue> otherValue;
     std::vector<ExactDecimal> big;     // the values whose mantissa needs more than 64 bits
     std::vector<std::int8_t> effect;   // per link: +1 improves a path, 0 leaves it equal, -1 worsens
-    std::vector<std::int32_t> first;   // incidences of node u: incident[first[u]] .. incident[first[u + 1]]
-    std::vector<std::int32_t> incident;
-    // Per incidence: the link's other end, negated when the link gives no arc from u to it.
-    std::vector<std::int32_t> arcTo;
-    // Per incidence, when every value is in thousandths and the operator sums: the link's value
-    // in thousandths (filled while the arcs are laid out, which reads the links anyway).
-    std::vector<std::int64_t> arcMilli;
+    // The nodes that node 1 reaches, once they are needed (see reachableNodes).
     std::vector<std::uint8_t> reachable;
 
     bool maximises() const { return problem.objective == Objective::Maximise; }
@@ -216,15 +210,15 @@ struct Network {
         const LinkValue v = valueOf(i);
         return v.big < 0 && v.mantissa == 0;
     }
+    // Link i gives the arc b -> a as well as a -> b.
+    bool twoWay(std::size_t i) const { return additive() || effect[i] < 0; }
 };
 
 void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel)
 {
-    const std::size_t n = static_cast<std::size_t>(net.nodeCount);
     const bool additive = net.additive();
     const Operator op = net.problem.op;
     net.effect.resize(net.links.size());
-    net.first.assign(n + 2, 0);
     auto effectOf = [&](const LinkValue& v) {
         int up = 0;
         if (v.big >= 0)
@@ -235,14 +229,12 @@ void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel)
             up = -up;
         return static_cast<std::int8_t>(net.maximises() ? up : -up);
     };
-    // One pass over the links for the values in thousandths and the degrees; the values that
-    // are not whole thousandths are read again, exactly, from their text.
+    // One pass over the links for the values in thousandths; the values that are not whole
+    // thousandths are read again, exactly, from their text.
     std::vector<std::int32_t> byLine;
     for (std::size_t i = 0; i < net.links.size(); ++i) {
         cancel.poll();
         const Link& l = net.links[i];
-        ++net.first[static_cast<std::size_t>(l.a) + 1];
-        ++net.first[static_cast<std::size_t>(l.b) + 1];
         if (l.milli) {
             net.effect[i] = effectOf({*l.milli, -3, -1});
             continue;
@@ -275,37 +267,47 @@ void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel)
             net.effect[i] = effectOf(net.otherValue.back());
         }
     }
-    for (std::size_t u = 1; u < net.first.size(); ++u)
-        net.first[u] += net.first[u - 1];
-    net.incident.resize(static_cast<std::size_t>(net.first.back()));
-    net.arcTo.resize(net.incident.size());
-    if (additive && byLine.empty())
-        net.arcMilli.resize(net.incident.size());
-    std::vector<std::int32_t> fill(net.first.begin(), net.first.end() - 1);
+}
+
+// The nodes that node 1 reaches over the arcs, found once and kept. Most checks never need
+// them: a whole tree whose nodes no arc leaves is all that node 1 reaches.
+const std::vector<std::uint8_t>& reachableNodes(Network& net, CancelPoint& cancel)
+{
+    if (!net.reachable.empty())
+        return net.reachable;
+    const auto n = static_cast<std::size_t>(net.nodeCount);
+    std::vector<std::int32_t> first(n + 2, 0), to;
     for (std::size_t i = 0; i < net.links.size(); ++i) {
+        ++first[static_cast<std::size_t>(net.links[i].a) + 1];
+        if (net.twoWay(i))
+            ++first[static_cast<std::size_t>(net.links[i].b) + 1];
+    }
+    for (std::size_t u = 1; u < first.size(); ++u)
+        first[u] += first[u - 1];
+    to.resize(static_cast<std::size_t>(first.back()));
+    std::vector<std::int32_t> fill(first.begin(), first.end() - 1);
+    for (std::size_t i = 0; i < net.links.size(); ++i) {
+        cancel.poll();
         const Link& l = net.links[i];
-        const auto atA = static_cast<std::size_t>(fill[static_cast<std::size_t>(l.a)]++);
-        const auto atB = static_cast<std::size_t>(fill[static_cast<std::size_t>(l.b)]++);
-        net.incident[atA] = net.incident[atB] = static_cast<std::int32_t>(i);
-        net.arcTo[atA] = l.b;
-        net.arcTo[atB] = additive || net.effect[i] < 0 ? l.a : -l.a;
-        if (!net.arcMilli.empty())
-            net.arcMilli[atA] = net.arcMilli[atB] = *l.milli;
+        to[static_cast<std::size_t>(fill[static_cast<std::size_t>(l.a)]++)] = l.b;
+        if (net.twoWay(i))
+            to[static_cast<std::size_t>(fill[static_cast<std::size_t>(l.b)]++)] = l.a;
     }
     net.reachable.assign(n + 1, 0);
     net.reachable[1] = 1;
     for (std::vector<int> stack{1}; !stack.empty();) {
-        const int u = stack.back();
+        const auto u = static_cast<std::size_t>(stack.back());
         stack.pop_back();
-        for (auto k = net.first[static_cast<std::size_t>(u)]; k < net.first[static_cast<std::size_t>(u) + 1]; ++k) {
+        for (auto k = first[u]; k < first[u + 1]; ++k) {
             cancel.poll();
-            const int v = net.arcTo[static_cast<std::size_t>(k)];
-            if (v > 0 && !net.reachable[static_cast<std::size_t>(v)]) {
+            const int v = to[static_cast<std::size_t>(k)];
+            if (!net.reachable[static_cast<std::size_t>(v)]) {
                 net.reachable[static_cast<std::size_t>(v)] = 1;
                 stack.push_back(v);
             }
         }
     }
+    return net.reachable;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -349,56 +351,55 @@ RouteIn readRoute(std::string_view text)
 }
 
 // Lines whose node numbers are outside 1 .. N are faults; the others get the link of their arc,
-// when there is one.
+// when there is one, found in one pass over the links (each line is looked up by its node).
 void findArcs(const Network& net, std::vector<LineIn>& lines, std::vector<std::uint8_t>& usable, FaultList& faults,
               CancelPoint& cancel)
 {
     const auto n = static_cast<std::size_t>(net.nodeCount);
     usable.assign(lines.size(), 0);
-    std::vector<std::int32_t> order;
+    // The first line of each node is looked up; a node's further lines are faults of their own
+    // (a node listed twice), whatever their arcs.
+    std::vector<std::int32_t> lineOf(n + 1, -1), oneWay(lines.size(), -1);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         LineIn& l = lines[k];
-        if (l.to < 1 || l.to > net.nodeCount || l.from < 1 || l.from > net.nodeCount) {
+        if (l.to < 1 || l.to > net.nodeCount || l.from < 1 || l.from > net.nodeCount)
+            continue;
+        usable[k] = 1;
+        if (lineOf[static_cast<std::size_t>(l.to)] < 0)
+            lineOf[static_cast<std::size_t>(l.to)] = static_cast<std::int32_t>(k);
+    }
+    for (std::size_t i = 0; i < net.links.size(); ++i) {
+        cancel.poll();
+        const Link& link = net.links[i];
+        for (const bool forward : {true, false}) {
+            const int from = forward ? link.a : link.b, to = forward ? link.b : link.a;
+            const std::int32_t k = lineOf[static_cast<std::size_t>(to)];
+            if (k < 0 || lines[static_cast<std::size_t>(k)].from != from)
+                continue;
+            if (forward || net.twoWay(i))
+                lines[static_cast<std::size_t>(k)].link = static_cast<std::int32_t>(i);
+            else
+                oneWay[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(i);
+        }
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const LineIn& l = lines[k];
+        if (usable[k] && lineOf[static_cast<std::size_t>(l.to)] != static_cast<std::int32_t>(k))
+            continue;  // told as a repeated node
+        if (!usable[k]) {
             faults.add(FaultKind::BadLine, l.to >= 1 && l.to <= net.nodeCount ? l.to : 0, l.line,
                        "the nodes " + std::to_string(l.to) + " (columns 0-3) and " + std::to_string(l.from) +
                            " (columns 6-12) must both be 1 to " + std::to_string(net.nodeCount));
-            continue;
-        }
-        usable[k] = 1;
-        order.push_back(static_cast<std::int32_t>(k));
-    }
-    std::stable_sort(order.begin(), order.end(), [&](std::int32_t x, std::int32_t y) {
-        return lines[static_cast<std::size_t>(x)].from < lines[static_cast<std::size_t>(y)].from;
-    });
-    std::vector<std::int32_t> stamp(n + 1, 0), linkTo(n + 1, -1);
-    for (std::size_t s = 0; s < order.size();) {
-        const int u = lines[static_cast<std::size_t>(order[s])].from;
-        for (auto k = net.first[static_cast<std::size_t>(u)]; k < net.first[static_cast<std::size_t>(u) + 1]; ++k) {
-            cancel.poll();
-            const std::int32_t to = net.arcTo[static_cast<std::size_t>(k)];
-            const auto other = static_cast<std::size_t>(to < 0 ? -to : to);
-            stamp[other] = u;
-            linkTo[other] = to < 0 ? -1 - k : k;  // the incidence, and whether it is an arc
-        }
-        for (; s < order.size() && lines[static_cast<std::size_t>(order[s])].from == u; ++s) {
-            LineIn& l = lines[static_cast<std::size_t>(order[s])];
-            const auto v = static_cast<std::size_t>(l.to);
-            if (stamp[v] != u) {
-                faults.add(FaultKind::NotAnArc, l.to, l.line,
-                           "no link joins node " + std::to_string(u) + " and node " + std::to_string(l.to));
-                continue;
-            }
-            if (linkTo[v] < 0) {
-                const auto incidence = static_cast<std::size_t>(-1 - linkTo[v]);
-                const Link& link = net.links[static_cast<std::size_t>(net.incident[incidence])];
-                faults.add(FaultKind::NotAnArc, l.to, l.line,
-                           "the link " + std::to_string(link.a) + ", " + std::to_string(link.b) + " (line " +
-                               std::to_string(link.line) + " of the graph file) runs only from " +
-                               std::to_string(link.a) + " to " + std::to_string(link.b) + " " +
-                               problemWords(net.problem) + ", since it does not make a path worse");
-                continue;
-            }
-            l.link = net.incident[static_cast<std::size_t>(linkTo[v])];
+        } else if (l.link < 0 && oneWay[k] >= 0) {
+            const Link& link = net.links[static_cast<std::size_t>(oneWay[k])];
+            faults.add(FaultKind::NotAnArc, l.to, l.line,
+                       "the link " + std::to_string(link.a) + ", " + std::to_string(link.b) + " (line " +
+                           std::to_string(link.line) + " of the graph file) runs only from " + std::to_string(link.a) +
+                           " to " + std::to_string(link.b) + " " + problemWords(net.problem) +
+                           ", since it does not make a path worse");
+        } else if (l.link < 0) {
+            faults.add(FaultKind::NotAnArc, l.to, l.line,
+                       "no link joins node " + std::to_string(l.from) + " and node " + std::to_string(l.to));
         }
     }
 }
@@ -451,9 +452,8 @@ public:
     // branch's value as route.dat would print it.
     virtual bool printedMatches(int v, const ExactDecimal& printed, std::string& actual) = 0;
     virtual bool linkPrintedMatches(std::int32_t link, const ExactDecimal& printed, std::string& actual) = 0;
-    // Whether the arc u -> v over `link`, incidence `k` of u, gives v a strictly better value than
-    // its own.
-    virtual bool improves(int u, std::size_t k, std::int32_t link, int v) = 0;
+    // Whether the arc u -> v over `link` gives v a strictly better value than its own.
+    virtual bool improves(int u, std::int32_t link, int v) = 0;
     // u's value extended over `link`, printed.
     virtual std::string extendedText(int u, std::int32_t link) = 0;
     // +1 when going round the links makes a path better, 0 when it leaves it equal, -1 worse.
@@ -484,26 +484,9 @@ int signOf(const ExactInteger& v) { return v.sign(); }
 template <class Num>
 class SumEngine final : public ValueEngine {
 public:
-    // What an arc adds, per incidence; 64 bits hold it when Int128 holds the sums.
-    using Gain = std::conditional_t<std::is_same_v<Num, Int128>, std::int64_t, Num>;
-
     SumEngine(const Network& net, int scale) : m_net(net), m_scale(scale)
     {
         m_label.assign(static_cast<std::size_t>(net.nodeCount) + 1, Num(0));
-        if (scale == 3 && !net.arcMilli.empty())
-            return;  // the arcs' values are at hand, in thousandths
-        // Gathered from the links' gains, which are worked out in the links' order.
-        std::vector<Gain> linkGain;
-        linkGain.reserve(net.links.size());
-        for (std::size_t i = 0; i < net.links.size(); ++i) {
-            if constexpr (std::is_same_v<Num, Int128>)
-                linkGain.push_back(static_cast<std::int64_t>(gain(static_cast<std::int32_t>(i))));
-            else
-                linkGain.push_back(gain(static_cast<std::int32_t>(i)));
-        }
-        m_arcGain.reserve(net.incident.size());
-        for (const std::int32_t i : net.incident)
-            m_arcGain.push_back(linkGain[static_cast<std::size_t>(i)]);
     }
 
     void extend(int v, int u, std::int32_t link) override { label(v) = label(u) + gain(link); }
@@ -523,16 +506,9 @@ public:
         actual = text(w);
         return false;
     }
-    bool improves(int u, std::size_t k, std::int32_t, int v) override
+    bool improves(int u, std::int32_t link, int v) override
     {
-        Num g;
-        if (m_arcGain.empty()) {
-            const std::int64_t w = m_net.arcMilli[k];
-            g = Num(m_net.problem.op == Operator::Minus ? -w : w);
-        } else {
-            g = Num(m_arcGain[k]);
-        }
-        const Num candidate = label(u) + g;
+        const Num candidate = label(u) + gain(link);
         return m_net.maximises() ? label(v) < candidate : candidate < label(v);
     }
     std::string extendedText(int u, std::int32_t link) override { return text(label(u) + gain(link)); }
@@ -613,7 +589,6 @@ private:
 
     const Network& m_net;
     int m_scale;
-    std::vector<Gain> m_arcGain;
     std::vector<Num> m_label;
 };
 
@@ -631,9 +606,6 @@ public:
         }
         for (std::size_t i = 0; i < net.links.size(); ++i)
             m_zero[i] = net.isZero(i);  // a value below the smallest double is not 0
-        m_arcGain.reserve(net.incident.size());
-        for (const std::int32_t i : net.incident)
-            m_arcGain.push_back(m_zero[static_cast<std::size_t>(i)] ? kZeroGain : m_gain[static_cast<std::size_t>(i)]);
         const auto size = static_cast<std::size_t>(net.nodeCount) + 1;
         m_log.assign(size, 0.0);
         m_error.assign(size, 0.0);
@@ -670,11 +642,11 @@ public:
             actual = text(m_zero[i], lnW);
         return ok;
     }
-    bool improves(int u, std::size_t k, std::int32_t link, int v) override
+    bool improves(int u, std::int32_t link, int v) override
     {
         const auto i = static_cast<std::size_t>(link);
         const bool max = m_net.maximises();
-        const double g = m_arcGain[k];
+        const double g = m_zero[i] ? kZeroGain : m_gain[i];
         const double diff = m_log[at(u)] + g - m_log[at(v)];
         // Far from a tie, and no zero on either side: the logarithms decide.
         if (g != kZeroGain && !m_isZero[at(u)] && !m_isZero[at(v)]) {
@@ -837,7 +809,6 @@ private:
     const Tree& m_tree;
     static constexpr double kZeroGain = -std::numeric_limits<double>::infinity();
     std::vector<double> m_gain;          // per link: ln w for x, -ln w for /
-    std::vector<double> m_arcGain;       // per incidence: the same, -infinity for w = 0
     std::vector<std::uint8_t> m_zero;    // per link: w = 0 (only x allows it)
     std::vector<double> m_log, m_error;  // per node: ln of its value, and a bound on that's rounding
     std::vector<std::uint8_t> m_isZero;
@@ -870,7 +841,7 @@ std::unique_ptr<ValueEngine> makeEngine(const Network& net, const Tree& tree)
 // The checks
 
 struct Context {
-    const Network& net;
+    Network& net;
     std::vector<LineIn>& lines;
     const std::vector<std::uint8_t>& usable;
     FaultList& faults;
@@ -896,28 +867,34 @@ void checkValueText(Context& c, const LineIn& l, bool ofLink, ValueEngine& engin
                                   ", whose path from node 1 has the value " + actual);
 }
 
-// The certificate: no arc from a node of a whole branch gives another such node a better value
-// than its own. One fault per node, with the better path that arc gives.
+// The certificate: no arc between nodes of whole branches gives its head a better value than
+// its own; one fault per node, with the better path that arc gives. One pass over the links, in
+// their order. Returns whether some arc leaves the whole branches for another node.
 template <class Engine>
-void certify(Context& c, const Tree& tree, Engine& engine)
+bool certify(Context& c, const Tree& tree, Engine& engine)
 {
     const Network& net = c.net;
-    std::vector<std::uint8_t> told(c.net.reachable.size(), 0);
-    for (const std::int32_t u : tree.order) {
-        const auto from = static_cast<std::size_t>(u);
-        for (auto k = net.first[from]; k < net.first[from + 1]; ++k) {
-            c.cancel.poll();
-            const int v = net.arcTo[static_cast<std::size_t>(k)];
-            if (v <= 0)
+    std::vector<std::uint8_t> told(tree.pred.size(), 0);
+    bool leaves = false;
+    for (std::size_t i = 0; i < net.links.size(); ++i) {
+        c.cancel.poll();
+        const Link& link = net.links[i];
+        for (const bool forward : {true, false}) {
+            if (!forward && !net.twoWay(i))
+                break;
+            const int u = forward ? link.a : link.b, v = forward ? link.b : link.a;
+            const auto from = static_cast<std::size_t>(u), to = static_cast<std::size_t>(v);
+            if (!tree.leadsToRoot[from])
                 continue;
-            const auto to = static_cast<std::size_t>(v);
-            const std::int32_t i = net.incident[static_cast<std::size_t>(k)];
-            if ( !tree.leadsToRoot[to] || told[to] || (tree.pred[to] == u && tree.predLink[to] == i))
+            if (!tree.leadsToRoot[to]) {
+                leaves = true;
                 continue;
-            if (!engine.improves(u, static_cast<std::size_t>(k), i, v))
+            }
+            const auto at = static_cast<std::int32_t>(i);
+            if (told[to] || (tree.pred[to] == u && tree.predLink[to] == at) || !engine.improves(u, at, v))
                 continue;
             told[to] = 1;
-            BetterPath better{tree.branchNodes(u), engine.extendedText(u, i)};
+            BetterPath better{tree.branchNodes(u), engine.extendedText(u, at)};
             better.nodes.push_back(v);
             const int line = v == 1 ? 0 : c.lines[static_cast<std::size_t>(tree.lineIndex[to])].line;
             std::string detail;
@@ -937,6 +914,7 @@ void certify(Context& c, const Tree& tree, Engine& engine)
             c.faults.add(kind, v, line, std::move(detail), std::move(better));
         }
     }
+    return leaves;
 }
 
 std::string checkTree(Context& c, bool saysFalse)
@@ -1036,11 +1014,34 @@ std::string checkTree(Context& c, bool saysFalse)
             tree.depth[static_cast<std::size_t>(child)] = tree.depth[static_cast<std::size_t>(tree.order[k])] + 1;
         }
 
+    // Values along the whole branches, and the certificate: no arc improves any node's value.
+    auto engine = makeEngine(net, tree);
+    for (std::size_t k = 1; k < tree.order.size(); ++k) {
+        c.cancel.poll();
+        const int v = tree.order[k];
+        const auto at = static_cast<std::size_t>(v);
+        engine->extend(v, tree.pred[at], tree.predLink[at]);
+        checkValueText(c, c.lines[static_cast<std::size_t>(tree.lineIndex[at])], false, *engine, v);
+    }
+    bool leaves = false;
+    if (auto* sums = dynamic_cast<SumEngine<Int128>*>(engine.get()))
+        leaves = certify(c, tree, *sums);
+    else if (auto* products = dynamic_cast<ProductEngine*>(engine.get()))
+        leaves = certify(c, tree, *products);
+    else
+        leaves = certify(c, tree, *engine);
+
     // Listed nodes that nothing reaches, reachable nodes that are not listed, and the verdict.
+    // When every listed node's branch is whole and no arc leaves them, they are what node 1
+    // reaches; otherwise the arcs are followed from node 1.
+    bool closed = !leaves;
+    for (std::size_t v = 2; closed && v < size; ++v)
+        closed = tree.lineIndex[v] < 0 || tree.leadsToRoot[v];
+    const std::vector<std::uint8_t>& reachable = closed ? tree.leadsToRoot : reachableNodes(c.net, c.cancel);
     int unreachable = 0, firstUnreachable = 0;
     for (std::size_t v = 2; v < size; ++v) {
         const bool listed = tree.lineIndex[v] >= 0;
-        if (!net.reachable[v]) {
+        if (!reachable[v]) {
             ++unreachable;
             firstUnreachable = firstUnreachable ? firstUnreachable : static_cast<int>(v);
             if (listed)
@@ -1059,22 +1060,6 @@ std::string checkTree(Context& c, bool saysFalse)
     if (saysFalse && unreachable == 0)
         c.faults.add(FaultKind::NeedlessFalse, 0, 1,
                      "node 1 reaches every node, yet the file begins with \"False\" and holds no cycle");
-
-    // Values along the whole branches, and the certificate: no arc improves any node's value.
-    auto engine = makeEngine(net, tree);
-    for (std::size_t k = 1; k < tree.order.size(); ++k) {
-        c.cancel.poll();
-        const int v = tree.order[k];
-        const auto at = static_cast<std::size_t>(v);
-        engine->extend(v, tree.pred[at], tree.predLink[at]);
-        checkValueText(c, c.lines[static_cast<std::size_t>(tree.lineIndex[at])], false, *engine, v);
-    }
-    if (auto* sums = dynamic_cast<SumEngine<Int128>*>(engine.get()))
-        certify(c, tree, *sums);
-    else if (auto* products = dynamic_cast<ProductEngine*>(engine.get()))
-        certify(c, tree, *products);
-    else
-        certify(c, tree, *engine);
     if (saysFalse)
         return "\"False\" and the best-path tree of the " + std::to_string(net.nodeCount - unreachable) +
                " nodes that node 1 reaches";
@@ -1119,7 +1104,7 @@ std::string checkCycle(Context& c, ValueEngine& engine)
                          std::to_string(start) + " has " + std::to_string(steps) + " arcs");
         return {};
     }
-    if (!net.reachable[static_cast<std::size_t>(start)])
+    if (!reachableNodes(c.net, c.cancel)[static_cast<std::size_t>(start)])
         c.faults.add(FaultKind::CycleUnreachable, start, c.lines.front().line,
                      "no path from node 1 reaches the cycle through node " + std::to_string(start));
     const int effect = engine.cycleEffect(links);
