@@ -27,14 +27,11 @@ const QColor kTargetColour(210, 0, 120);
 constexpr double kPathWidth = 7;  // window pixels, at every zoom
 constexpr double kRingWidth = 3;
 constexpr double kRingRadius = 11;
-constexpr double kHalfIcon = kSpriteSize / 2.0;
 // The number drawn right and below the icon.
 constexpr double kLabelReach = 13 + 16;
 constexpr double kFitMargin = 12;
 
-QPointF CentreOf(int node) {
-  return {std::trunc(g_nodes[node].x) + kHalfIcon, std::trunc(g_nodes[node].y) + kHalfIcon};
-}
+QPointF CentreOf(int node) { return IconCentre(g_nodes[node]); }
 
 bool TargetMode() { return TheApp().m_bTargetMode == 1; }
 
