@@ -22,7 +22,7 @@ namespace {
 
 class AppTest : public ::testing::Test {
  protected:
-  AppTest() : scoped_(env_), oldDir_(QDir::currentPath()) {
+  AppTest() : oldDir_(QDir::currentPath()) {
     env_.fakeStart = true;
     QDir::setCurrent(dir_.path());
   }
@@ -46,10 +46,10 @@ class AppTest : public ::testing::Test {
   }
 
   platform::RecordingEnv env_;
-  platform::ScopedEnv scoped_;
+  AppContext context_{env_};
   QTemporaryDir dir_;
   QString oldDir_;
-  CTarvikApp app_;
+  CTarvikApp app_{context_};
 };
 
 QStringList BarTexts(QMenuBar* bar) {
@@ -76,7 +76,7 @@ TEST_F(AppTest, StartsMaximisedTitledWithItsMenuAndAZeroState) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(BarTexts(reinterpret_cast<QMenuBar*>(view)),
             (QStringList{"ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "リフレッシュ(&R)", "ノード情報表示(&J)", "解像度(&D)"}));
-  const AppState& s = app_;
+  const AppState& s = context_.app;
   EXPECT_EQ(s.m_nResolution + s.m_nNodeCount + s.m_nLinkCount + s.m_bTargetMode +
                 s.m_bNoSolution + s.m_bNeedsPlacement,
             0);
@@ -227,12 +227,12 @@ TEST_F(AppTest, TheIdleTextComesBackAfterKeysAndThePointerLeaveTheMenus) {
 TEST_F(AppTest, CtrlNReinitialisesTheDocumentAndRepaintsTheViewOnly) {
   Write("doc.dat", "x");
   CMainFrame& frame = Start(Path("doc.dat"));
-  app_.m_nNodeCount = 7;
+  context_.app.m_nNodeCount = 7;
   frame.View()->ServePendingPaint();
   frame.SendCommand(57600);
   EXPECT_TRUE(app_.Document()->GetPathName().isEmpty());
   EXPECT_TRUE(frame.View()->HasPendingPaint());
-  EXPECT_EQ(app_.m_nNodeCount, 7);
+  EXPECT_EQ(context_.app.m_nNodeCount, 7);
   EXPECT_EQ(frame.GetWindowText(), "Kestrane");
 }
 

@@ -30,8 +30,7 @@ void RunDialog() {
 
 }  // namespace
 
-CTarvikApp::CTarvikApp() {
-  RegisterApp(this);
+CTarvikApp::CTarvikApp(AppContext& context) : m_context(context) {
   static const Entry<CTarvikApp> kCommands[] = {
       {res::kCmdAppAbout, &CTarvikApp::OnAppAbout},
       {res::kCmdTargetSearch, &CTarvikApp::OnTargetSearch},
@@ -48,7 +47,6 @@ CTarvikApp::CTarvikApp() {
 CTarvikApp::~CTarvikApp() {
   m_pMainWnd = nullptr;
   m_pFrame.reset();
-  RegisterApp(nullptr);
 }
 
 bool CTarvikApp::InitInstance(const Options& options) {
@@ -56,7 +54,7 @@ bool CTarvikApp::InitInstance(const Options& options) {
   // read when needed; there is nothing to load up front.
   m_pDoc = std::make_unique<CTarvikDoc>();
   m_pFrame = std::make_unique<CMainFrame>();
-  if (!m_pFrame->OnCreate(m_pDoc.get(), this)) {
+  if (!m_pFrame->OnCreate(m_context, m_pDoc.get(), this)) {
     m_pFrame.reset();
     return false;
   }
@@ -73,8 +71,8 @@ bool CTarvikApp::InitInstance(const Options& options) {
   m_pMainWnd->SetWindowText(dialogs::kMainTitle);
   m_pFrame->ShowMaximizedOnScreen(options.screenSize);
   m_pFrame->View()->ServePendingPaint();
-  m_nResolution = 0;
-  m_bNeedsPlacement = 0;
+  m_context.app.m_nResolution = 0;
+  m_context.app.m_bNeedsPlacement = 0;
   return true;
 }
 
@@ -102,7 +100,7 @@ void CTarvikApp::OnFileNew() {
 
 void CTarvikApp::OnFileOpen() {
   const std::optional<QString> picked =
-      platform::Env::Current().AskOpenFileName({kAllFilesFilter, QString()});
+      m_context.env.AskOpenFileName({kAllFilesFilter, QString()});
   if (!picked) return;
   // The open dialog does not keep the current directory: the data files are then read and
   // written in the chosen file's folder.

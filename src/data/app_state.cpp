@@ -9,7 +9,11 @@ AppState*& Registered() {
 
 }  // namespace
 
-void RegisterApp(AppState* state) { Registered() = state; }
+AppState* RegisterApp(AppState* state) {
+  AppState* previous = Registered();
+  Registered() = state;
+  return previous;
+}
 
 AppState& TheApp() {
   static AppState fallback;

@@ -167,7 +167,7 @@ TEST_F(ReadingTest, TheLayerAndTheViewportNeverTouchTheSurface) {
 }
 
 TEST_F(ReadingTest, PauseStepAndResumeMoveThePacketsAsTicksWould) {
-  const auto packets = [] {
+  const auto packets = [this] {
     std::vector<double> at;
     for (int n = 1; n <= 5; ++n)
       for (int s = 0; s < 4; ++s) at.insert(at.end(), {g_nodes[n].packetX[s], g_nodes[n].packetY[s]});
