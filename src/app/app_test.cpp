@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <memory>
 
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
 #include "app/tarvik_doc.h"
+#include "data/app_context.h"
 #include "platform/env.h"
 #include "platform/process.h"
 #include "platform/profile.h"
@@ -52,6 +54,32 @@ class AppTest : public ::testing::Test {
   CTarvikApp app_{context_};
 };
 
+// A context puts its environment in force for its lifetime and gives the one it replaced
+// back; each context has a state and tables of its own, all at zero.
+TEST(AppContext, InstallsItsEnvironmentWhileItLivesAndStartsEmpty) {
+  platform::Env& before = platform::Env::Current();
+  platform::RecordingEnv outerEnv, innerEnv;
+  {
+    const auto outer = std::make_unique<AppContext>(outerEnv);
+    EXPECT_EQ(&platform::Env::Current(), &outerEnv);
+    outer->app.m_nNodeCount = 7;
+    outer->g_nodes[3].x = 5;
+    outer->g_nLayoutState = 3;
+    {
+      const auto inner = std::make_unique<AppContext>(innerEnv);
+      EXPECT_EQ(&platform::Env::Current(), &innerEnv);
+      EXPECT_EQ(&inner->env, &innerEnv);
+      EXPECT_EQ(inner->app.m_nNodeCount, 0);
+      EXPECT_EQ(inner->g_nodes[3].x, 0);
+      EXPECT_EQ(inner->g_nLayoutState, 0);
+      EXPECT_EQ(inner->g_bBitmapLoaded, 0);
+    }
+    EXPECT_EQ(&platform::Env::Current(), &outerEnv);
+    EXPECT_EQ(outer->app.m_nNodeCount, 7);
+  }
+  EXPECT_EQ(&platform::Env::Current(), &before);
+}
+
 QStringList BarTexts(QMenuBar* bar) {
   QStringList texts;
   for (QAction* a : bar->actions()) texts << a->text();
@@ -81,7 +109,7 @@ TEST_F(AppTest, StartsMaximisedTitledWithItsMenuAndAZeroState) {
                 s.m_bNoSolution + s.m_bNeedsPlacement,
             0);
   EXPECT_TRUE(s.m_strGraphFile.empty());
-  EXPECT_EQ(&TheApp(), &s);
+  EXPECT_EQ(&frame.View()->m_context.app, &s) << "the view works on the application's state";
   EXPECT_FALSE(frame.UpdateCommand(65535).Enabled()) << "the empty item has no handler";
 }
 

@@ -22,9 +22,9 @@ constexpr int kShowMaximized = 3;
 // The document template's filter fields are empty: the open dialog offers all files only.
 constexpr const char* kAllFilesFilter = "All Files (*.*)|*.*||";
 
-template <class D>
-void RunDialog() {
-  D dialog;
+template <class D, class... Context>
+void RunDialog(Context&... context) {
+  D dialog(context...);
   dialog.DoModal();
 }
 
@@ -86,10 +86,10 @@ bool CTarvikApp::OpenDocumentFile(const QString& path) {
 }
 
 void CTarvikApp::OnAppAbout() { RunDialog<CAboutDlg>(); }
-void CTarvikApp::OnTargetSearch() { RunDialog<CTargetSearchDlg>(); }
-void CTarvikApp::OnSearchSetup() { RunDialog<CSearchSetupDlg>(); }
-void CTarvikApp::OnNodeInfoDialog() { RunDialog<CNodeInfoDlg>(); }
-void CTarvikApp::OnSolveStatus() { RunDialog<CSolveStatusDlg>(); }
+void CTarvikApp::OnTargetSearch() { RunDialog<CTargetSearchDlg>(m_context); }
+void CTarvikApp::OnSearchSetup() { RunDialog<CSearchSetupDlg>(m_context); }
+void CTarvikApp::OnNodeInfoDialog() { RunDialog<CNodeInfoDlg>(m_context); }
+void CTarvikApp::OnSolveStatus() { RunDialog<CSolveStatusDlg>(m_context); }
 
 void CTarvikApp::OnFileNew() {
   if (!m_pDoc->OnNewDocument()) return;

@@ -3,11 +3,6 @@
 #include "platform/env.h"
 
 AppContext::AppContext(platform::Env& environment)
-    : env(environment),
-      previousEnv_(platform::Env::Install(&environment)),
-      previousApp_(RegisterApp(&app)) {}
+    : env(environment), previousEnv_(platform::Env::Install(&environment)) {}
 
-AppContext::~AppContext() {
-  RegisterApp(previousApp_);
-  platform::Env::Install(previousEnv_);
-}
+AppContext::~AppContext() { platform::Env::Install(previousEnv_); }

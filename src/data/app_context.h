@@ -29,5 +29,4 @@ class AppContext {
 
  private:
   platform::Env* previousEnv_;
-  AppState* previousApp_;
 };

@@ -13,11 +13,3 @@ struct AppState {
   int m_bNeedsPlacement = 0;
   std::string m_strGraphFile;
 };
-
-// Makes `state` the one that TheApp() returns and returns the one it replaces; nullptr goes
-// back to the built-in default. The application context registers its state.
-AppState* RegisterApp(AppState* state);
-
-// The registered state, or a default one that lives for the whole run when none is
-// registered (tests and tools then need no set-up).
-AppState& TheApp();

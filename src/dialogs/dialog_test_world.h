@@ -47,6 +47,8 @@ class DialogWorld {
   DialogWorld(const DialogWorld&) = delete;
   DialogWorld& operator=(const DialogWorld&) = delete;
 
+  AppContext& Context() { return *context; }
+  AppState& App() { return context->app; }
   QString Dir() const { return dir_.path(); }
   std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
 
@@ -73,13 +75,13 @@ class DialogWorld {
 };
 
 // The dialog of template `id` (100, 131 to 134), not yet created; nullptr for any other id.
-inline std::unique_ptr<platform::Dialog> MakeDialog(int id) {
+inline std::unique_ptr<platform::Dialog> MakeDialog(int id, AppContext& context) {
   switch (id) {
     case 100: return std::make_unique<CAboutDlg>();
-    case 131: return std::make_unique<CSolveStatusDlg>();
-    case 132: return std::make_unique<CSearchSetupDlg>();
-    case 133: return std::make_unique<CTargetSearchDlg>();
-    case 134: return std::make_unique<CNodeInfoDlg>();
+    case 131: return std::make_unique<CSolveStatusDlg>(context);
+    case 132: return std::make_unique<CSearchSetupDlg>(context);
+    case 133: return std::make_unique<CTargetSearchDlg>(context);
+    case 134: return std::make_unique<CNodeInfoDlg>(context);
   }
   return nullptr;
 }

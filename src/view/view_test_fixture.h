@@ -45,7 +45,7 @@ class ViewTest : public ::testing::Test {
 
   // A problem of `nodes` nodes and `links` links with these files in place.
   void Problem(int nodes, int links, const std::string& graph, const std::string& route) {
-    AppState& app = TheApp();
+    AppState& app = App();
     app.m_nNodeCount = nodes;
     app.m_nLinkCount = links;
     app.m_strGraphFile = "graph.dat";
@@ -77,8 +77,8 @@ class ViewTest : public ::testing::Test {
   }
   const std::vector<platform::MessageRecord>& Messages() const { return env_.Messages(); }
 
-  // The test's own state, in the view's context.
-  AppState& TheApp() { return context_.app; }
+  // The test's own application state, in the view's context.
+  AppState& App() { return context_.app; }
 
   platform::RecordingEnv env_;
   AppContext context_{env_};

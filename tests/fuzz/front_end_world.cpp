@@ -183,7 +183,7 @@ AppState ExecuteWithDataFile(std::string_view bytes, std::optional<std::string>*
   NoTitle window;
   app.m_pMainWnd = &window;
   {
-    CSearchSetupDlg setup;
+    CSearchSetupDlg setup(*context);
     Command([&] { setup.Create(); });
     setup.Click(res::kIdcSourceDataFile);
     setup.Click(res::kIdcLoadDataFile);
@@ -244,12 +244,12 @@ void RunFrontEnd(const DataFiles& files, AppState state) {
   }
   for (int targetMode : {0, 1}) {
     theApp.m_bTargetMode = targetMode;
-    CNodeInfoDlg listing;
+    CNodeInfoDlg listing(*context);
     Command([&] { listing.Create(); });
     Command([&] { listing.OnRouteFile(); });
     Command([&] { listing.OnGraphFile(); });
   }
-  CSolveStatusDlg status;
+  CSolveStatusDlg status(*context);
   Command([&] { status.Create(); });
   app.m_pMainWnd = nullptr;
 }
