@@ -109,6 +109,29 @@ bool isPlainThousandths(std::string_view s)
     return i == s.size() || (s[i] != 'e' && s[i] != 'E' && s[i] != 'x' && s[i] != 'X');
 }
 
+// [sign] digits [. digits], then nothing that strtod would read on (no exponent, no hexadecimal
+// prefix): a plain decimal, which std::from_chars rounds as strtod does, without a copy of the
+// text or the locale.
+bool isPlainDecimal(std::string_view s)
+{
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    const std::size_t digitsStart = i;
+    while (i < s.size() && isDigit(s[i]))
+        ++i;
+    if (i == digitsStart)
+        return false;
+    if (i < s.size() && s[i] == '.') {
+        const std::size_t fraction = ++i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i;
+        if (i == fraction)
+            return false;
+    }
+    return i == s.size() || (s[i] != 'e' && s[i] != 'E' && s[i] != 'x' && s[i] != 'X');
+}
+
 }  // namespace
 
 DecimalValue parseDecimal(std::string_view text)
@@ -125,6 +148,11 @@ DecimalValue parseDecimal(std::string_view text)
         // milli / 1000 is rounded once, to the double nearest the decimal: what strtod gives.
         result.value = static_cast<double>(*result.milli) / 1000.0;
         return result;
+    }
+    if (result.exact && isPlainDecimal(text)) {
+        const char* begin = text.data() + (text[0] == '+');
+        if (std::from_chars(begin, text.data() + text.size(), result.value).ec == std::errc())
+            return result;
     }
     const std::string number(text);  // strtod needs the terminating NUL
     result.value = std::strtod(number.c_str(), nullptr);

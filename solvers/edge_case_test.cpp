@@ -117,6 +117,9 @@ const QosCase kQosCases[] = {
     {"above 1 by less than a double tells: the link runs one way", "0003 0002 2 3 1",
      "   1        2  0.5\r\n   3        2  1.00000000000000001\r\n", kNet, 0, "False\r\n   2        1  0.5\r\n", 0,
      "some nodes cannot be reached"},
+    {"below 1 by less than a double tells, under label setting: the path of exactly 1 wins", "0003 0003 2 1 1",
+     "   1        2  0.99999999999999999\r\n   1        3  1.000\r\n   3        2  1.000\r\n", kNet, 0,
+     "   3        1  1\r\n   2        3  1\r\n", 0, ""},
     {"a hexadecimal value", "0002 0001 1 3 2", "   1        2  0x10\r\n", kNet, 2, kError, 0,
      "the value '0x10' from column 15 is not a decimal number"},
 

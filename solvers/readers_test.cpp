@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <optional>
 
 #include "condition_file.h"
@@ -36,6 +38,29 @@ TEST(Decimal, ValuesReadLikeAtofWithExactThousandths)
     EXPECT_TRUE(std::isinf(parseDecimal("inf").value));
     EXPECT_FALSE(parseDecimal("inf").milli);
     EXPECT_TRUE(std::isnan(parseDecimal(" nan").value));
+}
+
+TEST(Decimal, PlainDecimalsRoundToTheSameDoubleAsStrtod)
+{
+    // Plain decimals take a path of their own: it must give strtod's double to the last bit, for
+    // every length up to 18 significant digits, signs, a trailing CR and what follows the number.
+    std::uint64_t state = 12345;
+    auto next = [&] { return state = state * 6364136223846793005ULL + 1442695040888963407ULL; };
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(next() >> 60) % 18;
+        std::string text = (next() >> 62) == 0 ? "-" : (next() >> 62) == 0 ? "+" : "";
+        std::string number;
+        for (int d = 0; d < digits; ++d)
+            number += static_cast<char>('0' + (next() >> 33) % 10);
+        const std::size_t point = (next() >> 33) % (number.size() + 1);
+        if (point > 0 && point < number.size())
+            number.insert(point, ".");
+        text += number;
+        static const char* const kTails[] = {"", "\r", " 7", "x", "e", ".5"};
+        text += kTails[(next() >> 33) % 6];
+        SCOPED_TRACE(text);
+        EXPECT_EQ(parseDecimal(text).value, std::strtod(text.c_str(), nullptr));
+    }
 }
 
 TEST(Decimal, Formats)

@@ -104,6 +104,69 @@ RouteResult solveSums(const LayoutInput& in, const PathAlgebra& algebra)
     return tree(in, labels, cycle);
 }
 
+// Label setting decides by floating-point sums, which cannot tell paths apart that differ by less
+// than their rounding (a value of 0.99999999999999999 against a path of 1). Its tree stands when
+// no arc improves a label exactly; where one does, label correcting, which decides exactly, takes
+// over. O(N + M), and exact products only for the arcs the rounding bounds cannot decide.
+bool treeHolds(const Adjacency<double>& g, Labels<double>& labels, BoundedLogJudge& judge)
+{
+    const int n = g.nodeCount();
+    const auto size = static_cast<std::size_t>(n) + 1;
+    const ArcModel& m = *g.arcs;
+    SearchTree tree{std::vector<std::int32_t>(size, -1), std::vector<std::int32_t>(size, -1),
+                    std::vector<std::uint8_t>(size, 0)};
+    for (std::size_t u = 1; u < size; ++u)
+        for (auto a = static_cast<std::size_t>(m.first[u]); a < static_cast<std::size_t>(m.first[u + 1]); ++a)
+            if (labels.pred[static_cast<std::size_t>(m.target[a])] == static_cast<std::int32_t>(u))
+                tree.predArc[static_cast<std::size_t>(m.target[a])] = static_cast<std::int32_t>(a);
+    // Hop depths, and the nodes in order of them, so that each label's rounding bound follows its
+    // predecessor's.
+    tree.depth[kSource] = 0;
+    std::vector<std::int32_t> climb, byDepth{kSource};
+    for (std::size_t v = 1; v < size; ++v) {
+        if (labels.pred[v] == 0 || tree.depth[v] >= 0)
+            continue;
+        for (auto u = static_cast<std::int32_t>(v); tree.depth[static_cast<std::size_t>(u)] < 0;
+             u = labels.pred[static_cast<std::size_t>(u)]) {
+            if (u == 0 || climb.size() > size)
+                return false;  // no tree: label correcting will say why
+            climb.push_back(u);
+        }
+        for (; !climb.empty(); climb.pop_back()) {
+            const auto x = static_cast<std::size_t>(climb.back());
+            tree.depth[x] = tree.depth[static_cast<std::size_t>(labels.pred[x])] + 1;
+        }
+    }
+    std::vector<std::int32_t> count(size + 1, 0);
+    for (std::size_t v = 1; v < size; ++v)
+        if (tree.depth[v] >= 0)
+            ++count[static_cast<std::size_t>(tree.depth[v])];
+    for (std::size_t d = 1; d < count.size(); ++d)
+        count[d] += count[d - 1];
+    byDepth.assign(static_cast<std::size_t>(count.back()), 0);
+    for (std::size_t v = size; v-- > 1;)
+        if (tree.depth[v] >= 0)
+            byDepth[static_cast<std::size_t>(--count[static_cast<std::size_t>(tree.depth[v])])] =
+                static_cast<std::int32_t>(v);
+
+    judge.reset(n);
+    for (const std::int32_t v : byDepth) {
+        tree.inTree[static_cast<std::size_t>(v)] = 1;
+        if (v != kSource)
+            judge.labelled(v, labels.pred[static_cast<std::size_t>(v)], tree.predArc[static_cast<std::size_t>(v)],
+                           labels.dist[static_cast<std::size_t>(v)]);
+    }
+    for (const std::int32_t u : byDepth)
+        for (std::int32_t a = m.first[static_cast<std::size_t>(u)]; a < m.first[static_cast<std::size_t>(u) + 1]; ++a) {
+            const std::int32_t v = m.target[static_cast<std::size_t>(a)];
+            if (tree.predArc[static_cast<std::size_t>(v)] != a &&
+                judge.improves(labels, tree, u, a, v,
+                               labels.dist[static_cast<std::size_t>(u)] + g.cost[static_cast<std::size_t>(a)]))
+                return false;
+        }
+    return true;
+}
+
 RouteResult solveProducts(const LayoutInput& in, const PathAlgebra& algebra)
 {
     const std::vector<Link>& links = in.links;
@@ -116,19 +179,21 @@ RouteResult solveProducts(const LayoutInput& in, const PathAlgebra& algebra)
         const double c = linkCost[static_cast<std::size_t>(i)].cost;
         return algebra.improves(valueBesideOne(l)) ? c : std::max(c, 0.0);  // rounding must not make an arc improving
     });
+    std::vector<double> arcError(in.model.arcCount());
+    for (std::size_t a = 0; a < arcError.size(); ++a)
+        arcError[a] = linkCost[static_cast<std::size_t>(in.model.link[a])].error;
+    const ExactProducts exact(links, algebra.cost(2.0) < 0);
+    BoundedLogJudge judge(arcError, in.model.link, exact);
     Labels<double> labels;
     std::vector<std::int32_t> cycle;
-    if (in.model.anyImproving) {
-        std::vector<double> arcError(in.model.arcCount());
-        for (std::size_t a = 0; a < arcError.size(); ++a)
-            arcError[a] = linkCost[static_cast<std::size_t>(in.model.link[a])].error;
-        const ExactProducts exact(links, algebra.cost(2.0) < 0);
-        BoundedLogJudge judge(arcError, in.model.link, exact);
-        cycle = bellmanFord(g, kSource, labels, judge);
-    } else {
+    bool labelSetting = !in.model.anyImproving;
+    if (labelSetting) {
         IndexedHeap<double> heap;
         dijkstra(g, kSource, labels, heap);
+        labelSetting = treeHolds(g, labels, judge);
     }
+    if (!labelSetting)
+        cycle = bellmanFord(g, kSource, labels, judge);
     return tree(in, labels, cycle);
 }
 

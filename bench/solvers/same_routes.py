@@ -19,8 +19,24 @@ def main(ours, theirs):
     with open(ours, newline="") as f:
         lines = f.read().splitlines()[1:]
     cycle = false1 and lines and {int(l[0:4]) for l in lines} == {int(l[6:13]) for l in lines}
-    same = false1 == false2 and (cycle or values1 == values2)
-    print(("yes" if same else "NO") + (", False with a cycle" if cycle else ", a tree"))
+    # Sums rounded to the printed digits may differ in the last one where a peer adds doubles.
+    last = [k for k in values1 if k in values2 and values1[k] != values2[k] and close(values1[k], values2[k])]
+    same = false1 == false2 and (cycle or (values1.keys() == values2.keys() and
+                                            all(values1[k] == values2[k] or k in last for k in values1)))
+    note = ", %d values a unit apart in the last printed digit" % len(last) if last and same and not cycle else ""
+    print(("yes" if same else "NO") + (", False with a cycle" if cycle else ", a tree") + note)
+
+
+def close(a, b):
+    try:
+        x, y = float(a), float(b)
+    except ValueError:
+        return False
+    digits = a.strip().split("e")[0]
+    unit = 10.0 ** -(len(digits.split(".")[1]) if "." in digits else 0)
+    if "e" in a:
+        unit *= 10.0 ** int(a.split("e")[1])
+    return abs(x - y) <= unit * 1.0001
 
 
 if __name__ == "__main__":

@@ -10,12 +10,6 @@
 
 namespace {
 
-constexpr double kCentre = kSpriteSize / 2.0;
-
-QPointF CentreOf(const NodeRecord& r) {
-  return {std::trunc(r.x) + kCentre, std::trunc(r.y) + kCentre};
-}
-
 double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
   const QPointF ab = b - a;
   const double length2 = QPointF::dotProduct(ab, ab);
@@ -24,6 +18,11 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
 }
 
 }  // namespace
+
+QPointF IconCentre(const NodeRecord& r) {
+  constexpr double kCentre = kSpriteSize / 2.0;
+  return {std::trunc(r.x) + kCentre, std::trunc(r.y) + kCentre};
+}
 
 NetworkHit HitTest(NodeTable table, int nodeCount, int linkCount, QPointF point,
                    double tolerance) {
@@ -40,7 +39,7 @@ NetworkHit HitTest(NodeTable table, int nodeCount, int linkCount, QPointF point,
     for (int s = 0; s <= LastSlot(linkCount); ++s) {
       const int t = table[n].linkTo[s];
       if (t == 0 || !IsNodeInTable(t)) continue;
-      const double d = DistanceToSegment(point, CentreOf(table[n]), CentreOf(table[t]));
+      const double d = DistanceToSegment(point, IconCentre(table[n]), IconCentre(table[t]));
       if (d <= nearest) {
         nearest = d;
         best = {0, n, s};

@@ -9,6 +9,9 @@
 #include "view/node_table.h"
 #include "view/route_tree.h"
 
+// The centre of the node's icon, in surface coordinates.
+QPointF IconCentre(const NodeRecord& r);
+
 struct NetworkHit {
   int node = 0;       // the node whose icon is under the point, the topmost one
   int linkFrom = 0;   // else the record that holds the link under the point

@@ -27,14 +27,9 @@ const QColor kTargetColour(210, 0, 120);
 constexpr double kPathWidth = 7;  // window pixels, at every zoom
 constexpr double kRingWidth = 3;
 constexpr double kRingRadius = 11;
-constexpr double kHalfIcon = kSpriteSize / 2.0;
 // The number drawn right and below the icon.
 constexpr double kLabelReach = 13 + 16;
 constexpr double kFitMargin = 12;
-
-QPointF CentreOf(const NodeRecord& node) {
-  return {std::trunc(node.x) + kHalfIcon, std::trunc(node.y) + kHalfIcon};
-}
 
 bool TargetMode(const AppState& app) { return app.m_bTargetMode == 1; }
 
@@ -98,11 +93,11 @@ void CTarvikView::Select(int node) {
   std::vector<platform::OverlayShape> shapes;
   if (m_selection->path.size() > 1) {
     std::vector<QPointF> points;
-    for (int n : m_selection->path) points.push_back(CentreOf(g_nodes[n]));
+    for (int n : m_selection->path) points.push_back(IconCentre(g_nodes[n]));
     shapes.push_back({points, kPathColour, kPathWidth});
   }
-  shapes.push_back({{CentreOf(g_nodes[1])}, kOriginColour, kRingWidth, kRingRadius});
-  if (node != 1) shapes.push_back({{CentreOf(g_nodes[node])}, kTargetColour, kRingWidth, kRingRadius});
+  shapes.push_back({{IconCentre(g_nodes[1])}, kOriginColour, kRingWidth, kRingRadius});
+  if (node != 1) shapes.push_back({{IconCentre(g_nodes[node])}, kTargetColour, kRingWidth, kRingRadius});
   SetLayerGroup(kSelectionGroup, std::move(shapes));
   const NodeRoute& r = *m_selection;
   if (!r.Reachable())
@@ -121,14 +116,14 @@ void CTarvikView::HighlightPath(const QString& group, const std::vector<int>& pa
                                 const QColor& colour) {
   std::vector<QPointF> points;
   for (int n : path)
-    if (n >= 1 && n <= LastNode(m_nNodes)) points.push_back(CentreOf(g_nodes[n]));
+    if (n >= 1 && n <= LastNode(m_nNodes)) points.push_back(IconCentre(g_nodes[n]));
   if (points.size() == 1) return HighlightNode(group, path.front(), colour);
   SetLayerGroup(group, {{points, colour, kPathWidth}});
 }
 
 void CTarvikView::HighlightNode(const QString& group, int node, const QColor& colour) {
   if (node < 1 || node > LastNode(m_nNodes)) return RemoveLayerGroup(group);
-  SetLayerGroup(group, {{{CentreOf(g_nodes[node])}, colour, kRingWidth, kRingRadius}});
+  SetLayerGroup(group, {{{IconCentre(g_nodes[node])}, colour, kRingWidth, kRingRadius}});
 }
 
 QRectF CTarvikView::LayoutBounds() const {

@@ -166,6 +166,24 @@ TEST_F(ReadingTest, TheLayerAndTheViewportNeverTouchTheSurface) {
   EXPECT_NE(view_->PresentedImage(), read) << "the window shows them";
 }
 
+TEST_F(ReadingTest, AWindowSmallerThanTheLayoutReachesEveryNode) {
+  view_->resize(300, 200);
+  PlaceAndSend();
+  EXPECT_EQ(view_->SurfaceImage().size(), QSize(800, 600)) << "the layout area of 800 * 600";
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    view_->ZoomActualSize();
+    // Pan until the node's centre is in the window, as a person dragging would.
+    const QPointF at = view_->GetViewport().ToWindow(Centre(n));
+    view_->PanBy(150 - at.x(), 100 - at.y());
+    const QPointF shown = view_->GetViewport().ToWindow(Centre(n));
+    EXPECT_TRUE(QRectF(0, 0, 300, 200).contains(shown)) << shown.x() << "," << shown.y();
+  }
+  view_->FitLayout();
+  for (int n = 1; n <= 5; ++n)
+    EXPECT_TRUE(QRectF(0, 0, 300, 200).contains(view_->GetViewport().ToWindow(Centre(n)))) << n;
+}
+
 TEST_F(ReadingTest, PauseStepAndResumeMoveThePacketsAsTicksWould) {
   const auto packets = [this] {
     std::vector<double> at;

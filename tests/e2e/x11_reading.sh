@@ -2,15 +2,15 @@
 # Reading the routes in the real window under Xvfb, driven with xdotool: an experiment through
 # the menus and the search setup dialog, then hover over node 7 (tooltip), a click on it (the
 # highlight of its path), the wheel (zoom), a drag on empty space (pan), Space (pause and
-# resume) and a right click (the view's context menu). READING_SHOT=FILE keeps the screenshot
-# with the highlight.
+# resume) and a right click (the view's context menu); first without a window manager, then
+# under openbox. READING_SHOT=FILE.png keeps the screenshots with the highlight (the one under
+# openbox as FILE-openbox.png).
 set -euo pipefail
 exe=$1
 work=$(mktemp -d)
-xvfb_pid=""; app_pid=""
+pids=()
 cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -27,45 +27,63 @@ node7=$(grep -A2 '<node id="7">' "$work/script/net.graphml" | sed -n 's/.*<data 
 read -r nx ny <<<"$(echo $node7)"
 [[ -n "$nx" && -n "$ny" ]] || fail "no position for node 7"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_display() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  pids=()
+  rm -f "$work/display"
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+  [[ -s "$work/display" ]] || fail "Xvfb did not start"
+  export DISPLAY=:$(cat "$work/display")
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
 
 shot() { import -window root "$work/$1.png"; }
 changed() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | sed 's/[^0-9].*//' || true; }
 
-cd "$work/run"
+run_pass() {
+pass=$1
+rm -rf "$work/run" && mkdir -p "$work/run" && cd "$work/run"
 "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
+pids+=($app_pid)
 win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrane' | head -n 1)
 [[ -n "$win" ]] || fail "no window titled Kestrane"
-xdotool windowfocus --sync "$win"
+activate() {
+  if [[ $pass == openbox ]]; then xdotool windowactivate --sync "$win"; else xdotool windowfocus --sync "$win"; fi
+}
+activate
 sleep 0.5
 xdotool key alt+r; sleep 0.4; xdotool key r
 dlg=$(timeout 10 xdotool search --sync --onlyvisible --name '経路探索用' | head -n 1)
 [[ -n "$dlg" ]] || fail "the search setup dialog did not open"
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$dlg")"
+# Where a window's client area begins on the screen (xdotool's geometry counts a window
+# manager's title bar twice).
+origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
+read -r dx dy <<<"$(origin "$dlg")"
 # 実行 at (101, 307) 50 x 14 dialog units, 7 x 13 pixels per 4 x 8 units.
-xdotool mousemove $((X + 220)) $((Y + 510)) click 1
+xdotool mousemove $((dx + 220)) $((dy + 510)) click 1
 for _ in $(seq 100); do [[ -s route.dat ]] && break; sleep 0.1; done
 [[ -s route.dat ]] || fail "the solver wrote no route.dat"
 sleep 0.5
-xdotool windowfocus --sync "$win"
-xdotool mousemove 1200 900 click 1
+activate
+read -r wx wy <<<"$(origin "$win")"
+xdotool mousemove $((wx + 1150)) $((wy + 800)) click 1
 sleep 0.3
 xdotool key alt+n; sleep 0.7
 xdotool key alt+p; sleep 0.4; xdotool key s
 sleep 1
 shot placed
 # The view begins at the first white row below the menu bar.
-top=$(convert "$work/placed.png" -crop 1x80+3+0 txt:- | awk -F'[:, ]+' '/#FFFFFF/ {print $2; exit}')
+top=$(convert "$work/placed.png" -crop 1x80+$((wx + 3))+"$wy" txt:- |
+  awk -F'[:, ]+' '/#FFFFFF/ {print $2; exit}')
 [[ -n "$top" ]] || fail "no view below the menu bar"
-cx=$((nx + 7)); cy=$((ny + 7 + top))
+cx=$((wx + nx + 7)); cy=$((wy + top + ny + 7))
 
 xdotool mousemove $((cx - 1)) "$cy"; sleep 0.2; xdotool mousemove "$cx" "$cy"; sleep 1.5
 shot hover
@@ -83,7 +101,9 @@ xdotool key space; sleep 0.3   # paused again: the screenshots compare the pictu
 shot selected
 highlight=$(convert "$work/selected.png" -format %c histogram:info:- |
   awk -F'[(),]' '$2 > 200 && $3 > 110 && $3 < 190 && $4 < 110 {n += $1} END {print n + 0}')
-[[ ${READING_SHOT:-} ]] && cp "$work/selected.png" "$READING_SHOT"
+if [[ ${READING_SHOT:-} ]]; then
+  if [[ $pass == bare ]]; then cp "$work/selected.png" "$READING_SHOT"; else cp "$work/selected.png" "${READING_SHOT%.png}-$pass.png"; fi
+fi
 
 xdotool mousemove 500 420; sleep 0.2
 for _ in 1 2 3 4; do xdotool click 4; sleep 0.15; done
@@ -95,7 +115,7 @@ xdotool mousemove 1100 900 click 3; sleep 0.8
 shot menu
 xdotool key Escape
 
-echo "tooltip pixels: $tooltip, highlight pixels: $highlight," \
+echo "$pass: tooltip pixels: $tooltip, highlight pixels: $highlight," \
   "changed by the wheel: $(changed selected zoomed), by the drag: $(changed zoomed panned)," \
   "by the context menu: $(changed panned menu)"
 (( tooltip > 2000 )) || fail "no tooltip over node 7"
@@ -104,4 +124,13 @@ echo "tooltip pixels: $tooltip, highlight pixels: $highlight," \
 (( $(changed zoomed panned) > 10000 )) || fail "the drag did not pan"
 (( $(changed panned menu) > 5000 )) || fail "the right click opened no menu"
 kill -0 "$app_pid" || fail "the program ended early"
+}
+
+start_display
+run_pass bare
+start_display
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+run_pass openbox
 echo "x11 reading: ok"

@@ -246,11 +246,11 @@ QStringList CheckDump(const QJsonObject& d) {
 // already closed, or a view line before any placement, or a node that the network lacks. The generator cannot foresee these;
 // anything else is a fault.
 const QRegularExpression kForeseeable(
-    "^soak\\.script:(\\d+): (a dialog is open; close it first|\"\\w[\\w-]*\" needs an open dialog|"
+    "^(soak-\\d+\\.script):(\\d+): (a dialog is open; close it first|\"\\w[\\w-]*\" needs an open dialog|"
     "\"pick\" without an open-file dialog before it|cannot write [^:]+: ノードがまだ配置されていません|no nodes are placed|there is no node -?\\d+|"
     "\"step\" needs the animation paused)$",
     QRegularExpression::MultilineOption);
-const QRegularExpression kScriptError("^soak\\.script:\\d+: .*$", QRegularExpression::MultilineOption);
+const QRegularExpression kScriptError("^soak-\\d+\\.script:\\d+: .*$", QRegularExpression::MultilineOption);
 
 }  // namespace
 
@@ -278,14 +278,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(dir + "/home");
     WriteDataFiles(dir);
     QStringList dumps;
-    const QStringList script = MakeScript(r, lines, &dumps);
-    {
-      QFile f(dir + "/soak.script");
-      f.open(QIODevice::WriteOnly);
-      f.write(script.join("\n").toUtf8() + "\n");
-    }
-    QProcess p;
-    p.setWorkingDirectory(dir);
+    QStringList rest = MakeScript(r, lines, &dumps).join("\n").split('\n');
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HOME", dir + "/home");
@@ -293,31 +286,47 @@ int main(int argc, char** argv) {
     env.insert("QOS_SEED", QString::number(run + 1));
     env.insert("ASAN_OPTIONS", "exitcode=86:detect_leaks=1:halt_on_error=1");
     env.insert("UBSAN_OPTIONS", "exitcode=86:halt_on_error=1:print_stacktrace=1");
-    p.setProcessEnvironment(env);
-    p.start(kestrane, {"--script", "soak.script"});
-    const bool ended = p.waitForFinished(300000);
-    if (!ended) p.kill(), p.waitForFinished();
-    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     QStringList found;
-    int ran = static_cast<int>(script.join("\n").count('\n')) + 1;
-    if (!ended) {
-      found << "the program did not end within 300 s";
-    } else if (p.exitStatus() != QProcess::NormalExit) {
-      found << "the program crashed";
-    } else if (p.exitCode() == 1) {
-      // The solvers started last may still write to the shared error stream after the line.
-      const auto m = kForeseeable.match(err);
-      if (m.hasMatch()) {
-        ++early;
-        ++earlyReasons[m.captured(2)];
-        ran = m.captured(1).toInt() - 1;
-      } else {
-        found << "the script failed: " + kScriptError.match(err).captured(0);
+    QString err;
+    int part = 0;
+    // A script that stops at a line needing another state goes on with the lines after it in a
+    // new run of the program, in the same folder, so every line generated is tried.
+    while (!rest.isEmpty() && found.isEmpty()) {
+      const QString name = QString("soak-%1.script").arg(part++);
+      {
+        QFile f(dir + "/" + name);
+        f.open(QIODevice::WriteOnly);
+        f.write(rest.join("\n").toUtf8() + "\n");
       }
-    } else if (p.exitCode() != 0) {
-      found << QString("exit status %1").arg(p.exitCode());
+      QProcess p;
+      p.setWorkingDirectory(dir);
+      p.setProcessEnvironment(env);
+      p.start(kestrane, {"--script", name});
+      const bool ended = p.waitForFinished(300000);
+      if (!ended) p.kill(), p.waitForFinished();
+      err = QString::fromLocal8Bit(p.readAllStandardError());
+      int ran = static_cast<int>(rest.size());
+      if (!ended) {
+        found << "the program did not end within 300 s";
+      } else if (p.exitStatus() != QProcess::NormalExit) {
+        found << "the program crashed";
+      } else if (p.exitCode() == 1) {
+        // The solvers started last may still write to the shared error stream after the line.
+        const auto m = kForeseeable.match(err);
+        if (m.hasMatch() && m.captured(1) == name) {
+          ++early;
+          ++earlyReasons[m.captured(3)];
+          ran = m.captured(2).toInt();
+        } else {
+          found << "the script failed: " + kScriptError.match(err).captured(0);
+        }
+      } else if (p.exitCode() != 0) {
+        found << QString("exit status %1").arg(p.exitCode());
+      }
+      if (err.contains("Sanitizer") || err.contains("runtime error:")) found << "a sanitizer report";
+      linesRun += ran;
+      rest = rest.mid(ran);
     }
-    if (err.contains("Sanitizer") || err.contains("runtime error:")) found << "a sanitizer report";
     for (const QString& name : dumps) {
       QFile f(dir + "/" + name);
       if (!f.open(QIODevice::ReadOnly)) continue;  // the script stopped before this dump
@@ -329,20 +338,19 @@ int main(int argc, char** argv) {
       ++dumpsChecked;
       for (const QString& fault : CheckDump(doc.object())) found << name + ": " + fault;
     }
-    linesRun += ran;
     if (!found.isEmpty()) {
       ++faults;
       std::fprintf(stderr, "soak run %d (seed %llu): %s\n  script: %s\n", run,
                    static_cast<unsigned long long>(seed), qPrintable(found.join("\n  ")),
-                   qPrintable(dir + "/soak.script"));
+                   qPrintable(dir + QString("/soak-%1.script").arg(part - 1)));
       std::fprintf(stderr, "%s\n", qPrintable(err.right(3000)));
       scratch.setAutoRemove(false);
     } else if (argc <= 5) {
       QDir(dir).removeRecursively();
     }
   }
-  std::printf("soak: %d runs, %lld script lines run, %d stopped early at a line that needed another "
-              "state, %lld dumps checked, %d runs with faults\n",
+  std::printf("soak: %d runs, %lld script lines run, %d times the program was started again after a "
+              "line that needed another state, %lld dumps checked, %d runs with faults\n",
               runs, linesRun, early, dumpsChecked, faults);
   for (const auto& [reason, count] : earlyReasons) std::printf("  %4d stopped at: %s\n", count, qPrintable(reason));
   return faults == 0 ? 0 : 1;
