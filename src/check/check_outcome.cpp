@@ -77,9 +77,8 @@ QString PaneText(const CheckOutcome& outcome) {
 
 QString SummaryText(const CheckOutcome& outcome) {
   const QString files = platform::Tr("%1 の route.dat（グラフ %2）").arg(QDir::toNativeSeparators(outcome.folder), outcome.graphFile);
-  if (!outcome.checked) return files + "\n" + PaneText(outcome);
-  QString text = files + "\n" + PaneText(outcome) + "\n" + QString::fromStdString(outcome.report.summary);
-  if (outcome.report.faultCount > outcome.report.faults.size())
+  QString text = files + "\n" + PaneText(outcome);
+  if (outcome.checked && outcome.report.faultCount > outcome.report.faults.size())
     text += platform::Tr("\n（最初の %1 件を表示）").arg(outcome.report.faults.size());
   return text;
 }
