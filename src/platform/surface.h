@@ -62,7 +62,7 @@ class WindowSurface {
   bool HasDamage() const { return damaged_ || !ops_.empty(); }
 
  private:
-  static constexpr int kTile = 16;  // side of a damage tile in pixels
+  static constexpr int kTile = 8;  // side of a damage tile in pixels
   void DamageAll();
   void DamageOp(const DrawOp& op);
 
