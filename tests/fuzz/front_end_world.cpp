@@ -12,6 +12,7 @@
 
 #include "data/app_context.h"
 #include "data/condition_line.h"
+#include "check/route_checking.h"
 #include "data/route_file.h"
 #include "dialogs/node_info_dlg.h"
 #include "dialogs/search_setup_dlg.h"
@@ -239,6 +240,12 @@ void RunFrontEnd(const DataFiles& files, AppState state) {
       view->ServePendingPaint();
       ReadTheRoutes(*view, targetMode == 1);
     }
+    // The route check of the view, on whatever files the pass was given; its verdict goes to
+    // the message pane and its faults to the layer.
+    view->CheckRoutes(false);
+    view->Checking().WaitForIdle(10000);
+    view->Checking().ChooseFault(0);
+    view->ServePendingPaint();
     view->OnResolution1024();
     Command([&] { view->OnNodePlace(); });
     view->ServePendingPaint();
