@@ -454,6 +454,8 @@ public:
     virtual bool linkPrintedMatches(std::int32_t link, const ExactDecimal& printed, std::string& actual) = 0;
     // Whether the arc u -> v over `link` gives v a strictly better value than its own.
     virtual bool improves(int u, std::int32_t link, int v) = 0;
+    // Whether u's value extended over `link` is strictly better than x's extended over `xLink`.
+    virtual bool betterThan(int u, std::int32_t link, int x, std::int32_t xLink) = 0;
     // u's value extended over `link`, printed.
     virtual std::string extendedText(int u, std::int32_t link) = 0;
     // +1 when going round the links makes a path better, 0 when it leaves it equal, -1 worse.
@@ -510,6 +512,11 @@ public:
     {
         const Num candidate = label(u) + gain(link);
         return m_net.maximises() ? label(v) < candidate : candidate < label(v);
+    }
+    bool betterThan(int u, std::int32_t link, int x, std::int32_t xLink) override
+    {
+        const Num a = label(u) + gain(link), b = label(x) + gain(xLink);
+        return m_net.maximises() ? b < a : a < b;
     }
     std::string extendedText(int u, std::int32_t link) override { return text(label(u) + gain(link)); }
     int cycleEffect(const std::vector<std::int32_t>& links) override
@@ -675,6 +682,36 @@ public:
             std::vector<std::int32_t> left{link}, right;
             m_tree.branchLinks(top, u, left);
             m_tree.branchLinks(top, v, right);
+            c = compareProducts(left, right);
+        }
+        return max ? c > 0 : c < 0;
+    }
+    bool betterThan(int u, std::int32_t link, int x, std::int32_t xLink) override
+    {
+        const auto i = static_cast<std::size_t>(link), j = static_cast<std::size_t>(xLink);
+        const bool max = m_net.maximises();
+        const bool zeroA = m_isZero[at(u)] || m_zero[i], zeroB = m_isZero[at(x)] || m_zero[j];
+        if (zeroA || zeroB) {
+            if (zeroA == zeroB)
+                return false;
+            return zeroA ? !max : max;  // 0 is the smallest value
+        }
+        const double diff = m_log[at(u)] + m_gain[i] - m_log[at(x)] - m_gain[j];
+        const double bound = m_error[at(u)] + m_error[at(x)] + gainError(i) + gainError(j) +
+                             4 * kEpsilon *
+                                 (std::fabs(m_log[at(u)]) + std::fabs(m_gain[i]) + std::fabs(m_log[at(x)]) +
+                                  std::fabs(m_gain[j])) +
+                             1e-300;
+        int c = 0;
+        if (diff > bound)
+            c = 1;
+        else if (diff < -bound)
+            c = -1;
+        else {
+            const int top = m_tree.commonAncestor(u, x);
+            std::vector<std::int32_t> left{link}, right{xLink};
+            m_tree.branchLinks(top, u, left);
+            m_tree.branchLinks(top, x, right);
             c = compareProducts(left, right);
         }
         return max ? c > 0 : c < 0;
@@ -868,13 +905,14 @@ void checkValueText(Context& c, const LineIn& l, bool ofLink, ValueEngine& engin
 }
 
 // The certificate: no arc between nodes of whole branches gives its head a better value than
-// its own; one fault per node, with the better path that arc gives. One pass over the links, in
+// its own; one fault per node, with the best path such an arc gives. One pass over the links, in
 // their order. Returns whether some arc leaves the whole branches for another node.
 template <class Engine>
 bool certify(Context& c, const Tree& tree, Engine& engine)
 {
     const Network& net = c.net;
-    std::vector<std::uint8_t> told(tree.pred.size(), 0);
+    // For each node, the arc that improves it most: its tail and its link.
+    std::vector<std::int32_t> bestFrom(tree.pred.size(), 0), bestLink(tree.pred.size(), -1);
     bool leaves = false;
     for (std::size_t i = 0; i < net.links.size(); ++i) {
         c.cancel.poll();
@@ -891,28 +929,36 @@ bool certify(Context& c, const Tree& tree, Engine& engine)
                 continue;
             }
             const auto at = static_cast<std::int32_t>(i);
-            if (told[to] || (tree.pred[to] == u && tree.predLink[to] == at) || !engine.improves(u, at, v))
+            if ((tree.pred[to] == u && tree.predLink[to] == at) || !engine.improves(u, at, v))
                 continue;
-            told[to] = 1;
-            BetterPath better{tree.branchNodes(u), engine.extendedText(u, at)};
-            better.nodes.push_back(v);
-            const int line = v == 1 ? 0 : c.lines[static_cast<std::size_t>(tree.lineIndex[to])].line;
-            std::string detail;
-            FaultKind kind = FaultKind::NotOptimal;
-            if (tree.commonAncestor(u, v) == v) {
-                kind = FaultKind::ImprovingCycle;
-                const std::vector<int> round(better.nodes.begin() + tree.depth[to], better.nodes.end());
-                detail = "the cycle " + pathWords(round) + " improves every path through it each time round (node " +
-                         std::to_string(v) + " gets " + better.value +
-                         " by going round once), so there is no best path: the answer is \"False\" with an "
-                         "improving cycle";
-            } else {
-                detail = "the arc " + std::to_string(u) + " -> " + std::to_string(v) + " gives node " +
-                         std::to_string(v) + " the better value " + better.value + " over the path " +
-                         pathWords(better.nodes);
+            if (bestLink[to] < 0 || engine.betterThan(u, at, bestFrom[to], bestLink[to])) {
+                bestFrom[to] = u;
+                bestLink[to] = at;
             }
-            c.faults.add(kind, v, line, std::move(detail), std::move(better));
         }
+    }
+    for (std::size_t to = 1; to < bestLink.size(); ++to) {
+        if (bestLink[to] < 0)
+            continue;
+        const int u = bestFrom[to], v = static_cast<int>(to);
+        BetterPath better{tree.branchNodes(u), engine.extendedText(u, bestLink[to])};
+        better.nodes.push_back(v);
+        const int line = v == 1 ? 0 : c.lines[static_cast<std::size_t>(tree.lineIndex[to])].line;
+        std::string detail;
+        FaultKind kind = FaultKind::NotOptimal;
+        if (tree.commonAncestor(u, v) == v) {
+            kind = FaultKind::ImprovingCycle;
+            const std::vector<int> round(better.nodes.begin() + tree.depth[to], better.nodes.end());
+            detail = "the cycle " + pathWords(round) + " improves every path through it each time round (node " +
+                     std::to_string(v) + " gets " + better.value +
+                     " by going round once), so there is no best path: the answer is \"False\" with an "
+                     "improving cycle";
+        } else {
+            detail = "the arc " + std::to_string(u) + " -> " + std::to_string(v) + " gives node " +
+                     std::to_string(v) + " the better value " + better.value + " over the path " +
+                     pathWords(better.nodes);
+        }
+        c.faults.add(kind, v, line, std::move(detail), std::move(better));
     }
     return leaves;
 }

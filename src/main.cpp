@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/tarvik_app.h"
+#include "data/app_context.h"
 #include "platform/dialog_units.h"
 #include "platform/env.h"
 #include "platform/files.h"
@@ -113,12 +114,14 @@ int main(int argc, char** argv) {
                  qPrintable(platform::LanguageName(language.language)));
   const QString startDir = platform::StartFolderPath();
 
+  // One context for the run: the environment, the application state and the node table.
   ScriptEnv scriptEnv;
-  std::unique_ptr<platform::ScopedEnv> scoped;
-  if (script) scoped = std::make_unique<platform::ScopedEnv>(scriptEnv);
+  platform::QtEnv desktopEnv;
+  const auto context =
+      std::make_unique<AppContext>(script ? static_cast<platform::Env&>(scriptEnv) : desktopEnv);
 
   // The application object needs Qt running, so it lives here rather than in static storage.
-  CTarvikApp theApp;
+  CTarvikApp theApp(*context);
   CTarvikApp::Options options;
   options.fileName = QString::fromLocal8Bit(cl.fileName.c_str());
   if (script) options.screenSize = kScriptScreen;

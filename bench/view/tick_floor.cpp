@@ -39,7 +39,7 @@ void AddSprite(Frame& f, SpriteCells sprite, int x, int y) {
 
 }  // namespace
 
-Frame CaptureFrame(Scene& scene, int nodeCount, int linkCount, bool showNodeInfo) {
+Frame CaptureFrame(NodeTable g_nodes, Scene& scene, int nodeCount, int linkCount, bool showNodeInfo) {
   Frame f;
   const int lastSlot = LastSlot(linkCount);
   auto text = [&](int x, int y, const QString& s) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "view/node_table.h"
+
 namespace floor_bench {
 
 struct Raster {
@@ -36,9 +38,9 @@ struct Scene {
 
 Raster FromImage(const QImage& image);
 
-// One paint of the network as g_nodes stands now, with `nodeCount` nodes and slots 0 to
-// `linkCount`, node texts on or off; text cells go into `scene`.
-Frame CaptureFrame(Scene& scene, int nodeCount, int linkCount, bool showNodeInfo);
+// One paint of the network as the node table stands now, with `nodeCount` nodes and slots 0
+// to `linkCount`, node texts on or off; text cells go into `scene`.
+Frame CaptureFrame(NodeTable g_nodes, Scene& scene, int nodeCount, int linkCount, bool showNodeInfo);
 
 // Replays the frame onto the raster.
 void Draw(const Scene& scene, const Frame& frame, Raster& raster);

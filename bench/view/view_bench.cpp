@@ -19,13 +19,16 @@
 #include <memory>
 #include <string>
 
-#include "data/app_state.h"
+#include "data/app_context.h"
 #include "platform/env.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
 #include "tick_floor.h"
 
 namespace {
+
+// The bench's application context, made in main.
+std::unique_ptr<AppContext> g_context;
 
 std::string Line(int first, int second, const char* value) {
   char buffer[64];
@@ -50,14 +53,14 @@ void WriteProblem(int nodes, int resolution) {
   }
   WriteFile("graph.dat", graph);
   WriteFile("route.dat", route);
-  AppState& app = TheApp();
+  AppState& app = g_context->app;
   app = AppState{};
   app.m_nNodeCount = nodes;
   app.m_nLinkCount = kLines;
   app.m_nResolution = resolution;
   app.m_strGraphFile = "graph.dat";
-  g_nLayoutState = 0;
-  g_bBitmapLoaded = 0;
+  g_context->g_nLayoutState = 0;
+  g_context->g_bBitmapLoaded = 0;
 }
 
 // Counts the paint events Qt delivers to the view: the show step.
@@ -76,7 +79,7 @@ class PaintCounter : public QObject {
 };
 
 std::unique_ptr<CTarvikView> MakeView() {
-  auto view = std::make_unique<CTarvikView>();
+  auto view = std::make_unique<CTarvikView>(*g_context);
   view->resize(1280, 984);
   view->show();
   QCoreApplication::processEvents();  // the window system's expose: from now on it paints
@@ -115,7 +118,7 @@ struct TickWorld {
     for (int k = 0; k < 64; ++k) {
       view->DeliverTimer(CTarvikView::kPacketTimer);  // the step, its paint still pending
       raster = floor_bench::FromImage(view->SurfaceImage());
-      scene.frames.push_back(floor_bench::CaptureFrame(scene, 99, TheApp().m_nLinkCount, true));
+      scene.frames.push_back(floor_bench::CaptureFrame(view->g_nodes, scene, 99, g_context->app.m_nLinkCount, true));
       floor_bench::Draw(scene, scene.frames.back(), raster);
       view->ServePendingPaint();
       QCoreApplication::sendPostedEvents();
@@ -191,7 +194,7 @@ void BM_ReadingTick(benchmark::State& state) {
       }
     }
   if (reading & 1) view->Select(node);
-  if (reading & 2) view->ZoomAt(4, QPointF(g_nodes[node].x + 7, g_nodes[node].y + 7));
+  if (reading & 2) view->ZoomAt(4, QPointF(view->g_nodes[node].x + 7, view->g_nodes[node].y + 7));
   Tick(*view);
   PaintCounter counter;
   view->installEventFilter(&counter);
@@ -218,7 +221,7 @@ void BM_Hover(benchmark::State& state) {
   std::unique_ptr<CTarvikView> view = MakeView();
   view->OnNodePlace();
   view->OnPacketSend();
-  const QPointF node(g_nodes[99].x + 7, g_nodes[99].y + 7);
+  const QPointF node(view->g_nodes[99].x + 7, view->g_nodes[99].y + 7);
   const QPointF empty(1270, 970);
   for (auto _ : state) benchmark::DoNotOptimize(view->Hover(overNode ? node : empty));
 }
@@ -232,7 +235,7 @@ void BM_Place(benchmark::State& state) {
   std::unique_ptr<CTarvikView> view = MakeView();
   for (auto _ : state) {
     view->OnNodePlace();
-    benchmark::DoNotOptimize(g_nodes[1].x);
+    benchmark::DoNotOptimize(view->g_nodes[1].x);
   }
 }
 BENCHMARK(BM_Place)->ArgNames({"nodes", "mode"})
@@ -245,7 +248,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   platform::RecordingEnv env;
-  platform::ScopedEnv scoped(env);
+  g_context = std::make_unique<AppContext>(env);
   QTemporaryDir dir;
   const QString previous = QDir::currentPath();
   QDir::setCurrent(dir.path());
@@ -253,6 +256,7 @@ int main(int argc, char** argv) {
   g_world = std::make_unique<TickWorld>();
   benchmark::RunSpecifiedBenchmarks();
   g_world.reset();
+  g_context.reset();
   benchmark::Shutdown();
   QDir::setCurrent(previous);
   return 0;

@@ -863,5 +863,9 @@ Better path %1: value %2</translation>
         <source>経路の検査</source>
         <translation>Route Check</translation>
     </message>
+    <message>
+        <source>検査の間にファイルが書き換えられました</source>
+        <translation>the files were rewritten while they were checked</translation>
+    </message>
 </context>
 </TS>

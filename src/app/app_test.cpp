@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <memory>
 
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
 #include "app/tarvik_doc.h"
+#include "data/app_context.h"
 #include "platform/env.h"
 #include "platform/process.h"
 #include "platform/profile.h"
@@ -22,7 +24,7 @@ namespace {
 
 class AppTest : public ::testing::Test {
  protected:
-  AppTest() : scoped_(env_), oldDir_(QDir::currentPath()) {
+  AppTest() : oldDir_(QDir::currentPath()) {
     env_.fakeStart = true;
     QDir::setCurrent(dir_.path());
   }
@@ -46,11 +48,37 @@ class AppTest : public ::testing::Test {
   }
 
   platform::RecordingEnv env_;
-  platform::ScopedEnv scoped_;
+  AppContext context_{env_};
   QTemporaryDir dir_;
   QString oldDir_;
-  CTarvikApp app_;
+  CTarvikApp app_{context_};
 };
+
+// A context puts its environment in force for its lifetime and gives the one it replaced
+// back; each context has a state and tables of its own, all at zero.
+TEST(AppContext, InstallsItsEnvironmentWhileItLivesAndStartsEmpty) {
+  platform::Env& before = platform::Env::Current();
+  platform::RecordingEnv outerEnv, innerEnv;
+  {
+    const auto outer = std::make_unique<AppContext>(outerEnv);
+    EXPECT_EQ(&platform::Env::Current(), &outerEnv);
+    outer->app.m_nNodeCount = 7;
+    outer->g_nodes[3].x = 5;
+    outer->g_nLayoutState = 3;
+    {
+      const auto inner = std::make_unique<AppContext>(innerEnv);
+      EXPECT_EQ(&platform::Env::Current(), &innerEnv);
+      EXPECT_EQ(&inner->env, &innerEnv);
+      EXPECT_EQ(inner->app.m_nNodeCount, 0);
+      EXPECT_EQ(inner->g_nodes[3].x, 0);
+      EXPECT_EQ(inner->g_nLayoutState, 0);
+      EXPECT_EQ(inner->g_bBitmapLoaded, 0);
+    }
+    EXPECT_EQ(&platform::Env::Current(), &outerEnv);
+    EXPECT_EQ(outer->app.m_nNodeCount, 7);
+  }
+  EXPECT_EQ(&platform::Env::Current(), &before);
+}
 
 QStringList BarTexts(QMenuBar* bar) {
   QStringList texts;
@@ -76,12 +104,12 @@ TEST_F(AppTest, StartsMaximisedTitledWithItsMenuAndAZeroState) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(BarTexts(reinterpret_cast<QMenuBar*>(view)),
             (QStringList{"ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "リフレッシュ(&R)", "ノード情報表示(&J)", "解像度(&D)"}));
-  const AppState& s = app_;
+  const AppState& s = context_.app;
   EXPECT_EQ(s.m_nResolution + s.m_nNodeCount + s.m_nLinkCount + s.m_bTargetMode +
                 s.m_bNoSolution + s.m_bNeedsPlacement,
             0);
   EXPECT_TRUE(s.m_strGraphFile.empty());
-  EXPECT_EQ(&TheApp(), &s);
+  EXPECT_EQ(&frame.View()->m_context.app, &s) << "the view works on the application's state";
   EXPECT_FALSE(frame.UpdateCommand(65535).Enabled()) << "the empty item has no handler";
 }
 
@@ -227,12 +255,12 @@ TEST_F(AppTest, TheIdleTextComesBackAfterKeysAndThePointerLeaveTheMenus) {
 TEST_F(AppTest, CtrlNReinitialisesTheDocumentAndRepaintsTheViewOnly) {
   Write("doc.dat", "x");
   CMainFrame& frame = Start(Path("doc.dat"));
-  app_.m_nNodeCount = 7;
+  context_.app.m_nNodeCount = 7;
   frame.View()->ServePendingPaint();
   frame.SendCommand(57600);
   EXPECT_TRUE(app_.Document()->GetPathName().isEmpty());
   EXPECT_TRUE(frame.View()->HasPendingPaint());
-  EXPECT_EQ(app_.m_nNodeCount, 7);
+  EXPECT_EQ(context_.app.m_nNodeCount, 7);
   EXPECT_EQ(frame.GetWindowText(), "Kestrane");
 }
 

@@ -16,9 +16,9 @@ CMainFrame::CMainFrame() {
   SetWindowText(platform::LoadString(res::kIdrMainFrame).section('\n', 0, 0));
 }
 
-bool CMainFrame::OnCreate(CTarvikDoc* doc, platform::CommandTarget* app) {
+bool CMainFrame::OnCreate(AppContext& context, CTarvikDoc* doc, platform::CommandTarget* app) {
   if (!CreateStatusBar(res::StatusIndicators())) return false;
-  m_pView = new CTarvikView(this);
+  m_pView = new CTarvikView(context, this);
   SetView(m_pView);
   SetRoute({m_pView, doc, this, app});
   CreateMenus(res::MainMenu(), res::MainAccelerators());

@@ -5,6 +5,7 @@
 
 #include "platform/frame_window.h"
 
+class AppContext;
 class CTarvikDoc;
 class CTarvikView;
 
@@ -13,7 +14,7 @@ class CMainFrame : public platform::FrameWindow {
   CMainFrame();
 
   // Builds the status bar, view and menu; false when the frame cannot be created.
-  bool OnCreate(CTarvikDoc* doc, platform::CommandTarget* app);
+  bool OnCreate(AppContext& context, CTarvikDoc* doc, platform::CommandTarget* app);
 
   CTarvikView* View() const { return m_pView; }
   platform::StatusBar* StatusBar() const { return StatusBarWidget(); }

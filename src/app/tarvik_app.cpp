@@ -22,16 +22,15 @@ constexpr int kShowMaximized = 3;
 // The document template's filter fields are empty: the open dialog offers all files only.
 constexpr const char* kAllFilesFilter = "All Files (*.*)|*.*||";
 
-template <class D>
-void RunDialog() {
-  D dialog;
+template <class D, class... Context>
+void RunDialog(Context&... context) {
+  D dialog(context...);
   dialog.DoModal();
 }
 
 }  // namespace
 
-CTarvikApp::CTarvikApp() {
-  RegisterApp(this);
+CTarvikApp::CTarvikApp(AppContext& context) : m_context(context) {
   static const Entry<CTarvikApp> kCommands[] = {
       {res::kCmdAppAbout, &CTarvikApp::OnAppAbout},
       {res::kCmdTargetSearch, &CTarvikApp::OnTargetSearch},
@@ -48,7 +47,6 @@ CTarvikApp::CTarvikApp() {
 CTarvikApp::~CTarvikApp() {
   m_pMainWnd = nullptr;
   m_pFrame.reset();
-  RegisterApp(nullptr);
 }
 
 bool CTarvikApp::InitInstance(const Options& options) {
@@ -56,7 +54,7 @@ bool CTarvikApp::InitInstance(const Options& options) {
   // read when needed; there is nothing to load up front.
   m_pDoc = std::make_unique<CTarvikDoc>();
   m_pFrame = std::make_unique<CMainFrame>();
-  if (!m_pFrame->OnCreate(m_pDoc.get(), this)) {
+  if (!m_pFrame->OnCreate(m_context, m_pDoc.get(), this)) {
     m_pFrame.reset();
     return false;
   }
@@ -73,8 +71,8 @@ bool CTarvikApp::InitInstance(const Options& options) {
   m_pMainWnd->SetWindowText(dialogs::kMainTitle);
   m_pFrame->ShowMaximizedOnScreen(options.screenSize);
   m_pFrame->View()->ServePendingPaint();
-  m_nResolution = 0;
-  m_bNeedsPlacement = 0;
+  m_context.app.m_nResolution = 0;
+  m_context.app.m_bNeedsPlacement = 0;
   return true;
 }
 
@@ -88,10 +86,10 @@ bool CTarvikApp::OpenDocumentFile(const QString& path) {
 }
 
 void CTarvikApp::OnAppAbout() { RunDialog<CAboutDlg>(); }
-void CTarvikApp::OnTargetSearch() { RunDialog<CTargetSearchDlg>(); }
-void CTarvikApp::OnSearchSetup() { RunDialog<CSearchSetupDlg>(); }
-void CTarvikApp::OnNodeInfoDialog() { RunDialog<CNodeInfoDlg>(); }
-void CTarvikApp::OnSolveStatus() { RunDialog<CSolveStatusDlg>(); }
+void CTarvikApp::OnTargetSearch() { RunDialog<CTargetSearchDlg>(m_context); }
+void CTarvikApp::OnSearchSetup() { RunDialog<CSearchSetupDlg>(m_context); }
+void CTarvikApp::OnNodeInfoDialog() { RunDialog<CNodeInfoDlg>(m_context); }
+void CTarvikApp::OnSolveStatus() { RunDialog<CSolveStatusDlg>(m_context); }
 
 void CTarvikApp::OnFileNew() {
   if (!m_pDoc->OnNewDocument()) return;
@@ -102,7 +100,7 @@ void CTarvikApp::OnFileNew() {
 
 void CTarvikApp::OnFileOpen() {
   const std::optional<QString> picked =
-      platform::Env::Current().AskOpenFileName({kAllFilesFilter, QString()});
+      m_context.env.AskOpenFileName({kAllFilesFilter, QString()});
   if (!picked) return;
   // The open dialog does not keep the current directory: the data files are then read and
   // written in the chosen file's folder.

@@ -1,21 +1,21 @@
-// The application object: the shared application state right after the platform's application
-// base, the start-up sequence, and the commands that open the dialogs, start a new document and
-// open a file.
+// The application object: the start-up sequence, and the commands that open the dialogs, start
+// a new document and open a file. It works in the application context it is given, which holds
+// the shared state.
 #pragma once
 
 #include <QSize>
 #include <QString>
 #include <memory>
 
-#include "data/app_state.h"
+#include "data/app_context.h"
 #include "platform/window.h"
 
 class CMainFrame;
 class CTarvikDoc;
 
-class CTarvikApp : public platform::Application, public AppState {
+class CTarvikApp : public platform::Application {
  public:
-  CTarvikApp();
+  explicit CTarvikApp(AppContext& context);
   ~CTarvikApp() override;
 
   struct Options {
@@ -29,6 +29,7 @@ class CTarvikApp : public platform::Application, public AppState {
 
   CMainFrame* MainFrame() const { return m_pFrame.get(); }
   CTarvikDoc* Document() const { return m_pDoc.get(); }
+  AppContext& Context() const { return m_context; }
 
   void OnAppAbout();
   void OnTargetSearch();
@@ -41,6 +42,7 @@ class CTarvikApp : public platform::Application, public AppState {
 
  private:
   bool OpenDocumentFile(const QString& path);
+  AppContext& m_context;
   std::unique_ptr<CTarvikDoc> m_pDoc;
   std::unique_ptr<CMainFrame> m_pFrame;
 };

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 
 #include "input_error.h"
+#include "platform/files.h"
 #include "platform/translation.h"
 
 namespace check {
@@ -11,15 +12,36 @@ namespace check {
 namespace solver = kestrane::solver;
 using solver::FaultKind;
 
+namespace {
+
+// The three files as they stand, to tell whether a run rewrote them while they were read.
+QString StampsOf(const QString& folder, const QString& graphFile) {
+  const QDir dir(folder);
+  return platform::FileStamp(dir.filePath("condition.dat")) + '|' + platform::FileStamp(dir.filePath(graphFile)) +
+         '|' + platform::FileStamp(dir.filePath("route.dat"));
+}
+
+constexpr int kReadsWhileRewritten = 3;
+
+}  // namespace
+
 CheckOutcome CheckFolder(const QString& folder, const QString& graphFile, const std::atomic<bool>* cancel) {
   CheckOutcome outcome{folder, graphFile, false, {}, {}};
-  try {
-    outcome.report = solver::checkRouteFiles(QFile::encodeName(folder).toStdString(),
-                                             QFile::encodeName(graphFile).toStdString(), cancel);
-    outcome.checked = true;
-  } catch (const solver::InputError& e) {
-    outcome.error = QString::fromStdString(e.what());
+  // A run that rewrites the files while they are read would mix two answers: read them again.
+  for (int attempt = 0; attempt < kReadsWhileRewritten; ++attempt) {
+    const QString before = StampsOf(folder, graphFile);
+    outcome = CheckOutcome{folder, graphFile, false, {}, {}};
+    try {
+      outcome.report = solver::checkRouteFiles(QFile::encodeName(folder).toStdString(),
+                                               QFile::encodeName(graphFile).toStdString(), cancel);
+      outcome.checked = true;
+    } catch (const solver::InputError& e) {
+      outcome.error = QString::fromStdString(e.what());
+    }
+    if (StampsOf(folder, graphFile) == before) return outcome;
   }
+  outcome.checked = false;
+  outcome.error = platform::Tr("検査の間にファイルが書き換えられました");
   return outcome;
 }
 
@@ -77,9 +99,8 @@ QString PaneText(const CheckOutcome& outcome) {
 
 QString SummaryText(const CheckOutcome& outcome) {
   const QString files = platform::Tr("%1 の route.dat（グラフ %2）").arg(QDir::toNativeSeparators(outcome.folder), outcome.graphFile);
-  if (!outcome.checked) return files + "\n" + PaneText(outcome);
-  QString text = files + "\n" + PaneText(outcome) + "\n" + QString::fromStdString(outcome.report.summary);
-  if (outcome.report.faultCount > outcome.report.faults.size())
+  QString text = files + "\n" + PaneText(outcome);
+  if (outcome.checked && outcome.report.faultCount > outcome.report.faults.size())
     text += platform::Tr("\n（最初の %1 件を表示）").arg(outcome.report.faults.size());
   return text;
 }

@@ -20,7 +20,8 @@ struct CheckOutcome {
 };
 
 // Checks route.dat in `folder` against condition.dat and the graph file; the files are read as
-// the solver reads them. Throws kestrane::solver::CheckCancelled when `cancel` is set.
+// the solver reads them, and again when a run rewrote them meanwhile. Throws
+// kestrane::solver::CheckCancelled when `cancel` is set.
 CheckOutcome CheckFolder(const QString& folder, const QString& graphFile,
                          const std::atomic<bool>* cancel = nullptr);
 

@@ -109,6 +109,11 @@ TEST_F(CheckFolder, TheVerdictGoesToThePaneTheFaultsToTheWindowAChosenFaultToThe
   EXPECT_EQ(shownPath, (std::vector<int>{1, 2, 3}));
   checking.Window().SelectRow(-1);
   EXPECT_TRUE(cleared);
+  checking.ChooseFault(0);
+  cleared = false;
+  checking.Window().Close();
+  EXPECT_TRUE(cleared) << "closing the report takes the highlight away";
+  EXPECT_EQ(checking.ChosenFault(), -1);
   EXPECT_FALSE(checking.ChooseFault(5)) << "no such fault";
 
   QFile::remove(dir.filePath("route.dat"));

@@ -1,6 +1,5 @@
 // The application state that the dialogs and the view share: counts, flags and the graph file
-// of the current problem. The application object carries it; everything else reaches the one
-// instance through TheApp(), so no layer below the application needs to know that object.
+// of the current problem. The application context (app_context.h) holds the one instance.
 #pragma once
 
 #include <string>
@@ -14,10 +13,3 @@ struct AppState {
   int m_bNeedsPlacement = 0;
   std::string m_strGraphFile;
 };
-
-// Makes `state` the one that TheApp() returns; nullptr goes back to the built-in default.
-void RegisterApp(AppState* state);
-
-// The registered state, or a default one that lives for the whole run when none is
-// registered (tests and tools then need no set-up).
-AppState& TheApp();

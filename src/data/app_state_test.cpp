@@ -15,19 +15,4 @@ TEST(AppState, StartsAtZeroAndEmpty) {
   EXPECT_TRUE(state.m_strGraphFile.empty());
 }
 
-TEST(TheApp, ReturnsTheRegisteredStateOrTheDefault) {
-  AppState& fallback = TheApp();
-  EXPECT_EQ(&TheApp(), &fallback);  // the same default every time
-
-  AppState mine;
-  RegisterApp(&mine);
-  TheApp().m_nNodeCount = 7;
-  EXPECT_EQ(&TheApp(), &mine);
-  EXPECT_EQ(mine.m_nNodeCount, 7);
-
-  RegisterApp(nullptr);
-  EXPECT_EQ(&TheApp(), &fallback);
-  EXPECT_NE(fallback.m_nNodeCount, 7);
-}
-
 }  // namespace

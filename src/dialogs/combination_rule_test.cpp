@@ -39,7 +39,7 @@ TEST(CombinationRule, EveryCombinationInEveryClickOrder) {
       for (int last = 0; last < 3; ++last) {
         SCOPED_TRACE(std::string(c.name) + (obj == 1 ? " max" : " min") + ", last click on " +
                      std::to_string(radios[last]));
-        CSearchSetupDlg dlg;
+        CSearchSetupDlg dlg(world.Context());
         ASSERT_TRUE(dlg.Create());
         for (int i = 0; i < 3; ++i)
           if (i != last) { ASSERT_TRUE(dlg.Click(radios[i])); }
@@ -56,7 +56,7 @@ TEST(CombinationRule, EveryCombinationInEveryClickOrder) {
 
 TEST(CombinationRule, ClickingTheSelectedRadioJudgesAgain) {
   DialogWorld world;
-  CSearchSetupDlg dlg;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   ASSERT_TRUE(dlg.Click(res::kIdcObjectiveMax));  // ＋ maximised: forbidden
   EXPECT_FALSE(dlg.GetDlgItem(res::kIdcSetupExecute).IsWindowEnabled());
@@ -84,7 +84,7 @@ TEST(CombinationRule, SourceChangeJudgesTheResultingCombination) {
   DialogWorld world;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    CSearchSetupDlg dlg;
+    CSearchSetupDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     for (int id : row.problemClicks) ASSERT_TRUE(dlg.Click(id));
     ASSERT_TRUE(dlg.Click(res::kIdcSourceDataFile));

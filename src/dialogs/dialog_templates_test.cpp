@@ -41,7 +41,7 @@ TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
   world.Write("condition.dat", "0003 0002 1 1 2");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.caption);
-    std::unique_ptr<platform::Dialog> dlg = MakeDialog(row.id);
+    std::unique_ptr<platform::Dialog> dlg = MakeDialog(row.id, world.Context());
     ASSERT_TRUE(dlg->Create());
     EXPECT_EQ(dlg->Caption(), row.caption);
     EXPECT_EQ(dlg->Widget()->windowTitle(), row.caption);
@@ -84,7 +84,7 @@ TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
 
 TEST(DialogTemplates, TabOrderIsTheTemplateOrder) {
   DialogWorld world;
-  CSearchSetupDlg dlg;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   std::vector<int> order;
   for (platform::Control& c : dlg.Controls())
@@ -102,7 +102,7 @@ TEST(DialogTemplates, TabOrderIsTheTemplateOrder) {
 
 TEST(DialogTemplates, RadioGroupsAreTheTemplateGroups) {
   DialogWorld world;
-  CSearchSetupDlg dlg;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   ASSERT_TRUE(dlg.Click(res::kIdcObjectiveMax));
   EXPECT_TRUE(dlg.GetDlgItem(res::kIdcObjectiveMax).GetCheck());

@@ -1,6 +1,6 @@
 // What a dialog test runs in: a private temporary folder as the current directory (the data
 // files live there; the previous directory comes back afterwards), a recording environment that
-// starts no program, a fresh application state, and a main window that keeps its title.
+// starts no program, a fresh application context, and a main window that keeps its title.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "data/app_state.h"
+#include "data/app_context.h"
 #include "dialogs/about_dlg.h"
 #include "dialogs/node_info_dlg.h"
 #include "dialogs/search_setup_dlg.h"
@@ -34,21 +34,21 @@ class TitleWindow : public platform::Window {
 
 class DialogWorld {
  public:
-  DialogWorld() : previousDir_(QDir::currentPath()), scoped_(env) {
+  DialogWorld() : previousDir_(QDir::currentPath()) {
     EXPECT_TRUE(dir_.isValid());
     EXPECT_TRUE(QDir::setCurrent(dir_.path()));
     env.fakeStart = true;
-    TheApp() = AppState{};
     app_.m_pMainWnd = &window;
   }
   ~DialogWorld() {
     app_.m_pMainWnd = nullptr;
-    TheApp() = AppState{};
     QDir::setCurrent(previousDir_);
   }
   DialogWorld(const DialogWorld&) = delete;
   DialogWorld& operator=(const DialogWorld&) = delete;
 
+  AppContext& Context() { return *context; }
+  AppState& App() { return context->app; }
   QString Dir() const { return dir_.path(); }
   std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
 
@@ -65,22 +65,23 @@ class DialogWorld {
 
   platform::RecordingEnv env;
   TitleWindow window;
+  // A fresh context for each test: its own state and tables, in the recording environment.
+  std::unique_ptr<AppContext> context = std::make_unique<AppContext>(env);
 
  private:
   QString previousDir_;
   QTemporaryDir dir_;
-  platform::ScopedEnv scoped_;
   platform::Application app_;
 };
 
 // The dialog of template `id` (100, 131 to 134), not yet created; nullptr for any other id.
-inline std::unique_ptr<platform::Dialog> MakeDialog(int id) {
+inline std::unique_ptr<platform::Dialog> MakeDialog(int id, AppContext& context) {
   switch (id) {
     case 100: return std::make_unique<CAboutDlg>();
-    case 131: return std::make_unique<CSolveStatusDlg>();
-    case 132: return std::make_unique<CSearchSetupDlg>();
-    case 133: return std::make_unique<CTargetSearchDlg>();
-    case 134: return std::make_unique<CNodeInfoDlg>();
+    case 131: return std::make_unique<CSolveStatusDlg>(context);
+    case 132: return std::make_unique<CSearchSetupDlg>(context);
+    case 133: return std::make_unique<CTargetSearchDlg>(context);
+    case 134: return std::make_unique<CNodeInfoDlg>(context);
   }
   return nullptr;
 }

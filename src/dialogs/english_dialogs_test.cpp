@@ -112,11 +112,11 @@ TEST_F(English, EveryDialogLabelIsShownWhole) {
   for (const int id : kDialogs) {
     world.Write("condition.dat", condition);
     platform::InstallLanguage(Language::Japanese);
-    std::unique_ptr<platform::Dialog> japanese = MakeDialog(id);
+    std::unique_ptr<platform::Dialog> japanese = MakeDialog(id, world.Context());
     ASSERT_TRUE(japanese->Create());
     const auto allowed = Collisions(*japanese);
     ASSERT_TRUE(platform::InstallLanguage(Language::English));
-    std::unique_ptr<platform::Dialog> dlg = MakeDialog(id);
+    std::unique_ptr<platform::Dialog> dlg = MakeDialog(id, world.Context());
     ASSERT_TRUE(dlg->Create());
     SCOPED_TRACE(dlg->Caption().toStdString());
     EXPECT_FALSE(HasJapanese(dlg->Caption()));

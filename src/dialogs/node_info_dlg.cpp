@@ -1,6 +1,6 @@
 #include "dialogs/node_info_dlg.h"
 
-#include "data/app_state.h"
+#include "data/app_context.h"
 #include "data/condition_line.h"
 #include "data/graph_file.h"
 #include "data/route_file.h"
@@ -10,7 +10,8 @@
 using dialogs::g_nodeLinks;
 using formats::TextFile;
 
-CNodeInfoDlg::CNodeInfoDlg() : platform::Dialog(res::kIddNodeInfo) {
+CNodeInfoDlg::CNodeInfoDlg(AppContext& context)
+    : platform::Dialog(res::kIddNodeInfo), m_context(context) {
   OnClicked(res::kIdcGraphFileView, [this] { OnGraphFile(); });
   OnClicked(res::kIdcRouteFileView, [this] { OnRouteFile(); });
 }
@@ -34,7 +35,7 @@ void CNodeInfoDlg::OnGraphFile() { ListGraphFile(); }
 // list keeps the text it had.
 void CNodeInfoDlg::ListGraphFile() {
   m_nListSource = 0;
-  const AppState& app = TheApp();
+  const AppState& app = m_context.app;
   const int n = app.m_nNodeCount;
   dialogs::ResetNodeLinks(g_nodeLinks, n);
   data::ConditionFields condition;
@@ -56,7 +57,7 @@ void CNodeInfoDlg::ListGraphFile() {
 
 void CNodeInfoDlg::OnRouteFile() {
   m_nListSource = 1;
-  const AppState& app = TheApp();
+  const AppState& app = m_context.app;
   const int n = app.m_nNodeCount;
   dialogs::ResetNodeLinks(g_nodeLinks, n);
   const char* source = app.m_bTargetMode == 1 ? data::kPathFile : data::kRouteFile;

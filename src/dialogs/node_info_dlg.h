@@ -7,9 +7,13 @@
 
 #include "platform/dialog.h"
 
+class AppContext;
+
 class CNodeInfoDlg : public platform::Dialog {
  public:
-  CNodeInfoDlg();
+  explicit CNodeInfoDlg(AppContext& context);
+
+  AppContext& m_context;  // the state it reads and writes
 
   QString m_strLinkList;
   int m_nListSource = -1;  // 0 graph file view, 1 route file view

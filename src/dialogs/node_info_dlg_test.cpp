@@ -16,8 +16,8 @@ const char* kGraphListing =
     "   2  -->  3  ::  1.500000\r\n\r\n   3  -->  2  ::  1.500000\r\n\r\n";
 
 void SetUpProblem(DialogWorld& world) {
-  TheApp().m_nNodeCount = 3;
-  TheApp().m_strGraphFile = "graph.dat";
+  world.App().m_nNodeCount = 3;
+  world.App().m_strGraphFile = "graph.dat";
   world.Write("condition.dat", "0003 0002 1 1 2");
   world.Write("graph.dat", kGraph);
 }
@@ -27,7 +27,7 @@ QString ListText(CNodeInfoDlg& dlg) { return dlg.GetDlgItem(res::kIdcLinkList).G
 TEST(NodeInfo, OpensWithTheGraphListing) {
   DialogWorld world;
   SetUpProblem(world);
-  CNodeInfoDlg dlg;
+  CNodeInfoDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   EXPECT_EQ(dlg.m_nListSource, 0);
   EXPECT_TRUE(dlg.GetDlgItem(res::kIdcGraphFileView).GetCheck());
@@ -63,9 +63,9 @@ TEST(NodeInfo, TheRouteFileView) {
     SetUpProblem(world);
     world.Write("route.dat", row.routeDat);
     world.Write("path.dat", row.pathDat);
-    TheApp().m_bTargetMode = row.targetMode;
-    TheApp().m_bNoSolution = row.noSolution;
-    CNodeInfoDlg dlg;
+    world.App().m_bTargetMode = row.targetMode;
+    world.App().m_bNoSolution = row.noSolution;
+    CNodeInfoDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     ASSERT_TRUE(dlg.Click(res::kIdcRouteFileView));
     EXPECT_EQ(dlg.m_nListSource, 1);
@@ -79,11 +79,11 @@ TEST(NodeInfo, EveryClickReadsTheFilesAgain) {
   DialogWorld world;
   SetUpProblem(world);
   world.Write("route.dat", "   2        1  0.5\r\n");
-  CNodeInfoDlg dlg;
+  CNodeInfoDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   ASSERT_TRUE(dlg.Click(res::kIdcRouteFileView));
   // A new search meanwhile: a two-node graph.
-  TheApp().m_nNodeCount = 2;
+  world.App().m_nNodeCount = 2;
   world.Write("graph.dat", "   2        1  7\r\n");
   ASSERT_TRUE(dlg.Click(res::kIdcGraphFileView));
   EXPECT_EQ(ListText(dlg), "\r\n   1  -->  2  ::  7.000000\r\n\r\n   2  -->  1  ::  7.000000\r\n\r\n");
@@ -112,7 +112,7 @@ TEST(NodeInfo, AFileThatCannotBeOpened) {
     if (!row.condition) std::remove(world.Path("condition.dat").c_str());
     if (!row.graph) std::remove(world.Path("graph.dat").c_str());
     if (row.route) world.Write("route.dat", "   2        1  0.5\r\n");
-    CNodeInfoDlg dlg;
+    CNodeInfoDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     if (row.clickRoute) { ASSERT_TRUE(dlg.Click(res::kIdcRouteFileView)); }
     ASSERT_EQ(world.env.Messages().size(), 1u);
@@ -128,7 +128,7 @@ TEST(NodeInfo, AFileThatCannotBeOpened) {
 TEST(NodeInfo, BeforeAnySearchTheGraphViewFails) {
   DialogWorld world;
   world.Write("condition.dat", "0010 0015 1 1 2");
-  CNodeInfoDlg dlg;
+  CNodeInfoDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   EXPECT_EQ(world.env.Messages().size(), 1u);
   EXPECT_EQ(ListText(dlg), "");

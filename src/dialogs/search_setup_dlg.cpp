@@ -1,6 +1,7 @@
 #include "dialogs/search_setup_dlg.h"
 
 
+#include "data/app_context.h"
 #include "platform/env.h"
 #include "platform/files.h"
 #include "res/dialog_ids.h"
@@ -12,7 +13,8 @@ constexpr const char* kDataFileDefaultExt = ".mdb";
 
 }  // namespace
 
-CSearchSetupDlg::CSearchSetupDlg() : platform::Dialog(res::kIddSearchSetup) {
+CSearchSetupDlg::CSearchSetupDlg(AppContext& context)
+    : platform::Dialog(res::kIddSearchSetup), m_context(context) {
   OnClicked(res::kIdcSetupExecute, [this] { OnExecute(); });
   OnClicked(res::kIdcLoadDataFile, [this] { OnLoadDataFile(); });
   OnHScroll([this](int) { OnSliderEcho(); });
@@ -116,7 +118,7 @@ void CSearchSetupDlg::OnProblemRadio(int id) {
 // step, which all work in the current directory. Cancelling keeps the earlier pick.
 void CSearchSetupDlg::OnLoadDataFile() {
   const std::optional<QString> picked =
-      platform::Env::Current().AskOpenFileName({kDataFileFilter, kDataFileDefaultExt});
+      m_context.env.AskOpenFileName({kDataFileFilter, kDataFileDefaultExt});
   if (picked) {
     if (const std::optional<QString> name = platform::EnterFolderOf(*picked)) m_strDataFile = *name;
   }

@@ -10,9 +10,13 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 
+class AppContext;
+
 class CSearchSetupDlg : public platform::Dialog {
  public:
-  CSearchSetupDlg();
+  explicit CSearchSetupDlg(AppContext& context);
+
+  AppContext& m_context;  // the state it reads and writes
 
   QString m_strLinkCount;
   QString m_strNodeCount;

@@ -23,7 +23,7 @@ bool Checked(CSearchSetupDlg& dlg, int id) { return dlg.GetDlgItem(id).GetCheck(
 
 TEST(SearchSetup, OpensWithTheDefaults) {
   DialogWorld world;
-  CSearchSetupDlg dlg;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   EXPECT_EQ(dlg.m_nSource, 0);
   EXPECT_EQ(dlg.m_nOperator, 0);
@@ -47,9 +47,9 @@ TEST(SearchSetup, OpensWithTheDefaults) {
 
 TEST(SearchSetup, ExecuteWithNothingTouched) {
   DialogWorld world;
-  TheApp().m_bTargetMode = 1;
-  TheApp().m_bNoSolution = 1;
-  CSearchSetupDlg dlg;
+  world.App().m_bTargetMode = 1;
+  world.App().m_bNoSolution = 1;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   ASSERT_TRUE(dlg.Click(res::kIdcSetupExecute));
   EXPECT_EQ(world.Read("condition.dat"), "0010 0015 1 1 2");
@@ -57,7 +57,7 @@ TEST(SearchSetup, ExecuteWithNothingTouched) {
   EXPECT_EQ(world.env.Launches()[0].program, "qos.exe");
   EXPECT_TRUE(world.env.Launches()[0].args.isEmpty());
   EXPECT_EQ(dlg.m_strCommand, "qos.exe");
-  const AppState& app = TheApp();
+  const AppState& app = world.App();
   EXPECT_EQ(app.m_nNodeCount, 10);
   EXPECT_EQ(app.m_nLinkCount, 15);
   EXPECT_EQ(app.m_strGraphFile, "graph.dat");
@@ -88,7 +88,7 @@ TEST(SearchSetup, SlidersGiveTheCounts) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     DialogWorld world;
-    CSearchSetupDlg dlg;
+    CSearchSetupDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     ASSERT_TRUE(dlg.MoveSlider(res::kIdcNodeSlider, row.nodePos));
     EXPECT_EQ(Text(dlg, res::kIdcNodeCountEdit), row.nodeBox);
@@ -104,13 +104,13 @@ TEST(SearchSetup, SlidersGiveTheCounts) {
 
 TEST(SearchSetup, TypingIntoACountBoxChangesNothing) {
   DialogWorld world;
-  CSearchSetupDlg dlg;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   ASSERT_TRUE(dlg.TypeText(res::kIdcNodeCountEdit, "40"));
   ASSERT_TRUE(dlg.TypeText(res::kIdcLinkCountEdit, "99"));
   ASSERT_TRUE(dlg.Click(res::kIdcSetupExecute));
   EXPECT_EQ(world.Read("condition.dat"), "0010 0015 1 1 2");
-  EXPECT_EQ(TheApp().m_nNodeCount, 10);
+  EXPECT_EQ(world.App().m_nNodeCount, 10);
 }
 
 TEST(SearchSetup, OperatorIndexAndCodeDiffer) {
@@ -128,7 +128,7 @@ TEST(SearchSetup, OperatorIndexAndCodeDiffer) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     DialogWorld world;
-    CSearchSetupDlg dlg;
+    CSearchSetupDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     for (int id : row.clicks) ASSERT_TRUE(dlg.Click(id));
     ASSERT_TRUE(dlg.Click(res::kIdcSetupExecute));
@@ -140,8 +140,8 @@ TEST(SearchSetup, EnterAndCancelCloseWithoutExecute) {
   for (bool enter : {true, false}) {
     SCOPED_TRACE(enter ? "Enter" : "Cancel");
     DialogWorld world;
-    TheApp().m_bNeedsPlacement = 1;
-    CSearchSetupDlg dlg;
+    world.App().m_bNeedsPlacement = 1;
+    CSearchSetupDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     if (enter)
       dlg.PressEnter();
@@ -151,14 +151,14 @@ TEST(SearchSetup, EnterAndCancelCloseWithoutExecute) {
     EXPECT_EQ(dlg.Result(), enter ? 1 : 2);
     EXPECT_FALSE(world.Exists("condition.dat"));
     EXPECT_TRUE(world.env.Launches().empty());
-    EXPECT_EQ(TheApp().m_bNeedsPlacement, 1);
+    EXPECT_EQ(world.App().m_bNeedsPlacement, 1);
     EXPECT_EQ(world.window.title, "untouched");
   }
 }
 
 TEST(SearchSetup, SourceSwitchesTheControlsAndTheRange) {
   DialogWorld world;
-  CSearchSetupDlg dlg;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   ASSERT_TRUE(dlg.Click(res::kIdcRangeOneInf));
   ASSERT_TRUE(dlg.Click(res::kIdcSourceDataFile));
@@ -180,13 +180,13 @@ TEST(SearchSetup, SourceSwitchesTheControlsAndTheRange) {
 TEST(SearchSetup, ReopeningShowsTheDefaultsAgain) {
   DialogWorld world;
   {
-    CSearchSetupDlg first;
+    CSearchSetupDlg first(world.Context());
     ASSERT_TRUE(first.Create());
     ASSERT_TRUE(first.Click(res::kIdcOperatorMinus));
     ASSERT_TRUE(first.MoveSlider(res::kIdcNodeSlider, 33));
     first.PressEscape();
   }
-  CSearchSetupDlg again;
+  CSearchSetupDlg again(world.Context());
   ASSERT_TRUE(again.Create());
   EXPECT_EQ(again.m_nOperator, 0);
   EXPECT_EQ(Text(again, res::kIdcNodeCountEdit), "10");
@@ -196,13 +196,13 @@ TEST(SearchSetup, ReopeningShowsTheDefaultsAgain) {
 TEST(SearchSetup, WithTheSolverMissingExecuteStillCompletes) {
   DialogWorld world;
   world.env.fakeStart = false;
-  CSearchSetupDlg dlg;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   ASSERT_TRUE(dlg.Click(res::kIdcSetupExecute));
   EXPECT_EQ(world.Read("condition.dat"), "0010 0015 1 1 2");
   ASSERT_EQ(world.env.Launches().size(), 1u);
   EXPECT_FALSE(world.env.Launches()[0].started);
-  EXPECT_EQ(TheApp().m_bNeedsPlacement, 1);
+  EXPECT_EQ(world.App().m_bNeedsPlacement, 1);
   EXPECT_EQ(world.window.title, "Kestrane");
   EXPECT_FALSE(dlg.IsRunning());
 }
@@ -210,9 +210,9 @@ TEST(SearchSetup, WithTheSolverMissingExecuteStillCompletes) {
 TEST(SearchSetup, UnwritableConditionFile) {
   DialogWorld world;
   std::filesystem::create_directory(world.Path("condition.dat"));
-  TheApp().m_bNeedsPlacement = 1;
-  TheApp().m_bTargetMode = 1;
-  CSearchSetupDlg dlg;
+  world.App().m_bNeedsPlacement = 1;
+  world.App().m_bTargetMode = 1;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   ASSERT_TRUE(dlg.MoveSlider(res::kIdcNodeSlider, 20));
   ASSERT_TRUE(dlg.Click(res::kIdcSetupExecute));
@@ -222,7 +222,7 @@ TEST(SearchSetup, UnwritableConditionFile) {
   EXPECT_TRUE(dlg.IsRunning());
   EXPECT_TRUE(world.env.Launches().empty());
   EXPECT_EQ(world.window.title, "untouched");
-  const AppState& app = TheApp();
+  const AppState& app = world.App();
   EXPECT_EQ(app.m_nNodeCount, 20);
   EXPECT_EQ(app.m_nLinkCount, 15);
   EXPECT_EQ(app.m_strGraphFile, "graph.dat");

@@ -1,7 +1,7 @@
 // Execute of the search setup dialog: the problem goes into condition.dat and the application
 // state, and the solver is started. The steps run in a fixed order because a failure leaves
 // behind exactly what the steps before it changed.
-#include "data/app_state.h"
+#include "data/app_context.h"
 #include "data/condition_line.h"
 #include "data/data_file_scan.h"
 #include "formats/fixed_columns.h"
@@ -15,7 +15,7 @@
 void CSearchSetupDlg::OnExecute() {
   UpdateData(false);
   UpdateData(true);
-  AppState& app = TheApp();
+  AppState& app = m_context.app;
   if (app.m_bNeedsPlacement == 1) app.m_bNeedsPlacement = 0;
 
   std::string graphFile;

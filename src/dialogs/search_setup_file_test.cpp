@@ -32,7 +32,7 @@ TEST(SearchSetupFile, ThePickedFolderBecomesTheCurrentDirectory) {
   DialogWorld world;
   std::filesystem::create_directories(world.Path("sub dir"));
   world.Write("sub dir/my graph.dat", L(1, 2, "0.5"));
-  CSearchSetupDlg dlg;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   PickFile(world, dlg, world.Dir() + "/sub dir/my graph.dat");
   ASSERT_EQ(world.env.fileRequests.size(), 1u);
@@ -48,13 +48,13 @@ TEST(SearchSetupFile, ThePickedFolderBecomesTheCurrentDirectory) {
   EXPECT_EQ(world.env.Launches()[0].args, QStringList{"my graph.dat"});
   EXPECT_EQ(dlg.m_strCommand, "qos.exe my graph.dat");
   EXPECT_EQ(world.Read("sub dir/condition.dat"), "0002 0001 1 1 2");
-  EXPECT_EQ(TheApp().m_strGraphFile, "my graph.dat");
+  EXPECT_EQ(world.App().m_strGraphFile, "my graph.dat");
 }
 
 TEST(SearchSetupFile, CancellingKeepsTheEarlierPick) {
   DialogWorld world;
   world.Write("first.dat", "");
-  CSearchSetupDlg dlg;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   PickFile(world, dlg, world.Dir() + "/first.dat");
   ASSERT_TRUE(dlg.Click(res::kIdcSourceGenerated));
@@ -88,14 +88,14 @@ TEST(SearchSetupFile, TheScanGivesCountsAndRange) {
     SCOPED_TRACE(row.name);
     DialogWorld world;
     world.Write("net.dat", row.bytes);
-    CSearchSetupDlg dlg;
+    CSearchSetupDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     PickFile(world, dlg, world.Dir() + "/net.dat");
     ASSERT_TRUE(dlg.Click(res::kIdcSetupExecute));
     EXPECT_EQ(world.Read("condition.dat"), row.line);
-    EXPECT_EQ(TheApp().m_nNodeCount, row.nodeCount);
-    EXPECT_EQ(TheApp().m_nLinkCount, row.linkCount);
-    EXPECT_EQ(TheApp().m_bNeedsPlacement, 1);
+    EXPECT_EQ(world.App().m_nNodeCount, row.nodeCount);
+    EXPECT_EQ(world.App().m_nLinkCount, row.linkCount);
+    EXPECT_EQ(world.App().m_bNeedsPlacement, 1);
     EXPECT_FALSE(dlg.IsRunning());
   }
 }
@@ -104,7 +104,7 @@ TEST(SearchSetupFile, TheScanGivesCountsAndRange) {
 TEST(SearchSetupFile, TheDerivedRangeIsNotJudged) {
   DialogWorld world;
   world.Write("net.dat", L(1, 2, "0.5"));
-  CSearchSetupDlg dlg;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   ASSERT_TRUE(dlg.Click(res::kIdcOperatorTimes));  // × minimised over 0-1: forbidden, but...
   PickFile(world, dlg, world.Dir() + "/net.dat");  // ...allowed over 0-inf
@@ -118,8 +118,8 @@ TEST(SearchSetupFile, NoFileOrATypedNameIsRefused) {
     SCOPED_TRACE(typed ? "name typed into the box" : "nothing picked");
     DialogWorld world;
     world.Write("typed.dat", L(1, 2, "0.5"));
-    TheApp().m_bNeedsPlacement = 1;
-    CSearchSetupDlg dlg;
+    world.App().m_bNeedsPlacement = 1;
+    CSearchSetupDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     ASSERT_TRUE(dlg.Click(res::kIdcSourceDataFile));
     if (typed) { ASSERT_TRUE(dlg.TypeText(res::kIdcFileEdit, "typed.dat")); }
@@ -130,8 +130,8 @@ TEST(SearchSetupFile, NoFileOrATypedNameIsRefused) {
     EXPECT_EQ(world.env.Messages()[0].icon, platform::MsgIcon::Warning);
     EXPECT_EQ(dlg.GetDlgItem(res::kIdcFileEdit).GetWindowText(), "");
     EXPECT_TRUE(dlg.IsRunning());
-    EXPECT_EQ(TheApp().m_bNeedsPlacement, 0);
-    EXPECT_TRUE(TheApp().m_strGraphFile.empty());
+    EXPECT_EQ(world.App().m_bNeedsPlacement, 0);
+    EXPECT_TRUE(world.App().m_strGraphFile.empty());
     EXPECT_FALSE(world.Exists("condition.dat"));
     EXPECT_TRUE(world.env.Launches().empty());
   }
@@ -140,8 +140,8 @@ TEST(SearchSetupFile, NoFileOrATypedNameIsRefused) {
 TEST(SearchSetupFile, AMissingDataFileIsReported) {
   DialogWorld world;
   world.Write("gone.dat", L(1, 2, "0.5"));
-  TheApp().m_bNeedsPlacement = 1;
-  CSearchSetupDlg dlg;
+  world.App().m_bNeedsPlacement = 1;
+  CSearchSetupDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   PickFile(world, dlg, world.Dir() + "/gone.dat");
   std::filesystem::remove(world.Path("gone.dat"));
@@ -151,9 +151,9 @@ TEST(SearchSetupFile, AMissingDataFileIsReported) {
   EXPECT_TRUE(world.env.Messages()[0].text.contains("gone.dat"));
   EXPECT_TRUE(dlg.IsRunning());
   EXPECT_EQ(dlg.m_strCommand, "qos.exe gone.dat");
-  EXPECT_EQ(TheApp().m_bNeedsPlacement, 0);
-  EXPECT_TRUE(TheApp().m_strGraphFile.empty());
-  EXPECT_EQ(TheApp().m_nNodeCount, 0);
+  EXPECT_EQ(world.App().m_bNeedsPlacement, 0);
+  EXPECT_TRUE(world.App().m_strGraphFile.empty());
+  EXPECT_EQ(world.App().m_nNodeCount, 0);
   EXPECT_FALSE(world.Exists("condition.dat"));
   EXPECT_TRUE(world.env.Launches().empty());
 }

@@ -1,11 +1,12 @@
 #include "dialogs/solve_status_dlg.h"
 
-#include "data/app_state.h"
+#include "data/app_context.h"
 #include "data/condition_line.h"
 #include "dialogs/solve_status.h"
 #include "res/dialog_ids.h"
 
-CSolveStatusDlg::CSolveStatusDlg() : platform::Dialog(res::kIddSolveStatus) {}
+CSolveStatusDlg::CSolveStatusDlg(AppContext& context)
+    : platform::Dialog(res::kIddSolveStatus), m_context(context) {}
 
 void CSolveStatusDlg::DoDataExchange(platform::DataExchange& dx) {
   platform::Dialog::DoDataExchange(dx);
@@ -25,7 +26,7 @@ bool CSolveStatusDlg::OnInitDialog() {
 }
 
 void CSolveStatusDlg::ShowStatus() {
-  const AppState& app = TheApp();
+  const AppState& app = m_context.app;
   m_strGraph = QString::fromStdString(app.m_strGraphFile);
   // A missing file throws: the dispatch reports it and the dialog shows the values it had.
   formats::TextFile file(data::kConditionFile, formats::TextFile::Mode::Read);

@@ -7,9 +7,13 @@
 
 #include "platform/dialog.h"
 
+class AppContext;
+
 class CSolveStatusDlg : public platform::Dialog {
  public:
-  CSolveStatusDlg();
+  explicit CSolveStatusDlg(AppContext& context);
+
+  AppContext& m_context;  // the state it reads and writes
 
   QString m_strArg;
   QString m_strGraph;

@@ -56,9 +56,9 @@ TEST(SolveStatus, ShowsWhatConditionDatRecords) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     DialogWorld world;
-    TheApp().m_strGraphFile = row.graphFile;
+    world.App().m_strGraphFile = row.graphFile;
     if (row.condition) world.Write("condition.dat", *row.condition);
-    CSolveStatusDlg dlg;
+    CSolveStatusDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     const Shown s = ShownIn(dlg);
     EXPECT_EQ(s.graph, row.shown.graph);

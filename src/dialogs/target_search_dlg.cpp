@@ -1,6 +1,6 @@
 #include "dialogs/target_search_dlg.h"
 
-#include "data/app_state.h"
+#include "data/app_context.h"
 #include "formats/fixed_columns.h"
 #include "dialogs/main_title.h"
 #include "dialogs/program_start.h"
@@ -16,7 +16,8 @@ TargetAction DecideTarget(int backToAll, int target) {
 
 }  // namespace dialogs
 
-CTargetSearchDlg::CTargetSearchDlg() : platform::Dialog(res::kIddTargetSearch) {
+CTargetSearchDlg::CTargetSearchDlg(AppContext& context)
+    : platform::Dialog(res::kIddTargetSearch), m_context(context) {
   OnClicked(res::kIdcTargetExecute, [this] { OnExecute(); });
   OnHScroll([this](int) { OnSliderEcho(); });
 }
@@ -31,7 +32,7 @@ void CTargetSearchDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CTargetSearchDlg::OnInitDialog() {
   platform::Dialog::OnInitDialog();
-  const int n = TheApp().m_nNodeCount;
+  const int n = m_context.app.m_nNodeCount;
   // Nothing guards a node count below 2: the range is then inverted, as a trackbar allows.
   m_sliderTarget.SetRangeMin(2, false);
   m_sliderTarget.SetRangeMax(n, false);
@@ -52,7 +53,7 @@ void CTargetSearchDlg::OnSliderEcho() {
 void CTargetSearchDlg::OnExecute() {
   UpdateData(true);
   const int target = formats::AtoI(m_strTarget.toStdString());
-  AppState& app = TheApp();
+  AppState& app = m_context.app;
   switch (dialogs::DecideTarget(m_bBackToAll, target)) {
     case dialogs::TargetAction::BackToAll:
       app.m_bTargetMode = 0;

@@ -8,6 +8,8 @@
 #include "platform/control.h"
 #include "platform/dialog.h"
 
+class AppContext;
+
 namespace dialogs {
 
 enum class TargetAction {
@@ -22,7 +24,9 @@ TargetAction DecideTarget(int backToAll, int target);
 
 class CTargetSearchDlg : public platform::Dialog {
  public:
-  CTargetSearchDlg();
+  explicit CTargetSearchDlg(AppContext& context);
+
+  AppContext& m_context;  // the state it reads and writes
 
   QString m_strTarget;
   platform::EditCtrl m_editTarget;

@@ -12,8 +12,8 @@ using dialogs::testing::DialogWorld;
 
 TEST(TargetSearch, OpensWithTheNodeCount) {
   DialogWorld world;
-  TheApp().m_nNodeCount = 10;
-  CTargetSearchDlg dlg;
+  world.App().m_nNodeCount = 10;
+  CTargetSearchDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   EXPECT_EQ(dlg.GetDlgItem(res::kIdcTargetEdit).GetWindowText(), "2");
   EXPECT_EQ(dlg.GetDlgItem(res::kIdcTargetMax).GetWindowText(), "10");
@@ -53,15 +53,15 @@ TEST(TargetSearch, Execute) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     DialogWorld world;
-    TheApp().m_nNodeCount = row.nodeCount;
-    TheApp().m_bTargetMode = row.targetModeBefore;
-    CTargetSearchDlg dlg;
+    world.App().m_nNodeCount = row.nodeCount;
+    world.App().m_bTargetMode = row.targetModeBefore;
+    CTargetSearchDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     if (row.slider) { ASSERT_TRUE(dlg.MoveSlider(res::kIdcTargetSlider, *row.slider)); }
     if (row.typed) { ASSERT_TRUE(dlg.TypeText(res::kIdcTargetEdit, row.typed)); }
     if (row.backToAll) { ASSERT_TRUE(dlg.Click(res::kIdcBackToAll)); }
     ASSERT_TRUE(dlg.Click(res::kIdcTargetExecute));
-    EXPECT_EQ(TheApp().m_bTargetMode, row.targetMode);
+    EXPECT_EQ(world.App().m_bTargetMode, row.targetMode);
     EXPECT_EQ(world.window.title, row.title);
     if (row.searchArg) {
       ASSERT_EQ(world.env.Launches().size(), 1u);
@@ -85,9 +85,9 @@ TEST(TargetSearch, Execute) {
 
 TEST(TargetSearch, ExecutingTwiceStartsTheSolverTwice) {
   DialogWorld world;
-  TheApp().m_nNodeCount = 10;
+  world.App().m_nNodeCount = 10;
   for (int target : {4, 9}) {
-    CTargetSearchDlg dlg;
+    CTargetSearchDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     ASSERT_TRUE(dlg.MoveSlider(res::kIdcTargetSlider, target));
     ASSERT_TRUE(dlg.Click(res::kIdcTargetExecute));
@@ -99,14 +99,14 @@ TEST(TargetSearch, ExecutingTwiceStartsTheSolverTwice) {
 
 TEST(TargetSearch, CancelChangesNothing) {
   DialogWorld world;
-  TheApp().m_nNodeCount = 10;
-  TheApp().m_bTargetMode = 1;
-  CTargetSearchDlg dlg;
+  world.App().m_nNodeCount = 10;
+  world.App().m_bTargetMode = 1;
+  CTargetSearchDlg dlg(world.Context());
   ASSERT_TRUE(dlg.Create());
   ASSERT_TRUE(dlg.MoveSlider(res::kIdcTargetSlider, 3));
   ASSERT_TRUE(dlg.Click(platform::kIdCancel));
   EXPECT_FALSE(dlg.IsRunning());
-  EXPECT_EQ(TheApp().m_bTargetMode, 1);
+  EXPECT_EQ(world.App().m_bTargetMode, 1);
   EXPECT_EQ(world.window.title, "untouched");
   EXPECT_TRUE(world.env.Launches().empty());
 }

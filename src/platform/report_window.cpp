@@ -26,7 +26,12 @@ class ReportWindow::Impl {
     list.header()->setStretchLastSection(true);
     buttons.setStandardButtons(QDialogButtonBox::Close);
     buttons.button(QDialogButtonBox::Close)->setText(Tr("閉じる"));
-    QObject::connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::hide);
+    QObject::connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // Closed, it shows no row any more: what a chosen row put on view goes with it.
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [this] {
+      list.clearSelection();
+      if (chosen) chosen(-1);
+    });
     QObject::connect(&list, &QTreeWidget::itemSelectionChanged, &dialog, [this] {
       const QList<QTreeWidgetItem*> items = list.selectedItems();
       if (chosen) chosen(items.isEmpty() ? -1 : list.indexOfTopLevelItem(items.front()));
@@ -85,6 +90,8 @@ void ReportWindow::SelectRow(int row) {
   if (QTreeWidgetItem* item = impl_->list.topLevelItem(row)) impl_->list.setCurrentItem(item);
   else impl_->list.clearSelection();
 }
+
+void ReportWindow::Close() { impl_->dialog.reject(); }
 
 QWidget* ReportWindow::Widget() const { return &impl_->dialog; }
 

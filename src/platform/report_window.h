@@ -27,7 +27,8 @@ class ReportWindow {
   ReportWindow(const ReportWindow&) = delete;
   ReportWindow& operator=(const ReportWindow&) = delete;
 
-  // Fills the window; `chosen` gets the index of a row the user selects (-1 for none).
+  // Fills the window; `chosen` gets the index of a row the user selects, -1 when the selection
+  // is cleared or the window closed.
   void Fill(const Report& report, std::function<void(int row)> chosen);
   void Show();  // shows and raises it
   bool IsVisible() const;
@@ -36,6 +37,7 @@ class ReportWindow {
   int RowCount() const;
   QStringList Row(int row) const;
   void SelectRow(int row);
+  void Close();
   QWidget* Widget() const;
 
  private:

@@ -90,7 +90,7 @@ TEST(ScriptVerbs, EveryLineTypeHasOneEntryWithAnAction) {
 // The real application in script mode, in a private folder.
 class ScriptRun : public ::testing::Test {
  protected:
-  ScriptRun() : scoped_(env_), oldDir_(QDir::currentPath()) {
+  ScriptRun() : oldDir_(QDir::currentPath()) {
     env_.fakeStart = true;
     QDir::setCurrent(dir_.path());
     CTarvikApp::Options options;
@@ -112,10 +112,10 @@ class ScriptRun : public ::testing::Test {
   }
 
   ScriptEnv env_;
-  platform::ScopedEnv scoped_;
+  AppContext context_{env_};
   QTemporaryDir dir_;
   QString oldDir_;
-  CTarvikApp app_;
+  CTarvikApp app_{context_};
   QString error_;
 };
 

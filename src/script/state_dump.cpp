@@ -40,10 +40,10 @@ QJsonObject DumpView(const CTarvikView& v) {
   };
 }
 
-QJsonArray DumpNodes(int count) {
+QJsonArray DumpNodes(const CTarvikView& view, int count) {
   QJsonArray nodes;
   for (int n = 1; n <= count && n < kNodeTableSize; ++n) {
-    const NodeRecord& r = g_nodes[n];
+    const NodeRecord& r = view.g_nodes[n];
     QJsonArray slotList;
     for (int s = 0; s < kSlotCount; ++s) {
       if (r.linkTo[s] == 0 && r.nextHop[s] == 0) continue;
@@ -169,11 +169,11 @@ QJsonObject DumpState(const CTarvikApp& app, const platform::Env& env,
       {"title", frame.GetWindowText()},
       {"status", frame.MessagePaneText()},
       {"cwd", QDir::currentPath()},
-      {"app", DumpAppState(app)},
+      {"app", DumpAppState(app.Context().app)},
       {"view", DumpView(view)},
-      {"g_nLayoutState", g_nLayoutState},
-      {"g_bBitmapLoaded", g_bBitmapLoaded},
-      {"nodes", DumpNodes(view.m_nNodes)},
+      {"g_nLayoutState", view.g_nLayoutState},
+      {"g_bBitmapLoaded", view.g_bBitmapLoaded},
+      {"nodes", DumpNodes(view, view.m_nNodes)},
       {"messages", DumpMessages(env)},
       {"launched", DumpLaunches(env)},
       {"menu", DumpMenu(frame)},

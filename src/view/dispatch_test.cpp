@@ -83,11 +83,11 @@ TEST_F(Dispatch, MessageSequencesAndWhatGetsLoaded) {
     g_nLayoutState = 0;
     view_->OnPacketStop();
     Problem(5, 3, Line(1, 2), row.route);
-    TheApp().m_bNoSolution = 0;
-    TheApp().m_bTargetMode = row.targetMode;
+    App().m_bNoSolution = 0;
+    App().m_bTargetMode = row.targetMode;
     Write("path.dat", row.path);
     if (row.place) view_->OnNodePlace();
-    TheApp().m_bNeedsPlacement = row.needsPlacementAtSend;
+    App().m_bNeedsPlacement = row.needsPlacementAtSend;
     env_.ClearLogs();
     view_->OnPacketSend();
     ASSERT_EQ(Messages().size(), row.texts.size());

@@ -1,33 +1,13 @@
-// The node table that the view draws and animates, and the two state words of the layout.
-// The array index is the node number; a slot is the ordinal of the file line that filled it.
+// The node table that the view draws and animates, as the passes take it (the application
+// context holds the program's table). The array index is the node number; a slot is the
+// ordinal of the file line that filled it.
 #pragma once
 
 #include <algorithm>
 #include <span>
 
+#include "data/node_record.h"
 #include "data/table_bounds.h"
-
-// Node numbers 0 to 99, as the readers bound them; record 0 is never visited.
-inline constexpr int kNodeTableSize = data::kTableNodes;
-// Passes run over slots 0 to L inclusive and L can be 100, so every record has room for
-// slot 100 as well.
-inline constexpr int kSlotCount = 101;
-
-struct NodeRecord {
-  double x;
-  double y;
-  double packetX[kSlotCount];
-  double packetY[kSlotCount];
-  double prevX[kSlotCount];
-  double prevY[kSlotCount];
-  float linkValue[kSlotCount];
-  int linkTo[kSlotCount];
-  int nextHop[kSlotCount];
-};
-
-extern NodeRecord g_nodes[kNodeTableSize];
-extern int g_nLayoutState;
-extern int g_bBitmapLoaded;
 
 // The whole table, as the passes take it (tests pass tables of their own).
 using NodeTable = std::span<NodeRecord, kNodeTableSize>;

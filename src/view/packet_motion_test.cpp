@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "data/app_context.h"
+#include "platform/env.h"
 #include "view/test_table.h"
 
 namespace {
@@ -65,6 +68,9 @@ TEST(StepTowards, ReturnsOnTheTickThatWouldReachOrPass) {
 
 // The motion works on the table it is given; the program's own table stays as it was.
 TEST(StepAllPackets, MovesThePacketsOfTheTableItIsGiven) {
+  platform::RecordingEnv env;
+  const auto program = std::make_unique<AppContext>(env);
+  const NodeRecord (&g_nodes)[kNodeTableSize] = program->g_nodes;
   view_testing::Table table;
   table[1].x = 0, table[1].y = 0;
   table[2].x = 100, table[2].y = 0;

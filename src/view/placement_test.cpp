@@ -73,7 +73,7 @@ TEST_F(Placement, DivisorsSpacingAndModePerResolution) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Problem(row.nodes, 0, "", "");
-    TheApp().m_nResolution = row.mode;
+    App().m_nResolution = row.mode;
     view_->OnNodePlace();
     EXPECT_EQ(view_->m_nNodes, row.nodes);
     EXPECT_EQ(view_->m_nLayoutResolution, row.mode);
@@ -92,7 +92,7 @@ TEST_F(Placement, DivisorsSpacingAndModePerResolution) {
   }
   // With two nodes in 800 x 600, S exceeds the span of y: they are apart in x.
   Problem(2, 0, "", "");
-  TheApp().m_nResolution = 0;
+  App().m_nResolution = 0;
   for (int i = 0; i < 5; ++i) {
     view_->OnNodePlace();
     EXPECT_GE(std::abs(g_nodes[1].x - g_nodes[2].x), 550);
@@ -109,7 +109,7 @@ TEST_F(Placement, ResolutionCheckMarkFollowsTheLayout) {
   EXPECT_TRUE(checked(res::kCmdResolution800));
   EXPECT_FALSE(checked(res::kCmdResolution1024));
   view_->OnResolution1024();
-  EXPECT_EQ(TheApp().m_nResolution, 1);
+  EXPECT_EQ(App().m_nResolution, 1);
   EXPECT_TRUE(checked(res::kCmdResolution800)) << "only a placement moves the check mark";
   view_->OnNodePlace();
   EXPECT_FALSE(checked(res::kCmdResolution800));
@@ -139,13 +139,13 @@ TEST_F(Placement, VerdictAtTheHeadOfRouteFile) {
     g_bBitmapLoaded = 0;
     env_.ClearLogs();
     Problem(3, 2, Line(1, 2, "0.25") + Line(2, 3, "0.75"), row.route);
-    TheApp().m_bNoSolution = 0;
-    TheApp().m_bNeedsPlacement = 1;
+    App().m_bNoSolution = 0;
+    App().m_bNeedsPlacement = 1;
     for (int n = 1; n <= 3; ++n) Put(n, 500, 400);
     view_->OnNodePlace();
-    EXPECT_EQ(TheApp().m_bNoSolution, row.noSolution);
+    EXPECT_EQ(App().m_bNoSolution, row.noSolution);
     EXPECT_EQ(g_nLayoutState, row.layoutState);
-    EXPECT_EQ(TheApp().m_bNeedsPlacement, row.placed ? 0 : 1);
+    EXPECT_EQ(App().m_bNeedsPlacement, row.placed ? 0 : 1);
     EXPECT_EQ(g_nodes[1].linkTo[0], row.placed ? 2 : 0) << "graph file read";
     EXPECT_EQ(g_nodes[2].linkTo[1], row.placed ? 3 : 0);
     EXPECT_EQ(g_nodes[1].x != 0, row.placed) << "positions";
@@ -166,7 +166,7 @@ TEST_F(Placement, VerdictAtTheHeadOfRouteFile) {
 TEST_F(Placement, MissingGraphFileStopsWithFileNotOpen) {
   Problem(3, 2, "", "False\r\n");
   Remove("graph.dat");
-  TheApp().m_bNeedsPlacement = 1;
+  App().m_bNeedsPlacement = 1;
   g_nLayoutState = 3;
   Put(2, 300, 200);
   g_nodes[2].linkTo[1] = 3;
@@ -178,15 +178,15 @@ TEST_F(Placement, MissingGraphFileStopsWithFileNotOpen) {
   EXPECT_EQ(g_nodes[2].x, 0) << "records stay cleared";
   EXPECT_EQ(g_nodes[2].linkTo[1], 0);
   EXPECT_EQ(g_nLayoutState, 3);
-  EXPECT_EQ(TheApp().m_bNeedsPlacement, 1);
-  EXPECT_EQ(TheApp().m_bNoSolution, 1);
+  EXPECT_EQ(App().m_bNeedsPlacement, 1);
+  EXPECT_EQ(App().m_bNoSolution, 1);
   EXPECT_EQ(g_bBitmapLoaded, 0);
 }
 
 TEST_F(Placement, MissingRouteFileIsReportedAndLeavesTheRecordsCleared) {
   Problem(4, 2, Line(1, 2), "");
   Remove("route.dat");
-  TheApp().m_bNeedsPlacement = 1;
+  App().m_bNeedsPlacement = 1;
   Put(3, 300, 200);
   g_nodes[3].nextHop[2] = 1;
   platform::CommandRoute route;
@@ -200,17 +200,17 @@ TEST_F(Placement, MissingRouteFileIsReportedAndLeavesTheRecordsCleared) {
   EXPECT_EQ(g_nodes[3].nextHop[2], 0);
   EXPECT_EQ(g_nodes[1].linkTo[0], 0) << "the graph file is not read";
   EXPECT_EQ(g_nLayoutState, 0);
-  EXPECT_EQ(TheApp().m_bNeedsPlacement, 1);
+  EXPECT_EQ(App().m_bNeedsPlacement, 1);
 }
 
 TEST_F(Placement, NoNodesStopsAfterLoadingTheLinks) {
   Problem(0, 1, Line(3, 4), "");
-  TheApp().m_bNeedsPlacement = 1;
+  App().m_bNeedsPlacement = 1;
   view_->OnNodePlace();
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(g_nodes[3].linkTo[0], 4);
   EXPECT_EQ(g_nLayoutState, 0);
-  EXPECT_EQ(TheApp().m_bNeedsPlacement, 1);
+  EXPECT_EQ(App().m_bNeedsPlacement, 1);
   EXPECT_EQ(g_bBitmapLoaded, 0);
   EXPECT_EQ(view_->m_nDivX, 0);
   EXPECT_TRUE(view_->m_rcClient.IsEmpty());

@@ -48,7 +48,12 @@ void NoteCutGraph(const QString& earlierNote, const std::string& file, int skipp
 
 }  // namespace
 
-CTarvikView::CTarvikView(QWidget* parent) : platform::View(parent) {
+CTarvikView::CTarvikView(AppContext& context, QWidget* parent)
+    : platform::View(parent),
+      m_context(context),
+      g_nodes(context.g_nodes),
+      g_nLayoutState(context.g_nLayoutState),
+      g_bBitmapLoaded(context.g_bBitmapLoaded) {
   static const Entry<CTarvikView> kCommands[] = {
       {res::kCmdPacketSend, &CTarvikView::OnPacketSend},
       {res::kCmdPacketStop, &CTarvikView::OnPacketStop},
@@ -67,7 +72,7 @@ CTarvikView::CTarvikView(QWidget* parent) : platform::View(parent) {
 CTarvikView::~CTarvikView() { platform::UnsubscribeProgramEnded(m_nEndedSubscription); }
 
 void CTarvikView::OnNodePlace() {
-  AppState& app = TheApp();
+  AppState& app = m_context.app;
   KillTimer(kPacketTimer);
   m_bPaused = false;
   m_bPlaced = false;
@@ -121,7 +126,7 @@ void CTarvikView::SetUpDrawing() {
 }
 
 void CTarvikView::PlaceNodes(int nodeCount, int linkCount) {
-  m_nLayoutResolution = TheApp().m_nResolution;
+  m_nLayoutResolution = m_context.app.m_nResolution;
   const LayoutParams params = LayoutParamsFor(m_nLayoutResolution, nodeCount);
   m_nDivX = params.divX;
   m_nDivY = params.divY;
@@ -136,7 +141,7 @@ void CTarvikView::PlaceNodes(int nodeCount, int linkCount) {
 }
 
 void CTarvikView::OnPacketSend() {
-  const AppState& app = TheApp();
+  const AppState& app = m_context.app;
   const int linkCount = app.m_nLinkCount;
   const bool targetMode = app.m_bTargetMode == 1;
   const bool noSolution = app.m_bNoSolution == 1;
@@ -171,7 +176,7 @@ void CTarvikView::OnPaint() {
   platform::DC* text = GetDC();
   m_pWndDC = GetDC();
   RecordTrails();
-  PaintNetwork(g_nodes, *text, *m_pWndDC, m_dcMem, m_texts, m_nNodes, TheApp().m_nLinkCount,
+  PaintNetwork(g_nodes, *text, *m_pWndDC, m_dcMem, m_texts, m_nNodes, m_context.app.m_nLinkCount,
                m_bShowNodeInfo == 1);
   ReleaseDC(m_pWndDC);
   m_pWndDC = nullptr;
@@ -190,7 +195,7 @@ void CTarvikView::OnTimer(int id) {
 }
 
 void CTarvikView::AdvancePackets() {
-  StepAllPackets(g_nodes, m_nNodes, TheApp().m_nLinkCount);
+  StepAllPackets(g_nodes, m_nNodes, m_context.app.m_nLinkCount);
   InvalidateRect(&m_rcClient, false);
 }
 
@@ -209,7 +214,7 @@ void CTarvikView::OnNodeInfo() {
 void CTarvikView::OnUpdateNodeInfo(platform::CommandUI& ui) { ui.SetCheck(m_bShowNodeInfo == 1); }
 
 void CTarvikView::OnResolution800() {
-  TheApp().m_nResolution = 0;
+  m_context.app.m_nResolution = 0;
   InvalidateRect(&m_rcClient, false);
 }
 
@@ -218,7 +223,7 @@ void CTarvikView::OnUpdateResolution800(platform::CommandUI& ui) {
 }
 
 void CTarvikView::OnResolution1024() {
-  TheApp().m_nResolution = 1;
+  m_context.app.m_nResolution = 1;
   InvalidateRect(&m_rcClient, false);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "data/app_context.h"
 #include "platform/device_context.h"
 #include "platform/env.h"
 #include "platform/rect.h"
@@ -24,8 +25,14 @@ class CTarvikView : public platform::View {
   static constexpr int kPacketTimer = 1;
   static constexpr int kPacketPeriodMs = 100;
 
-  explicit CTarvikView(QWidget* parent = nullptr);
+  explicit CTarvikView(AppContext& context, QWidget* parent = nullptr);
   ~CTarvikView() override;
+
+  // The context the view works in, and its node table and layout words under their own names.
+  AppContext& m_context;
+  NodeRecord (&g_nodes)[kNodeTableSize];
+  int& g_nLayoutState;
+  int& g_bBitmapLoaded;
 
   platform::Rect m_rcClient{};
   platform::DC* m_pWndDC = nullptr;

@@ -35,7 +35,7 @@ check::RouteChecking& CTarvikView::Checking() {
 }
 
 void CTarvikView::CheckRoutes(bool openReport) {
-  const std::string& graph = TheApp().m_strGraphFile;
+  const std::string& graph = m_context.app.m_strGraphFile;
   Checking().Start(QDir::currentPath(), graph.empty() ? QString("graph.dat") : QString::fromStdString(graph),
                    openReport);
   platform::ShowInMessagePane(platform::Tr("経路を検査しています..."));

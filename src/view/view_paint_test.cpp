@@ -173,9 +173,9 @@ TEST_F(Painting, CommandsReachTheViewThroughItsTable) {
   EXPECT_TRUE(route.Route(res::kCmdNodeInfo));
   EXPECT_TRUE(route.Update(res::kCmdNodeInfo).Checked());
   EXPECT_TRUE(route.Route(res::kCmdResolution1024));
-  EXPECT_EQ(TheApp().m_nResolution, 1);
+  EXPECT_EQ(App().m_nResolution, 1);
   EXPECT_TRUE(route.Route(res::kCmdResolution800));
-  EXPECT_EQ(TheApp().m_nResolution, 0);
+  EXPECT_EQ(App().m_nResolution, 0);
   EXPECT_TRUE(route.Route(res::kCmdRefresh));
   EXPECT_TRUE(route.Route(res::kCmdNodePlace));
 }

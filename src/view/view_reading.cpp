@@ -31,9 +31,7 @@ constexpr double kRingRadius = 11;
 constexpr double kLabelReach = 13 + 16;
 constexpr double kFitMargin = 12;
 
-QPointF CentreOf(int node) { return IconCentre(g_nodes[node]); }
-
-bool TargetMode() { return TheApp().m_bTargetMode == 1; }
+bool TargetMode(const AppState& app) { return app.m_bTargetMode == 1; }
 
 std::optional<double> ProblemIdentity() {
   formats::TextFile file;
@@ -44,7 +42,7 @@ std::optional<double> ProblemIdentity() {
 }  // namespace
 
 const RouteTree& CTarvikView::Routes() {
-  const char* name = TargetMode() ? data::kPathFile : data::kRouteFile;
+  const char* name = TargetMode(m_context.app) ? data::kPathFile : data::kRouteFile;
   const QString stamp = QString("%1|%2|%3").arg(name, platform::FileStamp(name),
                                                 platform::FileStamp(data::kConditionFile));
   if (stamp == m_routesStamp) return m_routes;
@@ -59,13 +57,13 @@ const RouteTree& CTarvikView::Routes() {
 std::optional<QString> CTarvikView::Hover(QPointF surfacePoint) {
   m_tooltip.reset();
   if (!m_bPlaced) return m_tooltip;
-  const int linkCount = TheApp().m_nLinkCount;
+  const int linkCount = m_context.app.m_nLinkCount;
   const NetworkHit hit =
       HitTest(g_nodes, m_nNodes, linkCount, surfacePoint, std::max(2.0, 4.0 / GetViewport().scale));
   if (hit.node != 0) {
     const RouteTree& routes = Routes();
     m_tooltip = NodeTooltip(RouteTo(routes, hit.node),
-                            LinksOf(g_nodes, m_nNodes, linkCount, hit.node, routes), TargetMode());
+                            LinksOf(g_nodes, m_nNodes, linkCount, hit.node, routes), TargetMode(m_context.app));
   } else if (hit.linkFrom != 0) {
     const NodeRecord& r = g_nodes[hit.linkFrom];
     const int to = r.linkTo[hit.linkSlot];
@@ -79,7 +77,7 @@ QString CTarvikView::OnHover(QPointF surfacePoint) { return Hover(surfacePoint).
 
 bool CTarvikView::OnClick(QPointF surfacePoint) {
   if (!m_bPlaced) return false;
-  const NetworkHit hit = HitTest(g_nodes, m_nNodes, TheApp().m_nLinkCount, surfacePoint, 0);
+  const NetworkHit hit = HitTest(g_nodes, m_nNodes, m_context.app.m_nLinkCount, surfacePoint, 0);
   if (hit.node == 0) return false;
   Select(hit.node);
   return true;
@@ -95,15 +93,15 @@ void CTarvikView::Select(int node) {
   std::vector<platform::OverlayShape> shapes;
   if (m_selection->path.size() > 1) {
     std::vector<QPointF> points;
-    for (int n : m_selection->path) points.push_back(CentreOf(n));
+    for (int n : m_selection->path) points.push_back(IconCentre(g_nodes[n]));
     shapes.push_back({points, kPathColour, kPathWidth});
   }
-  shapes.push_back({{CentreOf(1)}, kOriginColour, kRingWidth, kRingRadius});
-  if (node != 1) shapes.push_back({{CentreOf(node)}, kTargetColour, kRingWidth, kRingRadius});
+  shapes.push_back({{IconCentre(g_nodes[1])}, kOriginColour, kRingWidth, kRingRadius});
+  if (node != 1) shapes.push_back({{IconCentre(g_nodes[node])}, kTargetColour, kRingWidth, kRingRadius});
   SetLayerGroup(kSelectionGroup, std::move(shapes));
   const NodeRoute& r = *m_selection;
   if (!r.Reachable())
-    platform::ShowInMessagePane(TargetMode()
+    platform::ShowInMessagePane(TargetMode(m_context.app)
                                     ? platform::Tr("ノード %1 は特定経路探索の経路上にありません").arg(node)
                                     : platform::Tr("ノード %1 へはノード 1 から到達できません").arg(node));
   else
@@ -118,14 +116,14 @@ void CTarvikView::HighlightPath(const QString& group, const std::vector<int>& pa
                                 const QColor& colour) {
   std::vector<QPointF> points;
   for (int n : path)
-    if (n >= 1 && n <= LastNode(m_nNodes)) points.push_back(CentreOf(n));
+    if (n >= 1 && n <= LastNode(m_nNodes)) points.push_back(IconCentre(g_nodes[n]));
   if (points.size() == 1) return HighlightNode(group, path.front(), colour);
   SetLayerGroup(group, {{points, colour, kPathWidth}});
 }
 
 void CTarvikView::HighlightNode(const QString& group, int node, const QColor& colour) {
   if (node < 1 || node > LastNode(m_nNodes)) return RemoveLayerGroup(group);
-  SetLayerGroup(group, {{{CentreOf(node)}, colour, kRingWidth, kRingRadius}});
+  SetLayerGroup(group, {{{IconCentre(g_nodes[node])}, colour, kRingWidth, kRingRadius}});
 }
 
 QRectF CTarvikView::LayoutBounds() const {
@@ -143,7 +141,7 @@ void CTarvikView::FitLayout() {
 }
 
 void CTarvikView::RecordTrails() {
-  const int lastSlot = LastSlot(TheApp().m_nLinkCount);
+  const int lastSlot = LastSlot(m_context.app.m_nLinkCount);
   for (int n = 1; n <= LastNode(m_nNodes); ++n)
     for (int s = 0; s <= lastSlot; ++s)
       if (g_nodes[n].nextHop[s] != 0)
@@ -157,7 +155,7 @@ bool CTarvikView::Export(ExportKind kind, const QString& path, QString* error) {
     *error = platform::Tr("ノードがまだ配置されていません");
     return false;
   }
-  const int linkCount = TheApp().m_nLinkCount;
+  const int linkCount = m_context.app.m_nLinkCount;
   switch (kind) {
     case ExportKind::Svg: {
       const SvgScene scene{SurfaceSize(), m_nNodes, linkCount, m_bShowNodeInfo == 1, &m_trails};
@@ -185,7 +183,7 @@ void CTarvikView::ExportWithDialog(ExportKind kind) {
   };
   const Format& f = kFormats[static_cast<int>(kind)];
   const std::optional<QString> path =
-      platform::Env::Current().AskSaveFileName({f.caption, f.filter, f.name});
+      m_context.env.AskSaveFileName({f.caption, f.filter, f.name});
   if (!path) return;
   QString error;
   if (Export(kind, *path, &error))

@@ -99,7 +99,7 @@ TEST_F(ReadingTest, TooltipsSelectionAndCsvAgreeWithTheRouteFile) {
 
 TEST_F(ReadingTest, InTargetModeTheyFollowThePathFile) {
   PlaceAndSend(false);
-  TheApp().m_bTargetMode = 1;
+  App().m_bTargetMode = 1;
   view_->OnPacketSend();
   CheckAgreement({{2, {1, 2}, 0.5, "2,1,1,0.5,1 2"},
                   {3, {1, 2, 3}, 0.75, "3,2,2,0.75,1 2 3"},
@@ -185,7 +185,7 @@ TEST_F(ReadingTest, AWindowSmallerThanTheLayoutReachesEveryNode) {
 }
 
 TEST_F(ReadingTest, PauseStepAndResumeMoveThePacketsAsTicksWould) {
-  const auto packets = [] {
+  const auto packets = [this] {
     std::vector<double> at;
     for (int n = 1; n <= 5; ++n)
       for (int s = 0; s < 4; ++s) at.insert(at.end(), {g_nodes[n].packetX[s], g_nodes[n].packetY[s]});

@@ -1,5 +1,5 @@
-// Test support for the view: a fresh node table, state words and application state, a
-// recording environment with a virtual clock, a private folder as the current directory for
+// Test support for the view: a fresh application context (node table, state words and
+// application state) in a recording environment with a virtual clock, a private folder as the current directory for
 // the data files, and a shown 1024 x 768 view whose surface the tests read.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "data/app_state.h"
+#include "data/app_context.h"
 #include "formats/test_files.h"
 #include "platform/env.h"
 #include "view/node_table.h"
@@ -28,13 +28,9 @@ inline std::string Line(int first, int second, const char* value = "0.5") {
 
 class ViewTest : public ::testing::Test {
  protected:
-  ViewTest() : scoped_(env_), cwd_(std::filesystem::current_path()) {
-    std::fill(std::begin(g_nodes), std::end(g_nodes), NodeRecord{});
-    g_nLayoutState = 0;
-    g_bBitmapLoaded = 0;
-    TheApp() = AppState{};
+  ViewTest() : cwd_(std::filesystem::current_path()) {
     std::filesystem::current_path(dir_.Path(""));
-    view_ = std::make_unique<CTarvikView>();
+    view_ = std::make_unique<CTarvikView>(context_);
     view_->resize(1024, 768);
     view_->show();
     view_->ServePendingPaint();
@@ -42,7 +38,6 @@ class ViewTest : public ::testing::Test {
   ~ViewTest() override {
     view_.reset();
     std::filesystem::current_path(cwd_);
-    TheApp() = AppState{};
   }
 
   void Write(const char* file, const std::string& bytes) { dir_.Write(file, bytes); }
@@ -50,7 +45,7 @@ class ViewTest : public ::testing::Test {
 
   // A problem of `nodes` nodes and `links` links with these files in place.
   void Problem(int nodes, int links, const std::string& graph, const std::string& route) {
-    AppState& app = TheApp();
+    AppState& app = App();
     app.m_nNodeCount = nodes;
     app.m_nLinkCount = links;
     app.m_strGraphFile = "graph.dat";
@@ -82,8 +77,15 @@ class ViewTest : public ::testing::Test {
   }
   const std::vector<platform::MessageRecord>& Messages() const { return env_.Messages(); }
 
+  // The test's own application state, in the view's context.
+  AppState& App() { return context_.app; }
+
   platform::RecordingEnv env_;
-  platform::ScopedEnv scoped_;
+  AppContext context_{env_};
+  // The context's node table and layout words, under their own names.
+  NodeRecord (&g_nodes)[kNodeTableSize] = context_.g_nodes;
+  int& g_nLayoutState = context_.g_nLayoutState;
+  int& g_bBitmapLoaded = context_.g_bBitmapLoaded;
   formats::testing::TempDir dir_;
   std::filesystem::path cwd_;
   std::unique_ptr<CTarvikView> view_;

@@ -10,7 +10,9 @@
 #include <memory>
 #include <utility>
 
+#include "data/app_context.h"
 #include "data/condition_line.h"
+#include "check/route_checking.h"
 #include "data/route_file.h"
 #include "dialogs/node_info_dlg.h"
 #include "dialogs/search_setup_dlg.h"
@@ -50,17 +52,17 @@ void CheckLayout(const CTarvikView& view, int nodeCount) {
   const int right = view.m_nLayoutResolution == 1 ? 1024 : 800;
   const int bottom = view.m_nLayoutResolution == 1 ? 768 : 600;
   for (int n = 1; n <= LastNode(nodeCount); ++n) {
-    const double x = g_nodes[n].x, y = g_nodes[n].y;
+    const double x = view.g_nodes[n].x, y = view.g_nodes[n].y;
     if (!(x >= 20 && x < right && y >= 15 && y < bottom)) Fail("node outside the layout area", n, x, y);
   }
 }
 
 // Packets move between node positions only: a packet anywhere else, or not a number, is a
 // fault of the motion.
-void CheckPackets(int nodeCount, int linkCount) {
+void CheckPackets(const CTarvikView& view, int nodeCount, int linkCount) {
   for (int n = 1; n <= LastNode(nodeCount); ++n)
     for (int s = 0; s <= LastSlot(linkCount); ++s) {
-      const double x = g_nodes[n].packetX[s], y = g_nodes[n].packetY[s];
+      const double x = view.g_nodes[n].packetX[s], y = view.g_nodes[n].packetY[s];
       if (!std::isfinite(x) || !std::isfinite(y) || x < -1 || y < -1 || x > 1100 || y > 800)
         Fail("packet off the network", n, x, y);
     }
@@ -88,6 +90,7 @@ void Command(Fn&& fn) {
 void ReadTheRoutes(CTarvikView& view, bool exports) {
   (void)view.Routes();
   const int last = LastNode(view.m_nNodes);
+  const auto& g_nodes = view.g_nodes;
   for (int n = 1; n <= last; ++n) {
     (void)view.Hover(QPointF(g_nodes[n].x + 7, g_nodes[n].y + 7));
     for (int s = 0; s < 3; ++s) {
@@ -176,13 +179,12 @@ AppState ExecuteWithDataFile(std::string_view bytes, std::optional<std::string>*
   platform::RecordingEnv env;
   env.fakeStart = true;
   env.fileAnswers = {QString::fromStdString(std::filesystem::absolute("picked.dat").string())};
-  platform::ScopedEnv scoped(env);
+  const auto context = std::make_unique<AppContext>(env);
   platform::Application app;
   NoTitle window;
   app.m_pMainWnd = &window;
-  TheApp() = AppState{};
   {
-    CSearchSetupDlg setup;
+    CSearchSetupDlg setup(*context);
     Command([&] { setup.Create(); });
     setup.Click(res::kIdcSourceDataFile);
     setup.Click(res::kIdcLoadDataFile);
@@ -196,9 +198,7 @@ AppState ExecuteWithDataFile(std::string_view bytes, std::optional<std::string>*
     *condition = std::string(buffer, n);
   }
   app.m_pMainWnd = nullptr;
-  AppState state = TheApp();
-  TheApp() = AppState{};
-  return state;
+  return context->app;
 }
 
 void RunFrontEnd(const DataFiles& files, AppState state) {
@@ -209,52 +209,56 @@ void RunFrontEnd(const DataFiles& files, AppState state) {
   Put(data::kPathFile, files.path);
 
   platform::RecordingEnv env;
-  platform::ScopedEnv scoped(env);
+  const auto context = std::make_unique<AppContext>(env);
   platform::Application app;
   NoTitle window;
   app.m_pMainWnd = &window;
   state.m_strGraphFile = "graph.dat";
-  TheApp() = state;
-  std::fill(std::begin(g_nodes), std::end(g_nodes), NodeRecord{});
-  g_nLayoutState = 0;
-  g_bBitmapLoaded = 0;
+  AppState& theApp = context->app;
+  theApp = state;
+  const int& g_nLayoutState = context->g_nLayoutState;
 
   {
-    auto view = std::make_unique<CTarvikView>();
+    auto view = std::make_unique<CTarvikView>(*context);
     view->resize(1024, 768);
     view->show();
     view->ServePendingPaint();
     Command([&] { view->OnNodePlace(); });
     view->ServePendingPaint();
-    if (g_nLayoutState == 3) CheckLayout(*view, TheApp().m_nNodeCount);
+    if (g_nLayoutState == 3) CheckLayout(*view, theApp.m_nNodeCount);
     for (int targetMode : {0, 1}) {
-      TheApp().m_bTargetMode = targetMode;
+      theApp.m_bTargetMode = targetMode;
       Command([&] { view->OnPacketSend(); });
       for (int tick = 0; tick < 2; ++tick) {
         view->DeliverTimer(CTarvikView::kPacketTimer);
         view->ServePendingPaint();
       }
-      CheckPackets(view->m_nNodes, TheApp().m_nLinkCount);
+      CheckPackets(*view, view->m_nNodes, theApp.m_nLinkCount);
       view->OnNodeInfo();
       view->ServePendingPaint();
       ReadTheRoutes(*view, targetMode == 1);
     }
+    // The route check of the view, on whatever files the pass was given; its verdict goes to
+    // the message pane and its faults to the layer.
+    view->CheckRoutes(false);
+    view->Checking().WaitForIdle(10000);
+    view->Checking().ChooseFault(0);
+    view->ServePendingPaint();
     view->OnResolution1024();
     Command([&] { view->OnNodePlace(); });
     view->ServePendingPaint();
-    if (g_nLayoutState == 3) CheckLayout(*view, TheApp().m_nNodeCount);
+    if (g_nLayoutState == 3) CheckLayout(*view, theApp.m_nNodeCount);
   }
   for (int targetMode : {0, 1}) {
-    TheApp().m_bTargetMode = targetMode;
-    CNodeInfoDlg listing;
+    theApp.m_bTargetMode = targetMode;
+    CNodeInfoDlg listing(*context);
     Command([&] { listing.Create(); });
     Command([&] { listing.OnRouteFile(); });
     Command([&] { listing.OnGraphFile(); });
   }
-  CSolveStatusDlg status;
+  CSolveStatusDlg status(*context);
   Command([&] { status.Create(); });
   app.m_pMainWnd = nullptr;
-  TheApp() = AppState{};
 }
 
 }  // namespace fuzz

@@ -23,6 +23,8 @@
 #include <map>
 #include <set>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A fixed generator, so a seed gives the same scripts everywhere.
@@ -61,10 +63,14 @@ void WriteDataFiles(const QString& dir) {
   put("malformed.dat", "   1\r\nxyz\r\n" + Line(0, -3, "1e308").toLatin1() + "\r\n\r\n   2        1  -0.5\n");
   put("empty.dat", "");
   put("binary.dat", QByteArray("\x00\xff\x01\r\n\x7f", 6));
+  // Files that are not what they seem: a FIFO no one writes to, a folder, an endless device.
+  mkfifo(QFile::encodeName(dir + "/fifo.dat").constData(), 0600);
+  QDir(dir).mkdir("folder.dat");
+  QFile::link("/dev/zero", dir + "/zero.dat");
 }
 
-const char* const kPicks[] = {"good.dat", "wide.dat", "malformed.dat", "empty.dat", "binary.dat",
-                              "missing.dat", "cancel"};
+const char* const kPicks[] = {"good.dat",   "wide.dat",   "malformed.dat", "empty.dat", "binary.dat",
+                              "missing.dat", "fifo.dat", "folder.dat",   "zero.dat",  "cancel"};
 
 // Writes one script; `dumps` gets the dump files it names, in order.
 QStringList MakeScript(Random& r, int lines, QStringList* dumps) {
@@ -90,7 +96,7 @@ QStringList MakeScript(Random& r, int lines, QStringList* dumps) {
         const bool file = r.Below(3) == 0;
         if (file) {
           s << "click 1034" << "click 57601";
-          s << QString("pick %1").arg(r.Below(2) ? "good.dat" : "malformed.dat");
+          s << QString("pick %1").arg(r.Pick({"good.dat", "good.dat", "malformed.dat", "fifo.dat", "folder.dat", "zero.dat"}));
         } else {
           s << "click 1024" << QString("slider 1035 %1").arg(r.Below(120)) << QString("slider 1036 %1").arg(r.Below(300));
         }

@@ -1,0 +1,8 @@
+#include "data/app_context.h"
+
+#include "platform/env.h"
+
+AppContext::AppContext(platform::Env& environment)
+    : env(environment), previousEnv_(platform::Env::Install(&environment)) {}
+
+AppContext::~AppContext() { platform::Env::Install(previousEnv_); }

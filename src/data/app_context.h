@@ -1,0 +1,32 @@
+// The one application context: the environment the program runs in, the application state and
+// the shared tables that the view and the dialogs work on. main makes one for the run, in the
+// window and in script mode alike, and a test makes a fresh one; whatever needs them is handed
+// the context, so nothing reaches them through a global.
+#pragma once
+
+#include "data/app_state.h"
+#include "data/node_record.h"
+
+namespace platform {
+class Env;
+}
+
+class AppContext {
+ public:
+  // The platform layer works in `env` (not owned) while the context lives; the environment in
+  // force before comes back afterwards.
+  explicit AppContext(platform::Env& environment);
+  ~AppContext();
+  AppContext(const AppContext&) = delete;
+  AppContext& operator=(const AppContext&) = delete;
+
+  platform::Env& env;
+  AppState app;
+  // The node table of the view, and the two state words of its layout.
+  NodeRecord g_nodes[kNodeTableSize]{};
+  int g_nLayoutState = 0;  // 0 nothing placed, 2 the route file reported an error, 3 placed
+  int g_bBitmapLoaded = 0;
+
+ private:
+  platform::Env* previousEnv_;
+};
