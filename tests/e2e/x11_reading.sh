@@ -4,7 +4,7 @@
 # highlight of its path), the wheel (zoom), a drag on empty space (pan), Space (pause and
 # resume) and a right click (the view's context menu); first without a window manager, then
 # under openbox. READING_SHOT=FILE.png keeps the screenshots with the highlight (the one under
-# openbox as FILE-openbox.png).
+# openbox as FILE-openbox.png, the context menu as FILE-menu.png).
 set -euo pipefail
 exe=$1
 work=$(mktemp -d)
@@ -130,6 +130,7 @@ xdotool mousemove 1050 820; sleep 0.1; xdotool mousemove 1000 800; sleep 0.1; xd
 sleep 0.5; shot panned
 xdotool mousemove 1100 900 click 3; sleep 0.8
 shot menu
+[[ ${READING_SHOT:-} && $pass == bare ]] && cp "$work/menu.png" "${READING_SHOT%.png}-menu.png"
 xdotool key Escape
 
 echo "$pass: tooltip pixels: $tooltip, highlight pixels: $highlight," \
