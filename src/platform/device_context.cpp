@@ -93,8 +93,8 @@ void DC::TextOut(int x, int y, const QString& text) { DrawTextCell(x, y, TextCel
 void DC::DrawTextCell(int x, int y, const QImage& cell) {
   // The text is clipped to its cell, so copying the cell gives what drawing it would.
   QImage& image = surface_->Pixels();
-  const int colBegin = std::max(0, -x), colEnd = std::min(cell.width(), image.width() - x);
-  const int rowBegin = std::max(0, -y), rowEnd = std::min(cell.height(), image.height() - y);
+  const int colBegin = std::max(0, -x), colEnd = std::min(cell.width(), surface_->Width() - x);
+  const int rowBegin = std::max(0, -y), rowEnd = std::min(cell.height(), surface_->Height() - y);
   if (colBegin >= colEnd || rowBegin >= rowEnd) return;
   const int n = colEnd - colBegin;
   QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
@@ -144,9 +144,9 @@ bool DC::BitBlt(int x, int y, int width, int height, const MemoryDC* source, int
   QImage& dst = surface_->Pixels();
   // The part of the block that lies inside both pictures, worked out once per call.
   const int colBegin = std::max({0, -x, -sx});
-  const int colEnd = std::min({width, dst.width() - x, src->width() - sx});
+  const int colEnd = std::min({width, surface_->Width() - x, src->width() - sx});
   const int rowBegin = std::max({0, -y, -sy});
-  const int rowEnd = std::min({height, dst.height() - y, src->height() - sy});
+  const int rowEnd = std::min({height, surface_->Height() - y, src->height() - sy});
   if (colBegin >= colEnd || rowBegin >= rowEnd) return true;
   const int n = colEnd - colBegin;
   QRgb* const dstPixels = reinterpret_cast<QRgb*>(dst.bits());

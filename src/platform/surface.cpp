@@ -25,34 +25,39 @@ void WindowSurface::Resize(int width, int height) {
     p.drawImage(0, 0, image_);
   }
   image_ = std::move(next);
-  tileColumns_ = (image_.width() + kTile - 1) / kTile;
-  tileRows_ = (image_.height() + kTile - 1) / kTile;
+  width_ = image_.width();
+  height_ = image_.height();
+  tileColumns_ = (width_ + kTile - 1) / kTile;
+  tileRows_ = (height_ + kTile - 1) / kTile;
+  rows_.assign(static_cast<std::size_t>(tileRows_), 0);
   tiles_.assign(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows_), 0);
   ops_.clear();
   previous_.clear();
   DamageAll();
 }
 
-void WindowSurface::DamageAll() { Damage(image_.rect()); }
+void WindowSurface::DamageAll() { Damage(QRect(0, 0, width_, height_)); }
 
 void WindowSurface::Damage(const QRect& area) {
-  const QRect r = area.intersected(image_.rect());
+  const QRect r = area.intersected(QRect(0, 0, width_, height_));
   if (r.isEmpty()) return;
   damaged_ = true;
   const int c0 = r.left() / kTile, c1 = r.right() / kTile;
   for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row) {
     std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
     std::fill(line + c0, line + c1 + 1, 1);
+    rows_[static_cast<std::size_t>(row)] = 1;
   }
 }
 
 void WindowSurface::DamageOp(const DrawOp& op) {
   if (op.kind != DrawOp::Line) return Damage(QRect(op.x, op.y, op.w, op.h));
-  const int width = image_.width(), height = image_.height();
+  const int width = width_, height = height_;
   WalkLine(op.x, op.y, op.w, op.h, [&](int x, int y) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     tiles_[static_cast<std::size_t>(y / kTile) * static_cast<std::size_t>(tileColumns_) +
            static_cast<std::size_t>(x / kTile)] = 1;
+    rows_[static_cast<std::size_t>(y / kTile)] = 1;
     damaged_ = true;
   });
 }
@@ -83,7 +88,9 @@ QRegion WindowSurface::TakeDamage() {
   std::vector<QRect> runs;
   for (int row = 0; row < tileRows_; ++row) {
     std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
-    const int top = row * kTile, height = std::min(kTile, image_.height() - top);
+    if (!rows_[static_cast<std::size_t>(row)]) continue;
+    rows_[static_cast<std::size_t>(row)] = 0;
+    const int top = row * kTile, height = std::min(kTile, height_ - top);
     for (int c = 0; c < tileColumns_;) {
       if (!line[c]) {
         ++c;
@@ -92,7 +99,7 @@ QRegion WindowSurface::TakeDamage() {
       const int begin = c;
       while (c < tileColumns_ && line[c]) line[c++] = 0;
       const int left = begin * kTile;
-      runs.emplace_back(left, top, std::min(c * kTile, image_.width()) - left, height);
+      runs.emplace_back(left, top, std::min(c * kTile, width_) - left, height);
     }
   }
   QRegion region;

@@ -31,11 +31,12 @@ class WindowSurface {
 
   // Keeps what is drawn at its place; new parts get the window colour.
   void Resize(int width, int height);
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
   // The pixels, with any text drawing finished.
   const QImage& Image();
+  // The pixels themselves, for the contexts (and tests); the size stays as Resize made it.
   QImage& Pixels() { return image_; }
   // Text is drawn through one painter shared by all contexts of this surface.
   QPainter& TextPainter();
@@ -70,7 +71,10 @@ class WindowSurface {
   std::unique_ptr<QPainter> painter_;
   int tileColumns_ = 0;
   int tileRows_ = 0;
+  int width_ = 0;  // of the image, kept for the drawing calls' clipping
+  int height_ = 0;
   std::vector<std::uint8_t> tiles_;  // one flag a tile, row by row
+  std::vector<std::uint8_t> rows_;   // one flag a row of tiles: some tile in it is damaged
   bool damaged_ = false;
   std::vector<DrawOp> ops_;       // since the last presentation
   std::vector<DrawOp> previous_;  // the list before them

@@ -148,13 +148,19 @@ QString CheckZoom(const QStringList& args) {
   return {};
 }
 
-// The lines that read the routes in the view (view_lines.cpp).
-QString RunOnView(ScriptRunner& r, const ScriptLine& line) {
-  const std::optional<QString> result = RunViewLine(
-      line, *r.App().MainFrame()->View(), [&r](const QString& path) { return r.Resolve(path); });
-  return result ? *result : QString("unknown line type \"%1\"").arg(line.verb);
+// The lines that read the routes in the view (view_lines.cpp), run on the main frame's view.
+template <QString (*Run)(CTarvikView&, const ScriptLine&)>
+QString OnView(ScriptRunner& r, const ScriptLine& line) {
+  return Run(*r.App().MainFrame()->View(), line);
 }
 
+template <CTarvikView::ExportKind Kind>
+QString Export(ScriptRunner& r, const ScriptLine& line) {
+  return RunExport(*r.App().MainFrame()->View(), Kind, line,
+                   [&r](const QString& path) { return r.Resolve(path); });
+}
+
+using K = CTarvikView::ExportKind;
 using R = RestStart;
 constexpr ScriptVerb kVerbs[] = {
     {"command", 1, 1, 1, 0, R::AfterFirstArgument, nullptr, RunCommand},
@@ -166,22 +172,22 @@ constexpr ScriptVerb kVerbs[] = {
     {"wait-solver", 0, 1, 0, 0, R::AfterFirstArgument, CheckWaitSolver, RunWaitSolver},
     {"snapshot", 1, -1, 0, 0, R::AfterVerb, nullptr, RunSnapshot},
     {"dump", 1, -1, 0, 0, R::AfterVerb, nullptr, RunDump},
-    {"hover", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, RunOnView},
-    {"select", 1, 1, 0, 0, R::AfterFirstArgument, CheckSelect, RunOnView},
-    {"zoom", 1, 3, 0, 3, R::AfterFirstArgument, CheckZoom, RunOnView},
-    {"pan", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, RunOnView},
-    {"fit", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
-    {"pause", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
-    {"resume", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
-    {"step", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
-    {"speed", 1, 1, 0, 1, R::AfterFirstArgument, nullptr, RunOnView},
-    {"export-png", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
-    {"export-svg", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
-    {"export-csv", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
-    {"export-graphml", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
-    {"check-routes", 0, -1, 0, 0, R::AfterVerb, nullptr, RunOnView},
-    {"check-fault", 1, 1, 0, 0, R::AfterFirstArgument, CheckSelect, RunOnView},
-    {"check-after-runs", 1, 1, 0, 0, R::AfterFirstArgument, nullptr, RunOnView},
+    {"hover", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, OnView<RunHover>},
+    {"select", 1, 1, 0, 0, R::AfterFirstArgument, CheckSelect, OnView<RunSelect>},
+    {"zoom", 1, 3, 0, 3, R::AfterFirstArgument, CheckZoom, OnView<RunZoom>},
+    {"pan", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, OnView<RunPan>},
+    {"fit", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, OnView<RunFit>},
+    {"pause", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, OnView<RunPause>},
+    {"resume", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, OnView<RunResume>},
+    {"step", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, OnView<RunStep>},
+    {"speed", 1, 1, 0, 1, R::AfterFirstArgument, nullptr, OnView<RunSpeed>},
+    {"export-png", 1, -1, 0, 0, R::AfterVerb, nullptr, Export<K::Png>},
+    {"export-svg", 1, -1, 0, 0, R::AfterVerb, nullptr, Export<K::Svg>},
+    {"export-csv", 1, -1, 0, 0, R::AfterVerb, nullptr, Export<K::Csv>},
+    {"export-graphml", 1, -1, 0, 0, R::AfterVerb, nullptr, Export<K::GraphMl>},
+    {"check-routes", 0, -1, 0, 0, R::AfterVerb, nullptr, OnView<RunCheckRoutes>},
+    {"check-fault", 1, 1, 0, 0, R::AfterFirstArgument, CheckSelect, OnView<RunCheckFault>},
+    {"check-after-runs", 1, 1, 0, 0, R::AfterFirstArgument, nullptr, OnView<RunCheckAfterRuns>},
 };
 
 }  // namespace

@@ -103,8 +103,9 @@ echo "$pass: the Caps Lock pane lit up and went out"
 # A modal dialog opened and closed by keys: afterwards the keys reach the main window again.
 xdotool key alt+h a
 poll 100 visible '^About Orlenby' || fail "the About box did not open"
-xdotool key Escape
-poll 100 gone '^About Orlenby' || fail "the About box did not close"
+# The box may take the keyboard only after it shows, so Escape is sent until it closes.
+escape_about() { gone '^About Orlenby' || { xdotool key Escape; sleep 0.2; gone '^About Orlenby'; }; }
+poll 50 escape_about || fail "the About box did not close"
 shot after-dialog
 xdotool key alt+v
 poll 50 differs after-dialog menu-after-dialog 100 || fail "keys are lost after a modal dialog"
