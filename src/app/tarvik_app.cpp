@@ -31,6 +31,7 @@ void RunDialog(Context&... context) {
 }  // namespace
 
 CTarvikApp::CTarvikApp(AppContext& context) : m_context(context) {
+  m_context.env.SetApplication(this);
   static const Entry<CTarvikApp> kCommands[] = {
       {res::kCmdAppAbout, &CTarvikApp::OnAppAbout},
       {res::kCmdTargetSearch, &CTarvikApp::OnTargetSearch},
@@ -47,6 +48,7 @@ CTarvikApp::CTarvikApp(AppContext& context) : m_context(context) {
 CTarvikApp::~CTarvikApp() {
   m_pMainWnd = nullptr;
   m_pFrame.reset();
+  if (m_context.env.GetApplication() == this) m_context.env.SetApplication(nullptr);
 }
 
 bool CTarvikApp::InitInstance(const Options& options) {

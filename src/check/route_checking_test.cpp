@@ -64,12 +64,12 @@ class CheckFolder : public ::testing::Test {
     Write(dir.filePath("net.dat"), kGraph);
     old = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    platform::SetMessagePaneSink([this](const QString& text) { pane = text; });
+    env.SetMessagePane([this](const QString& text) { pane = text; });
   }
-  void TearDown() override {
-    platform::SetMessagePaneSink({});
-    QDir::setCurrent(old);
-  }
+  void TearDown() override { QDir::setCurrent(old); }
+  // The environment the checks run in, whose message pane the test reads.
+  platform::RecordingEnv env;
+  platform::ScopedEnv scoped{env};
   QTemporaryDir dir;
   QString old;
   QString pane;
@@ -85,8 +85,6 @@ class CheckFolder : public ::testing::Test {
 };
 
 TEST_F(CheckFolder, TheVerdictGoesToThePaneTheFaultsToTheWindowAChosenFaultToTheHighlight) {
-  platform::RecordingEnv env;
-  platform::ScopedEnv scoped(env);
   RouteChecking checking(&parent, highlight);
   Write(dir.filePath("route.dat"), kRightRoute);
   checking.Start(dir.path(), "net.dat", true);
@@ -123,8 +121,6 @@ TEST_F(CheckFolder, TheVerdictGoesToThePaneTheFaultsToTheWindowAChosenFaultToThe
 }
 
 TEST_F(CheckFolder, AfterARunOfTheSolverOnlyWhenAskedFor) {
-  platform::RecordingEnv env;
-  platform::ScopedEnv scoped(env);
   const QString solver = dir.filePath("solver");
   Write(solver, "#!/bin/sh\nprintf '   2        1  1.000\\r\\n   3        1  3.000\\r\\n' > route.dat\n");
   QFile::setPermissions(solver, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -38,10 +38,12 @@ class DialogWorld {
     EXPECT_TRUE(dir_.isValid());
     EXPECT_TRUE(QDir::setCurrent(dir_.path()));
     env.fakeStart = true;
+    env.SetApplication(&app_);
     app_.m_pMainWnd = &window;
   }
   ~DialogWorld() {
     app_.m_pMainWnd = nullptr;
+    env.SetApplication(nullptr);
     QDir::setCurrent(previousDir_);
   }
   DialogWorld(const DialogWorld&) = delete;

@@ -4,12 +4,16 @@
 
 #include <QString>
 
+namespace platform {
+class Env;
+}
+
 namespace dialogs {
 
 inline constexpr const char* kMainTitle = "Kestrane";
 inline constexpr const char* kTargetModeTitle = "Kestrane ： 特定経路探索モード";
 
 // Sets the title of the application's main window; does nothing while there is none.
-void SetMainTitle(const QString& title);
+void SetMainTitle(platform::Env& env, const QString& title);
 
 }  // namespace dialogs

@@ -71,7 +71,7 @@ void CSearchSetupDlg::OnExecute() {
   }
   // Whether the solver could be started or not, the problem now stands and the dialog closes.
   dialogs::StartCall(call);
-  dialogs::SetMainTitle(dialogs::kMainTitle);
+  dialogs::SetMainTitle(m_context.env, dialogs::kMainTitle);
   app.m_bNeedsPlacement = 1;
   OnOK();
 }

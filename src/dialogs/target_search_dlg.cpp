@@ -57,12 +57,12 @@ void CTargetSearchDlg::OnExecute() {
   switch (dialogs::DecideTarget(m_bBackToAll, target)) {
     case dialogs::TargetAction::BackToAll:
       app.m_bTargetMode = 0;
-      dialogs::SetMainTitle(dialogs::kMainTitle);
+      dialogs::SetMainTitle(m_context.env, dialogs::kMainTitle);
       OnOK();
       return;
     case dialogs::TargetAction::Search:
       app.m_bTargetMode = 1;
-      dialogs::SetMainTitle(dialogs::kTargetModeTitle);
+      dialogs::SetMainTitle(m_context.env, dialogs::kTargetModeTitle);
       dialogs::StartCall(data::TargetSearchCall(m_strTarget.toStdString()));
       OnOK();
       return;

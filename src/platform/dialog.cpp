@@ -99,8 +99,7 @@ bool Dialog::Create() {
 
 void Dialog::Build() {
   QWidget* owner = nullptr;
-  if (Application* app = Application::Current(); app && app->m_pMainWnd)
-    owner = app->m_pMainWnd->Widget();
+  if (Window* main = Env::Current().MainWindow()) owner = main->Widget();
   window_ = std::make_unique<DialogWindow>(this, owner);
   window_->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

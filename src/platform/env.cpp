@@ -32,8 +32,7 @@ class FocusReturn {
  public:
   FocusReturn() : window_(TopWindow()) {
     if (window_) return;
-    if (Application* app = Application::Current(); app && app->m_pMainWnd)
-      window_ = app->m_pMainWnd->Widget();
+    if (Window* main = Env::Current().MainWindow()) window_ = main->Widget();
   }
   ~FocusReturn() {
     if (window_ && window_->isVisible()) window_->activateWindow();
@@ -85,6 +84,8 @@ Env* Env::Install(Env* env) {
   g_installed = env;
   return previous;
 }
+
+Window* Env::MainWindow() const { return application_ ? application_->m_pMainWnd : nullptr; }
 
 void Env::ClearLogs() {
   messages_.clear();

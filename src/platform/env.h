@@ -1,5 +1,6 @@
 // The operating system as the program sees it, behind one narrow interface: message boxes,
-// the open-file dialog, process start, modal loops and the clock that drives window timers.
+// the open-file dialog, process start, modal loops and the clock that drives window timers,
+// and where the program's notes go: the application's main window and its message pane.
 // The desktop uses QtEnv; tests and script mode install a RecordingEnv, which answers every
 // box with OK and lets the caller drive modal loops and timers. Every message box shown and
 // every program started is logged here, whichever environment is in force.
@@ -18,7 +19,9 @@ class QWidget;
 
 namespace platform {
 
+class Application;
 class Dialog;
+class Window;
 
 enum class MsgIcon { None, Exclamation, Warning, Information, Error };
 const char* MsgIconName(MsgIcon icon);
@@ -87,6 +90,20 @@ class Env {
   // True when window timers fire only when someone delivers them (script mode, tests).
   virtual bool VirtualClock() const = 0;
 
+  // The application whose main window owns the dialogs and boxes and carries the title the
+  // dialogs set; the application object puts itself here for its lifetime.
+  void SetApplication(Application* application) { application_ = application; }
+  Application* GetApplication() const { return application_; }
+  // The application's main window, or nullptr while there is none.
+  Window* MainWindow() const;
+
+  // The message pane of the main window's status bar, where notes and failures are shown; the
+  // frame installs it while it has one, and until then the notes go nowhere.
+  void SetMessagePane(std::function<void(const QString&)> pane) { messagePane_ = std::move(pane); }
+  void ShowInMessagePane(const QString& text) const {
+    if (messagePane_) messagePane_(text);
+  }
+
   const std::vector<MessageRecord>& Messages() const { return messages_; }
   const std::vector<LaunchRecord>& Launches() const { return launches_; }
   void LogMessage(const MessageRecord& box) { messages_.push_back(box); }
@@ -96,6 +113,8 @@ class Env {
   void ClearLogs();
 
  private:
+  Application* application_ = nullptr;
+  std::function<void(const QString&)> messagePane_;
   std::vector<MessageRecord> messages_;
   std::vector<LaunchRecord> launches_;
 };

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "platform/env.h"
 #include "platform/menu_builder.h"
 #include "platform/process.h"
 #include "platform/status_bar.h"
@@ -15,13 +16,16 @@ namespace platform {
 
 FrameWindow::FrameWindow() = default;
 
-FrameWindow::~FrameWindow() { SetMessagePaneSink({}); }
+FrameWindow::~FrameWindow() {
+  if (paneEnv_) paneEnv_->SetMessagePane({});
+}
 
 bool FrameWindow::CreateStatusBar(std::span<const res::StatusPane> indicators) {
   statusBar_ = new platform::StatusBar(this);
   if (!statusBar_->SetIndicators(indicators)) return false;
   setStatusBar(statusBar_);
-  SetMessagePaneSink([this](const QString& text) { statusBar_->SetMessageText(text); });
+  paneEnv_ = &Env::Current();
+  paneEnv_->SetMessagePane([this](const QString& text) { statusBar_->SetMessageText(text); });
   return true;
 }
 

@@ -16,6 +16,7 @@ class QAction;
 
 namespace platform {
 
+class Env;
 class StatusBar;
 class View;
 
@@ -61,6 +62,7 @@ class FrameWindow : public QMainWindow, public Window, public CommandTarget {
 
  private:
   platform::StatusBar* statusBar_ = nullptr;
+  Env* paneEnv_ = nullptr;  // the environment whose message pane the status bar is
   CommandRoute route_;
   std::map<int, QAction*> actions_;
   bool closeRequested_ = false;

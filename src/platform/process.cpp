@@ -37,11 +37,6 @@ const res::ExternalProgram* FindProgramOverride(const QString& named) {
   return nullptr;
 }
 
-std::function<void(const QString&)>& Sink() {
-  static std::function<void(const QString&)> sink;
-  return sink;
-}
-
 std::map<int, ProgramEndedFn>& Subscribers() {
   static std::map<int, ProgramEndedFn> subscribers;
   return subscribers;
@@ -232,11 +227,7 @@ bool StartProgram(const QString& named, const QStringList& args) {
   return launch.started;
 }
 
-void SetMessagePaneSink(std::function<void(const QString&)> sink) { Sink() = std::move(sink); }
-
-void ShowInMessagePane(const QString& text) {
-  if (Sink()) Sink()(text);
-}
+void ShowInMessagePane(const QString& text) { Env::Current().ShowInMessagePane(text); }
 
 int SubscribeProgramEnded(ProgramEndedFn fn) {
   static int next = 0;

@@ -31,8 +31,7 @@ QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFol
 // only tells whether the start succeeded: nothing waits for the program.
 bool StartProgram(const QString& named, const QStringList& args);
 
-// Where failures are reported; the main frame installs its message pane here.
-void SetMessagePaneSink(std::function<void(const QString&)> sink);
+// Shows the text in the message pane of the environment in force (Env::SetMessagePane).
 void ShowInMessagePane(const QString& text);
 
 // Called with the record of every started program that ends, once, after the record says how

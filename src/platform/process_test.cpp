@@ -137,11 +137,10 @@ TEST(StartProgram, AFailedStartIsShownInTheMessagePaneAndNothingElseChanges) {
   RecordingEnv env;
   ScopedEnv scoped(env);
   QString pane;
-  SetMessagePaneSink([&pane](const QString& text) { pane = text; });
+  env.SetMessagePane([&pane](const QString& text) { pane = text; });
   qputenv("KESTRANE_QOS", "/nonexistent/qos");
   EXPECT_FALSE(StartProgram("qos.exe", {}));
   qunsetenv("KESTRANE_QOS");
-  SetMessagePaneSink({});
   EXPECT_EQ(pane, "/nonexistent/qos を起動できません: /nonexistent/qos が見つかりません");
   ASSERT_EQ(env.Launches().size(), 1u);
   EXPECT_FALSE(env.Launches()[0].started);
@@ -158,11 +157,10 @@ class SolverStandIn {
     qputenv("KESTRANE_QOS", program_.toUtf8());
     old_ = QDir::currentPath();
     QDir::setCurrent(root_.path());
-    SetMessagePaneSink([this](const QString& text) { pane = text; });
+    Env::Current().SetMessagePane([this](const QString& text) { pane = text; });
   }
   ~SolverStandIn() {
-    SetMessagePaneSink({});
-    QDir::setCurrent(old_);
+      QDir::setCurrent(old_);
     qunsetenv("KESTRANE_QOS");
   }
   QString Folder() const { return root_.path(); }
@@ -318,14 +316,13 @@ TEST(StartProgram, AFailedStartNamesTheProgramItTriedNotTheNameAskedFor) {
   RecordingEnv env;
   ScopedEnv scoped(env);
   QString pane;
-  SetMessagePaneSink([&pane](const QString& text) { pane = text; });
+  env.SetMessagePane([&pane](const QString& text) { pane = text; });
   qunsetenv("KESTRANE_VIEWER");
   WriteProfileString("Programs", "viewer", "");
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", "/nonexistent");
   EXPECT_FALSE(StartProgram("notepad", {"readme_route.txt"}));
   qputenv("PATH", path);
-  SetMessagePaneSink({});
   EXPECT_EQ(pane, "xdg-open を起動できません: xdg-open が見つかりません");
 }
 

@@ -16,6 +16,8 @@ struct ViewAction {
   bool enabled = true;
   bool checkable = false;
   bool checked = false;
+  // Checkable actions of one non-zero group are one choice among them (radio items).
+  int group = 0;
 };
 
 // Runs the enabled action bound to the key; false when none is.

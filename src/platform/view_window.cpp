@@ -1,5 +1,6 @@
 #include "platform/view_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -337,6 +338,7 @@ void View::contextMenuEvent(QContextMenuEvent* event) {
   const std::vector<ViewAction> actions = Actions();
   if (actions.empty()) return;
   QMenu menu(this);
+  std::map<int, QActionGroup*> groups;
   for (const ViewAction& a : actions) {
     if (a.text.isEmpty()) {
       menu.addSeparator();
@@ -347,6 +349,11 @@ void View::contextMenuEvent(QContextMenuEvent* event) {
     item->setEnabled(a.enabled);
     item->setCheckable(a.checkable);
     item->setChecked(a.checked);
+    if (a.group != 0) {
+      QActionGroup*& group = groups[a.group];
+      if (!group) group = new QActionGroup(&menu);
+      item->setActionGroup(group);
+    }
     QObject::connect(item, &QAction::triggered, &menu, a.run);
   }
   menu.exec(event->globalPos());

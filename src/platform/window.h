@@ -20,13 +20,9 @@ class Window {
 
 class Application : public CommandTarget {
  public:
-  Application();
-  ~Application() override;
+  Application() = default;
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
-
-  // The one application object, or nullptr before it exists.
-  static Application* Current();
 
   Window* m_pMainWnd = nullptr;
   int m_nCmdShow = 0;

@@ -259,7 +259,7 @@ TEST_F(Placement, GraphLinesFillTheSlotsOfTheirFirstNode) {
 // and the pane says what was left out.
 TEST_F(Placement, AGraphFileLargerThanTheTablesSaysWhatWasLeftOut) {
   QString pane;
-  platform::SetMessagePaneSink([&pane](const QString& text) { pane = text; });
+  env_.SetMessagePane([&pane](const QString& text) { pane = text; });
   struct Row {
     int nodes, lines;
     const char* pane;
@@ -284,7 +284,7 @@ TEST_F(Placement, AGraphFileLargerThanTheTablesSaysWhatWasLeftOut) {
     EXPECT_EQ(pane.toStdString(), row.pane);
     EXPECT_EQ(g_nLayoutState, 3) << "the part that fits is placed";
   }
-  platform::SetMessagePaneSink({});
+  env_.SetMessagePane({});
 }
 
 }  // namespace

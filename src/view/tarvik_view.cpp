@@ -25,17 +25,17 @@ namespace {
 // The solver's latest run may have failed, been ended or still be going: the file it was to
 // write then holds an earlier answer, which is read all the same but not passed off as new.
 // Shows the note and returns it; empty when there is none.
-QString NoteEarlierAnswer(const char* file, const char* solver) {
+QString NoteEarlierAnswer(platform::Env& env, const char* file, const char* solver) {
   const QString trouble = platform::LatestRunTrouble(solver);
   if (trouble.isEmpty()) return {};
   const QString note = platform::Tr("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble);
-  platform::ShowInMessagePane(note);
+  env.ShowInMessagePane(note);
   return note;
 }
 
 // The tables hold nodes up to 99 and 100 lines: what a larger graph file holds beyond them is
 // skipped, and the pane says how much, after the placement's earlier note if there is one.
-void NoteCutGraph(const QString& earlierNote, const std::string& file, int skippedLines,
+void NoteCutGraph(platform::Env& env, const QString& earlierNote, const std::string& file, int skippedLines,
                   int unplacedNodes) {
   if (skippedLines <= 0 && unplacedNodes <= 0) return;
   const QString cut =
@@ -43,7 +43,7 @@ void NoteCutGraph(const QString& earlierNote, const std::string& file, int skipp
           .arg(QString::fromStdString(file))
           .arg(skippedLines)
           .arg(unplacedNodes < 0 ? 0 : unplacedNodes);
-  platform::ShowInMessagePane(earlierNote.isEmpty() ? cut : earlierNote + "  " + cut);
+  env.ShowInMessagePane(earlierNote.isEmpty() ? cut : earlierNote + "  " + cut);
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void CTarvikView::OnNodePlace() {
   const int nodeCount = m_nNodes = app.m_nNodeCount;
   const int linkCount = app.m_nLinkCount;
   ClearRecords(g_nodes, nodeCount, linkCount);
-  const QString earlierNote = NoteEarlierAnswer(data::kRouteFile, res::kQosProgram.name);
+  const QString earlierNote = NoteEarlierAnswer(m_context.env, data::kRouteFile, res::kQosProgram.name);
   {
     TextFile route(data::kRouteFile, TextFile::Mode::Read);  // a missing file ends the command
     switch (data::ReadVerdict(route)) {
@@ -102,7 +102,7 @@ void CTarvikView::OnNodePlace() {
     return;
   }
   const int skippedLines = LoadLinks(g_nodes, data::ReadGraphLinks(graph));
-  NoteCutGraph(earlierNote, app.m_strGraphFile, skippedLines, nodeCount - LastNode(nodeCount));
+  NoteCutGraph(m_context.env, earlierNote, app.m_strGraphFile, skippedLines, nodeCount - LastNode(nodeCount));
   // Without nodes there is nothing to lay out (and the spacing would divide by zero); the
   // layout state and the flags stay as they are.
   if (nodeCount < 1) return;
@@ -151,9 +151,9 @@ void CTarvikView::OnPacketSend() {
   if (!gate.proceed) return;
   ClearNextHops(g_nodes, m_nNodes, linkCount);
   if (targetMode) {
-    NoteEarlierAnswer(data::kPathFile, res::kSearchProgram.name);
+    NoteEarlierAnswer(m_context.env, data::kPathFile, res::kSearchProgram.name);
   } else {
-    NoteEarlierAnswer(data::kRouteFile, res::kQosProgram.name);
+    NoteEarlierAnswer(m_context.env, data::kRouteFile, res::kQosProgram.name);
   }
   {
     // A missing file ends the command here: no packets, no reset, no timer.

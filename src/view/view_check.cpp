@@ -38,5 +38,5 @@ void CTarvikView::CheckRoutes(bool openReport) {
   const std::string& graph = m_context.app.m_strGraphFile;
   Checking().Start(QDir::currentPath(), graph.empty() ? QString("graph.dat") : QString::fromStdString(graph),
                    openReport);
-  platform::ShowInMessagePane(platform::Tr("経路を検査しています..."));
+  m_context.env.ShowInMessagePane(platform::Tr("経路を検査しています..."));
 }

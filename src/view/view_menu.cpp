@@ -17,13 +17,17 @@ struct ViewMenuRow {
   std::function<bool(View&)> enabled;  // empty: always
   std::function<bool(View&)> checked;  // empty: not checkable
   std::function<const char*(View&)> label;  // empty: the text
+  int group = 0;  // rows of one non-zero group are one choice among them
 };
+
+constexpr int kSpeedGroup = 1;
 
 bool Placed(View& v) { return v.IsPlaced(); }
 
 ViewMenuRow SpeedRow(const char* text, double factor) {
   return {text, nullptr, [factor](View& v) { v.SetSpeed(factor); }, {},
-          [factor](View& v) { return v.PeriodMs() == qRound(View::kPacketPeriodMs / factor); }, {}};
+          [factor](View& v) { return v.PeriodMs() == qRound(View::kPacketPeriodMs / factor); }, {},
+          kSpeedGroup};
 }
 
 ViewMenuRow ExportRow(const char* text, View::ExportKind kind) {
@@ -79,6 +83,7 @@ std::vector<platform::ViewAction> CTarvikView::Actions() {
     a.enabled = !row.enabled || row.enabled(*this);
     a.checkable = static_cast<bool>(row.checked);
     a.checked = a.checkable && row.checked(*this);
+    a.group = row.group;
     actions.push_back(std::move(a));
   }
   return actions;

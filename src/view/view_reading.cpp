@@ -101,11 +101,11 @@ void CTarvikView::Select(int node) {
   SetLayerGroup(kSelectionGroup, std::move(shapes));
   const NodeRoute& r = *m_selection;
   if (!r.Reachable())
-    platform::ShowInMessagePane(TargetMode(m_context.app)
+    m_context.env.ShowInMessagePane(TargetMode(m_context.app)
                                     ? platform::Tr("ノード %1 は特定経路探索の経路上にありません").arg(node)
                                     : platform::Tr("ノード %1 へはノード 1 から到達できません").arg(node));
   else
-    platform::ShowInMessagePane(
+    m_context.env.ShowInMessagePane(
         platform::Tr("ノード %1 への経路 %2：値 %3、%4 ホップ")
             .arg(node)
             .arg(FormatPath(r.path), r.value ? FormatRouteValue(*r.value) : platform::Tr("不明"))
@@ -187,7 +187,7 @@ void CTarvikView::ExportWithDialog(ExportKind kind) {
   if (!path) return;
   QString error;
   if (Export(kind, *path, &error))
-    platform::ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
+    m_context.env.ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
   else
     platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error), "エラー",
                          platform::MsgIcon::Exclamation);
@@ -217,5 +217,5 @@ void CTarvikView::OnProgramEnded(const platform::LaunchRecord& launch) {
   formats::TextFile condition;
   if (condition.Open(folder + data::kConditionFile, formats::TextFile::Mode::Read))
     run.nodeCount = data::ReadConditionFile(condition).nodeCount;
-  if (const std::optional<QString> answer = SolverAnswer(run)) platform::ShowInMessagePane(*answer);
+  if (const std::optional<QString> answer = SolverAnswer(run)) m_context.env.ShowInMessagePane(*answer);
 }

@@ -4,7 +4,7 @@
 # highlight of its path), the wheel (zoom), a drag on empty space (pan), Space (pause and
 # resume) and a right click (the view's context menu); first without a window manager, then
 # under openbox. READING_SHOT=FILE.png keeps the screenshots with the highlight (the one under
-# openbox as FILE-openbox.png).
+# openbox as FILE-openbox.png, the context menu as FILE-menu.png).
 set -euo pipefail
 exe=$1
 work=$(mktemp -d)
@@ -43,6 +43,17 @@ start_display() {
 }
 
 shot() { import -window root "$work/$1.png"; }
+# The first visible window whose name matches, polled every 0.1 s up to `tries` times. A search
+# walks the window tree, and a window that closes meanwhile (a window manager's frame, a
+# tooltip) fails that walk with BadWindow, so a failed walk is simply tried again.
+find_window() {
+  local id
+  for ((t = 0; t < $2; t++)); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+}
 changed() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | sed 's/[^0-9].*//' || true; }
 
 run_pass() {
@@ -51,15 +62,21 @@ rm -rf "$work/run" && mkdir -p "$work/run" && cd "$work/run"
 "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
-win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrane' | head -n 1)
+win=$(find_window '^Kestrane' 300)
 [[ -n "$win" ]] || fail "no window titled Kestrane"
 activate() {
   if [[ $pass == openbox ]]; then xdotool windowactivate --sync "$win"; else xdotool windowfocus --sync "$win"; fi
 }
 activate
 sleep 0.5
-xdotool key alt+r; sleep 0.4; xdotool key r
-dlg=$(timeout 10 xdotool search --sync --onlyvisible --name '経路探索用' | head -n 1)
+# A loaded machine may open the menu after the item's key has gone by: then try again.
+dlg=
+for _ in 1 2 3; do
+  xdotool key alt+r; sleep 0.8; xdotool key r
+  dlg=$(find_window '経路探索用' 50)
+  [[ -n "$dlg" ]] && break
+  xdotool key Escape Escape; sleep 0.3; activate
+done
 [[ -n "$dlg" ]] || fail "the search setup dialog did not open"
 sleep 0.5
 # Where a window's client area begins on the screen (xdotool's geometry counts a window
@@ -113,6 +130,7 @@ xdotool mousemove 1050 820; sleep 0.1; xdotool mousemove 1000 800; sleep 0.1; xd
 sleep 0.5; shot panned
 xdotool mousemove 1100 900 click 3; sleep 0.8
 shot menu
+[[ ${READING_SHOT:-} && $pass == bare ]] && cp "$work/menu.png" "${READING_SHOT%.png}-menu.png"
 xdotool key Escape
 
 echo "$pass: tooltip pixels: $tooltip, highlight pixels: $highlight," \

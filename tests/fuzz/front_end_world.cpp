@@ -183,6 +183,7 @@ AppState ExecuteWithDataFile(std::string_view bytes, std::optional<std::string>*
   platform::Application app;
   NoTitle window;
   app.m_pMainWnd = &window;
+  env.SetApplication(&app);
   {
     CSearchSetupDlg setup(*context);
     Command([&] { setup.Create(); });
@@ -213,6 +214,7 @@ void RunFrontEnd(const DataFiles& files, AppState state) {
   platform::Application app;
   NoTitle window;
   app.m_pMainWnd = &window;
+  env.SetApplication(&app);
   state.m_strGraphFile = "graph.dat";
   AppState& theApp = context->app;
   theApp = state;
