@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/app_state.h"
+#include "data/node_link_record.h"
 #include "data/node_record.h"
 
 namespace platform {
@@ -26,6 +27,8 @@ class AppContext {
   NodeRecord g_nodes[kNodeTableSize]{};
   int g_nLayoutState = 0;  // 0 nothing placed, 2 the route file reported an error, 3 placed
   int g_bBitmapLoaded = 0;
+  // The link table that the node information dialog lists, kept from one opening to the next.
+  data::NodeLinkTable g_nodeLinks{};
 
  private:
   platform::Env* previousEnv_;

@@ -7,7 +7,6 @@
 #include "dialogs/node_links.h"
 #include "res/dialog_ids.h"
 
-using dialogs::g_nodeLinks;
 using formats::TextFile;
 
 CNodeInfoDlg::CNodeInfoDlg(AppContext& context)
@@ -37,7 +36,7 @@ void CNodeInfoDlg::ListGraphFile() {
   m_nListSource = 0;
   const AppState& app = m_context.app;
   const int n = app.m_nNodeCount;
-  dialogs::ResetNodeLinks(g_nodeLinks, n);
+  dialogs::ResetNodeLinks(m_context.g_nodeLinks, n);
   data::ConditionFields condition;
   {
     TextFile file(data::kConditionFile, TextFile::Mode::Read);
@@ -49,9 +48,9 @@ void CNodeInfoDlg::ListGraphFile() {
     links = data::ReadGraphLinks(file);
   }
   for (const data::GraphLink& link : links)
-    dialogs::AddGraphLink(g_nodeLinks, link, condition.operatorCode, condition.objectiveCode);
+    dialogs::AddGraphLink(m_context.g_nodeLinks, link, condition.operatorCode, condition.objectiveCode);
   m_strLinkList = QString::fromStdString(
-      dialogs::LinkListText(g_nodeLinks, n, dialogs::ListingStyle::GraphFile));
+      dialogs::LinkListText(m_context.g_nodeLinks, n, dialogs::ListingStyle::GraphFile));
   UpdateData(false);
 }
 
@@ -59,15 +58,15 @@ void CNodeInfoDlg::OnRouteFile() {
   m_nListSource = 1;
   const AppState& app = m_context.app;
   const int n = app.m_nNodeCount;
-  dialogs::ResetNodeLinks(g_nodeLinks, n);
+  dialogs::ResetNodeLinks(m_context.g_nodeLinks, n);
   const char* source = app.m_bTargetMode == 1 ? data::kPathFile : data::kRouteFile;
   std::vector<data::RouteLine> lines;
   {
     TextFile file(source, TextFile::Mode::Read);
     lines = data::ReadRouteLines(file, app.m_bNoSolution == 1);
   }
-  for (const data::RouteLine& line : lines) dialogs::AddRouteLine(g_nodeLinks, line);
+  for (const data::RouteLine& line : lines) dialogs::AddRouteLine(m_context.g_nodeLinks, line);
   m_strLinkList = QString::fromStdString(
-      dialogs::LinkListText(g_nodeLinks, n, dialogs::ListingStyle::RouteFile));
+      dialogs::LinkListText(m_context.g_nodeLinks, n, dialogs::ListingStyle::RouteFile));
   UpdateData(false);
 }

@@ -10,8 +10,6 @@ namespace dialogs {
 
 static_assert(kNodeLinkRecords == data::kTableNodes && kNodeLinkEntries == data::kTableLines);
 
-NodeLinkTable g_nodeLinks;
-
 namespace {
 
 int LastTableNode(int nodeCount) { return std::min(nodeCount, kNodeLinkRecords - 1); }

@@ -1,6 +1,7 @@
-// The link table of the node information dialog, g_nodeLinks, and the two listings built from
-// it: the graph file view (each link from both ends, the reverse entry subject to the problem
-// class) and the route file view (each route line as a node and its next hop).
+// The link table of the node information dialog (the application context holds the one the
+// dialog fills, g_nodeLinks) and the two listings built from it: the graph file view (each
+// link from both ends, the reverse entry subject to the problem class) and the route file view
+// (each route line as a node and its next hop).
 //
 // The table holds node numbers 0 to 99 and 100 entries per node. An entry that would fall
 // outside (a node number beyond 0..99, a node's 101st entry) is skipped, and the reset and the
@@ -12,21 +13,16 @@
 #include <vector>
 
 #include "data/graph_file.h"
+#include "data/node_link_record.h"
 #include "data/route_file.h"
 
 namespace dialogs {
 
-inline constexpr int kNodeLinkRecords = 100;
-inline constexpr int kNodeLinkEntries = 100;
+using data::kNodeLinkEntries;
+using data::kNodeLinkRecords;
+using data::NodeLinks;
+using data::NodeLinkTable;
 inline constexpr int kListedEntries = 21;  // of each listed record only indexes 0 to 20 are looked at
-
-struct NodeLinks {
-  int count = 0;                       // entries in use; the next one goes to index count
-  int dest[kNodeLinkEntries] = {};     // destination node of each entry
-  float value[kNodeLinkEntries] = {};  // QoS value of each entry; 0 is never listed
-};
-
-using NodeLinkTable = std::array<NodeLinks, kNodeLinkRecords>;
 
 // Clears the records of node numbers 0 to nodeCount (none when it is negative).
 void ResetNodeLinks(NodeLinkTable& table, int nodeCount);
@@ -51,8 +47,5 @@ enum class ListingStyle {
 // The text of the list for nodes 1 to nodeCount, with the leading "\r\n": per entry
 // "   i  -->  dest  ::  value" with the value printed by "%lf", lines ending in "\r\n".
 std::string LinkListText(const NodeLinkTable& table, int nodeCount, ListingStyle style);
-
-// The table both listings share, for the whole run.
-extern NodeLinkTable g_nodeLinks;
 
 }  // namespace dialogs

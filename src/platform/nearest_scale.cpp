@@ -49,7 +49,9 @@ void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, QPoint
     }
     return;
   }
-  std::vector<int> columns(static_cast<size_t>(target.width()));
+  // Kept between calls: a frame is drawn as a few hundred small rectangles.
+  static std::vector<int> columns;
+  columns.resize(static_cast<size_t>(target.width()));
   for (int x = 0; x < target.width(); ++x)
     columns[static_cast<size_t>(x)] = SourceIndex(target.left() + x, v.dx, v.scale, surface.width());
   const size_t rowBytes = static_cast<size_t>(target.width()) * sizeof(QRgb);

@@ -75,12 +75,7 @@ void View::PresentDamage() {
   const QRegion damage = surface_.TakeDamage();
   if (viewport_ == Viewport{}) return update(damage);
   // Zoomed or panned, each damaged part of the surface is shown where the viewport puts it.
-  QRegion shown;
-  for (const QRect& r : damage)
-    shown += QRectF(viewport_.ToWindow(r.topLeft()), viewport_.ToWindow(r.bottomRight() + QPoint(1, 1)))
-                 .toAlignedRect()
-                 .adjusted(-1, -1, 1, 1) &
-             rect();
+  const QRegion shown = WindowRegionOf(damage, viewport_, rect());
   update(shown);
 }
 

@@ -27,6 +27,15 @@ Viewport Clamped(const Viewport& v, QSize window, QSize surface) {
           ClampOffset(v.dy, window.height(), surface.height() * v.scale)};
 }
 
+QRegion WindowRegionOf(const QRegion& surface, const Viewport& v, const QRect& window) {
+  QRegion shown;
+  for (const QRect& r : surface)
+    shown += QRectF(v.ToWindow(r.topLeft()), v.ToWindow(r.bottomRight() + QPoint(1, 1)))
+                 .toAlignedRect() &
+             window;
+  return shown;
+}
+
 Viewport Fitted(const QRectF& content, QSize window) {
   if (content.isEmpty() || window.isEmpty()) return {};
   const double s = std::clamp(std::min(window.width() / content.width(),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cmath>
 
 #include "platform/env.h"
 #include "platform/view_window.h"
@@ -60,6 +61,24 @@ TEST(Viewport, FitShowsTheContentWholeAndCentred) {
   EXPECT_EQ(v.ToWindow({200, 150}), QPointF(400, 300));
   EXPECT_DOUBLE_EQ(Fitted(QRectF(0, 0, 10, 10), QSize(800, 600)).scale, kMaxZoom);
   EXPECT_EQ(Fitted(QRectF(), QSize(800, 600)), Viewport{});
+}
+
+TEST(Viewport, EveryWindowPixelShowingADamagedSurfacePixelIsRepainted) {
+  const QRect window(0, 0, 120, 90);
+  const QRegion damage = QRegion(3, 4, 5, 2) + QRegion(20, 11, 1, 1) + QRegion(30, 0, 16, 16);
+  const Viewport views[] = {{1, 0, 0}, {1, -7, 3}, {4, -10, -6}, {2.5, -3.3, 1.7}, {0.3, 5.5, 2.25}};
+  for (const Viewport& v : views) {
+    SCOPED_TRACE(QString("%1 %2 %3").arg(v.scale).arg(v.dx).arg(v.dy).toStdString());
+    const QRegion shown = WindowRegionOf(damage, v, window);
+    for (int y = 0; y < window.height(); ++y)
+      for (int x = 0; x < window.width(); ++x) {
+        const QPointF s = v.ToSurface(QPointF(x + 0.5, y + 0.5));
+        const QPoint pixel(static_cast<int>(std::floor(s.x())), static_cast<int>(std::floor(s.y())));
+        if (damage.contains(pixel)) {
+          ASSERT_TRUE(shown.contains(QPoint(x, y))) << x << "," << y;
+        }
+      }
+  }
 }
 
 // Paints a black pixel at (10, 10) and a red one at (11, 10).
