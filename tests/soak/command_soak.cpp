@@ -321,7 +321,7 @@ int main(int argc, char** argv) {
         const auto m = kForeseeable.match(err);
         if (m.hasMatch() && m.captured(1) == name) {
           ++early;
-          ++earlyReasons[m.captured(3)];
+          ++earlyReasons[QString(m.captured(3)).replace(QRegularExpression("^cannot write [^:]+"), "cannot write FILE")];
           ran = m.captured(2).toInt();
         } else {
           found << "the script failed: " + kScriptError.match(err).captured(0);
