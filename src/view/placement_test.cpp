@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,25 @@ TEST_F(Placement, FirstTwoLayoutsOfARunFollowTheGenerator) {
     }
   }
   EXPECT_EQ(g_nLayoutState, 3);
+}
+
+// A view works on the tables and the state of its own context: another context beside it, a
+// second run of the program, keeps its own untouched.
+TEST_F(Placement, ThePlacementFillsTheTablesOfTheViewsOwnContextOnly) {
+  platform::RecordingEnv otherEnv;
+  const auto other = std::make_unique<AppContext>(otherEnv);
+  Problem(10, 1, Line(1, 2), Line(2, 1));
+  view_->OnNodePlace();
+  view_->OnPacketSend();
+  EXPECT_EQ(g_nLayoutState, 3);
+  EXPECT_EQ(g_nodes[1].linkTo[0], 2);
+  EXPECT_NE(g_nodes[1].x, 0);
+  EXPECT_EQ(other->g_nLayoutState, 0);
+  EXPECT_EQ(other->g_bBitmapLoaded, 0);
+  EXPECT_EQ(other->app.m_nNodeCount, 0);
+  EXPECT_EQ(other->g_nodes[1].x, 0);
+  EXPECT_EQ(other->g_nodes[1].linkTo[0], 0);
+  EXPECT_EQ(other->g_nodes[2].nextHop[0], 0);
 }
 
 TEST_F(Placement, DivisorsSpacingAndModePerResolution) {

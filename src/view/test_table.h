@@ -1,4 +1,4 @@
-// Test support: a node table of a test's own, all zero, apart from the program's g_nodes.
+// Test support: a node table of a test's own, all zero, apart from any application context's.
 #pragma once
 
 #include <memory>
