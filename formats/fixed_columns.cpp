@@ -120,8 +120,8 @@ std::string_view Field(std::string_view line, std::size_t start, std::size_t cou
 
 std::string Mid(std::string_view line, int start, int count) {
   if (count <= 0) return {};
-  return std::string(Field(line, static_cast<std::size_t>(std::max(start, 0)),
-                           static_cast<std::size_t>(count)));
+  return std::string(
+      Field(line, static_cast<std::size_t>(std::max(start, 0)), static_cast<std::size_t>(count)));
 }
 
 int AtoI(std::string_view text) {
@@ -161,9 +161,7 @@ float ToSingle(double value) {
   return static_cast<float>(value);
 }
 
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), IsBlankChar);
-}
+bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsBlankChar); }
 
 int LineLength(std::string_view line) {
   return line.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(line.size());

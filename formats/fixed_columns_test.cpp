@@ -56,7 +56,11 @@ TEST(AtoI, FollowsAtoiWithoutOverflow) {
       {"stops at blank", "4 5", 4},
       {"stops at point", "1.9", 1},
       {"junk first", "abc12", 0},
-      {"embedded NUL stops", std::string("3\0" "9", 3), 3},
+      {"embedded NUL stops",
+       std::string("3\0"
+                   "9",
+                   3),
+       3},
       {"INT_MAX", "2147483647", INT_MAX},
       {"one past INT_MAX", "2147483648", INT_MAX},
       {"INT_MIN", "-2147483648", INT_MIN},
@@ -146,9 +150,16 @@ TEST(AtoI, IntegersReadLikeAtoi) {
     const char* text;
     int value;
   };
-  const Row rows[] = {{"", 0},       {"   7", 7}, {"+7", 7},   {"-3", -3},
-                      {"12ab", 12},  {"ab", 0},   {" 1 2", 1}, {"\t5", 5},
-                      {"99999999999", INT_MAX},   {"-99999999999", INT_MIN}};
+  const Row rows[] = {{"", 0},
+                      {"   7", 7},
+                      {"+7", 7},
+                      {"-3", -3},
+                      {"12ab", 12},
+                      {"ab", 0},
+                      {" 1 2", 1},
+                      {"\t5", 5},
+                      {"99999999999", INT_MAX},
+                      {"-99999999999", INT_MIN}};
   for (const Row& r : rows) EXPECT_EQ(AtoI(r.text), r.value) << "'" << r.text << "'";
 }
 

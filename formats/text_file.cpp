@@ -99,7 +99,8 @@ bool TextFile::OpenForReading(const std::string& fileName) {
 
 bool TextFile::OpenForWriting(const std::string& fileName) {
   // Without blocking: a FIFO with no reader fails at once instead of hanging.
-  FileDescriptor fd(::open(fileName.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
+  FileDescriptor fd(
+      ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
   if (fd.get() < 0) {
     error_ = std::strerror(errno);
     return false;

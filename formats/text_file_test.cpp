@@ -88,24 +88,29 @@ TEST(TextFile, OnlyARegularFileWithinTheBoundsThatReadsWithoutErrorOpens) {
     const char* name;
     std::function<std::string()> make;  // returns the file's name
   } rows[] = {
-      {"a folder", [&] {
+      {"a folder",
+       [&] {
          std::filesystem::create_directory(dir.Path("folder.dat"));
          return dir.Path("folder.dat");
        }},
-      {"a FIFO with no writer", [&] {
+      {"a FIFO with no writer",
+       [&] {
          EXPECT_EQ(::mkfifo(dir.Path("fifo.dat").c_str(), 0600), 0);
          return dir.Path("fifo.dat");
        }},
-      {"a link to an endless device", [&] {
+      {"a link to an endless device",
+       [&] {
          std::filesystem::create_symlink("/dev/zero", dir.Path("zero.dat"));
          return dir.Path("zero.dat");
        }},
-      {"a file over the size bound", [&] {
+      {"a file over the size bound",
+       [&] {
          const std::string name = dir.Write("huge.dat", "");
          std::filesystem::resize_file(name, kMaxFileBytes + 1);  // sparse: costs no disk
          return name;
        }},
-      {"a line over the line bound", [&] { return dir.Write("long.dat", "1\n" + longLine + "\n"); }},
+      {"a line over the line bound",
+       [&] { return dir.Write("long.dat", "1\n" + longLine + "\n"); }},
       {"a read error", [] { return std::string("/proc/self/mem"); }},
   };
   for (const Row& row : rows) {

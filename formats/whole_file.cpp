@@ -89,8 +89,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   const bool closed = ::close(fd.release()) == 0;
   if (!written || !closed) {
     ::unlink(temp.c_str());
-    throw std::runtime_error(name + ": cannot be written (" +
-                             Reason(written ? errno : writeError) + ")");
+    throw std::runtime_error(name + ": cannot be written (" + Reason(written ? errno : writeError) +
+                             ")");
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int error = errno;

@@ -18,9 +18,7 @@ namespace fs = std::filesystem;
 
 class WholeFile : public ::testing::Test {
  protected:
-  ~WholeFile() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-  }
+  ~WholeFile() override { fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add); }
   std::string Read(const fs::path& p) {
     std::string text, reason;
     const char* step = "";
@@ -54,7 +52,8 @@ TEST_F(WholeFile, AFailedWriteThrowsAndLeavesTheOldFile) {
     WriteFileAtomically(file, "new");
     ADD_FAILURE() << "no exception";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("route.dat: cannot create"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("route.dat: cannot create"), std::string::npos)
+        << e.what();
   }
   fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_EQ(Read(file), "old");
@@ -94,10 +93,10 @@ TEST_F(WholeFile, StaleTemporariesOfDeadProcessesAreSwept) {
     bool swept;
   };
   const Row rows[] = {
-      {"route.dat.tmp." + gone + ".0", true},     {"route.dat.tmp." + gone + ".12", true},
-      {"route.dat.tmp." + alive + ".0", false},   {"graph.dat.tmp." + gone + ".0", false},
-      {"route.dat.tmp." + gone, false},           {"route.dat.tmp." + gone + ".x", false},
-      {"route.dat.tmp.x" + gone + ".0", false},   {"route.dat", false},
+      {"route.dat.tmp." + gone + ".0", true},   {"route.dat.tmp." + gone + ".12", true},
+      {"route.dat.tmp." + alive + ".0", false}, {"graph.dat.tmp." + gone + ".0", false},
+      {"route.dat.tmp." + gone, false},         {"route.dat.tmp." + gone + ".x", false},
+      {"route.dat.tmp.x" + gone + ".0", false}, {"route.dat", false},
   };
   for (const Row& r : rows) std::ofstream(dir_ / r.name) << "half";
   RemoveStaleTemporaries(dir_ / "route.dat");

@@ -10,20 +10,18 @@ namespace kestrane::solver {
 
 template <class Key>
 struct Adjacency {
-    const ArcModel* arcs = nullptr;
-    std::vector<Key> cost;  // per arc
-    int nodeCount() const { return arcs->nodeCount; }
+  const ArcModel* arcs = nullptr;
+  std::vector<Key> cost;  // per arc
+  int nodeCount() const { return arcs->nodeCount; }
 };
 
 // `costOf(link index)` gives an arc's cost; both arcs of a link share it.
 template <class Key, class CostOf>
-Adjacency<Key> withCosts(const ArcModel& arcs, CostOf costOf)
-{
-    Adjacency<Key> g{&arcs, {}};
-    g.cost.resize(arcs.arcCount());
-    for (std::size_t a = 0; a < arcs.arcCount(); ++a)
-        g.cost[a] = costOf(arcs.link[a]);
-    return g;
+Adjacency<Key> withCosts(const ArcModel& arcs, CostOf costOf) {
+  Adjacency<Key> g{&arcs, {}};
+  g.cost.resize(arcs.arcCount());
+  for (std::size_t a = 0; a < arcs.arcCount(); ++a) g.cost[a] = costOf(arcs.link[a]);
+  return g;
 }
 
 }  // namespace kestrane::solver

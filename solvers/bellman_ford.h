@@ -28,33 +28,30 @@ namespace kestrane::solver {
 // The predecessor tree: for nodes in it, pred (in the labels), the arc from it and the hop depth;
 // `inTree` is 0 for nodes never reached and for those whose subtree was taken out.
 struct SearchTree {
-    std::vector<std::int32_t> predArc;
-    std::vector<std::int32_t> depth;
-    std::vector<std::uint8_t> inTree;
+  std::vector<std::int32_t> predArc;
+  std::vector<std::int32_t> depth;
+  std::vector<std::uint8_t> inTree;
 };
 
 // Integer keys (exact sums) decide by themselves.
 template <class Key>
 class ExactKeyJudge {
-public:
-    explicit ExactKeyJudge(const Adjacency<Key>& g) : m_cost(g.cost) {}
-    void reset(int) {}
-    bool improves(const Labels<Key>& labels, const SearchTree&, std::int32_t, std::int32_t, std::int32_t v,
-                  Key candidate) const
-    {
-        return candidate < labels.dist[static_cast<std::size_t>(v)];
-    }
-    void labelled(std::int32_t, std::int32_t, std::int32_t, Key) {}
-    bool cycleImproves(std::span<const std::int32_t> arcs) const
-    {
-        Int128 sum = 0;
-        for (const std::int32_t a : arcs)
-            sum += m_cost[static_cast<std::size_t>(a)];
-        return sum < 0;
-    }
+ public:
+  explicit ExactKeyJudge(const Adjacency<Key>& g) : m_cost(g.cost) {}
+  void reset(int) {}
+  bool improves(const Labels<Key>& labels, const SearchTree&, std::int32_t, std::int32_t,
+                std::int32_t v, Key candidate) const {
+    return candidate < labels.dist[static_cast<std::size_t>(v)];
+  }
+  void labelled(std::int32_t, std::int32_t, std::int32_t, Key) {}
+  bool cycleImproves(std::span<const std::int32_t> arcs) const {
+    Int128 sum = 0;
+    for (const std::int32_t a : arcs) sum += m_cost[static_cast<std::size_t>(a)];
+    return sum < 0;
+  }
 
-private:
-    const std::vector<Key>& m_cost;
+ private:
+  const std::vector<Key>& m_cost;
 };
 
 // Costs of logarithms whose rounding is bounded: a decision the bounds cannot make is asked of the
@@ -64,182 +61,166 @@ private:
 inline constexpr double kZeroPathCost = 1e300;
 
 class BoundedLogJudge {
-public:
-    // arcError[a] bounds the error of the cost of arc a; arcLink[a] is its link.
-    BoundedLogJudge(const std::vector<double>& arcError, const std::vector<std::int32_t>& arcLink,
-                    const ExactProducts& exact)
-        : m_arcError(arcError), m_arcLink(arcLink), m_exact(exact)
-    {
-    }
-    void reset(int nodeCount) { m_error.assign(static_cast<std::size_t>(nodeCount) + 1, 0.0); }
+ public:
+  // arcError[a] bounds the error of the cost of arc a; arcLink[a] is its link.
+  BoundedLogJudge(const std::vector<double>& arcError, const std::vector<std::int32_t>& arcLink,
+                  const ExactProducts& exact)
+      : m_arcError(arcError), m_arcLink(arcLink), m_exact(exact) {}
+  void reset(int nodeCount) { m_error.assign(static_cast<std::size_t>(nodeCount) + 1, 0.0); }
 
-    bool improves(const Labels<double>& labels, const SearchTree& tree, std::int32_t u, std::int32_t a,
-                  std::int32_t v, double candidate)
-    {
-        const double current = labels.dist[static_cast<std::size_t>(v)];
-        if (!tree.inTree[static_cast<std::size_t>(v)] && current == unreachedKey<double>())
-            return true;
-        const bool candidateZero = std::fabs(candidate) >= kZeroPathCost / 2;
-        const bool currentZero = std::fabs(current) >= kZeroPathCost / 2;
-        if (candidateZero && currentZero)  // two paths of value 0 are equal; 0 stays 0 whatever follows
-            return !tree.inTree[static_cast<std::size_t>(v)];
-        if (candidateZero || currentZero)
-            return candidate < current;
-        const double bound = m_error[static_cast<std::size_t>(u)] + m_arcError[static_cast<std::size_t>(a)] +
-                             m_error[static_cast<std::size_t>(v)] +
-                             (std::fabs(candidate) + std::fabs(current)) * 0x1p-51;
-        const double gain = current - candidate;
-        if (gain > bound)
-            return true;
-        if (gain < -bound || bound == 0.0)
-            return false;
-        // A label taken out of the tree stands for a path that no longer exists; any path about as
-        // good replaces it (so every node reached is back in the tree when the search ends).
-        if (!tree.inTree[static_cast<std::size_t>(v)])
-            return true;
-        return compareTreePaths(labels, tree, u, a, v) > 0;
-    }
-    void labelled(std::int32_t v, std::int32_t u, std::int32_t a, double candidate)
-    {
-        m_error[static_cast<std::size_t>(v)] = m_error[static_cast<std::size_t>(u)] +
-                                               m_arcError[static_cast<std::size_t>(a)] +
-                                               std::fabs(candidate) * 0x1p-52;
-    }
-    bool cycleImproves(std::span<const std::int32_t> arcs)
-    {
-        m_a.clear();
-        for (const std::int32_t arc : arcs)
-            m_a.push_back(m_arcLink[static_cast<std::size_t>(arc)]);
-        return m_exact.compare(m_a, {}) > 0;
-    }
+  bool improves(const Labels<double>& labels, const SearchTree& tree, std::int32_t u,
+                std::int32_t a, std::int32_t v, double candidate) {
+    const double current = labels.dist[static_cast<std::size_t>(v)];
+    if (!tree.inTree[static_cast<std::size_t>(v)] && current == unreachedKey<double>()) return true;
+    const bool candidateZero = std::fabs(candidate) >= kZeroPathCost / 2;
+    const bool currentZero = std::fabs(current) >= kZeroPathCost / 2;
+    if (candidateZero && currentZero)  // two paths of value 0 are equal; 0 stays 0 whatever follows
+      return !tree.inTree[static_cast<std::size_t>(v)];
+    if (candidateZero || currentZero) return candidate < current;
+    const double bound = m_error[static_cast<std::size_t>(u)] +
+                         m_arcError[static_cast<std::size_t>(a)] +
+                         m_error[static_cast<std::size_t>(v)] +
+                         (std::fabs(candidate) + std::fabs(current)) * 0x1p-51;
+    const double gain = current - candidate;
+    if (gain > bound) return true;
+    if (gain < -bound || bound == 0.0) return false;
+    // A label taken out of the tree stands for a path that no longer exists; any path about as
+    // good replaces it (so every node reached is back in the tree when the search ends).
+    if (!tree.inTree[static_cast<std::size_t>(v)]) return true;
+    return compareTreePaths(labels, tree, u, a, v) > 0;
+  }
+  void labelled(std::int32_t v, std::int32_t u, std::int32_t a, double candidate) {
+    m_error[static_cast<std::size_t>(v)] = m_error[static_cast<std::size_t>(u)] +
+                                           m_arcError[static_cast<std::size_t>(a)] +
+                                           std::fabs(candidate) * 0x1p-52;
+  }
+  bool cycleImproves(std::span<const std::int32_t> arcs) {
+    m_a.clear();
+    for (const std::int32_t arc : arcs) m_a.push_back(m_arcLink[static_cast<std::size_t>(arc)]);
+    return m_exact.compare(m_a, {}) > 0;
+  }
 
-private:
-    // The tree path to u with the arc a, against the tree path to v.
-    int compareTreePaths(const Labels<double>& labels, const SearchTree& tree, std::int32_t u, std::int32_t a,
-                         std::int32_t v)
-    {
-        m_a.assign(1, m_arcLink[static_cast<std::size_t>(a)]);
-        m_b.clear();
-        auto up = [&](std::int32_t& x, std::vector<std::int32_t>& links) {
-            links.push_back(m_arcLink[static_cast<std::size_t>(tree.predArc[static_cast<std::size_t>(x)])]);
-            x = labels.pred[static_cast<std::size_t>(x)];
-        };
-        const auto depth = [&](std::int32_t x) { return tree.depth[static_cast<std::size_t>(x)]; };
-        while (depth(u) > depth(v))
-            up(u, m_a);
-        while (depth(v) > depth(u))
-            up(v, m_b);
-        while (u != v) {
-            up(u, m_a);
-            up(v, m_b);
-        }
-        return m_exact.compare(m_a, m_b);
+ private:
+  // The tree path to u with the arc a, against the tree path to v.
+  int compareTreePaths(const Labels<double>& labels, const SearchTree& tree, std::int32_t u,
+                       std::int32_t a, std::int32_t v) {
+    m_a.assign(1, m_arcLink[static_cast<std::size_t>(a)]);
+    m_b.clear();
+    auto up = [&](std::int32_t& x, std::vector<std::int32_t>& links) {
+      links.push_back(
+          m_arcLink[static_cast<std::size_t>(tree.predArc[static_cast<std::size_t>(x)])]);
+      x = labels.pred[static_cast<std::size_t>(x)];
+    };
+    const auto depth = [&](std::int32_t x) { return tree.depth[static_cast<std::size_t>(x)]; };
+    while (depth(u) > depth(v)) up(u, m_a);
+    while (depth(v) > depth(u)) up(v, m_b);
+    while (u != v) {
+      up(u, m_a);
+      up(v, m_b);
     }
+    return m_exact.compare(m_a, m_b);
+  }
 
-    const std::vector<double>& m_arcError;
-    const std::vector<std::int32_t>& m_arcLink;
-    const ExactProducts& m_exact;
-    std::vector<double> m_error;  // per node: a bound on the rounding in its label
-    std::vector<std::int32_t> m_a, m_b;
+  const std::vector<double>& m_arcError;
+  const std::vector<std::int32_t>& m_arcLink;
+  const ExactProducts& m_exact;
+  std::vector<double> m_error;  // per node: a bound on the rounding in its label
+  std::vector<std::int32_t> m_a, m_b;
 };
 
 // Returns the nodes of an improving cycle in the direction of its arcs, starting at its lowest
 // node, or nothing when the labels are final. Throws InternalError when a check that no input
 // should fail does fail.
 template <class Key, class Judge>
-std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels, Judge& judge)
-{
-    const int n = g.nodeCount();
-    const auto size = static_cast<std::size_t>(n) + 1;
-    labels.reset(n);
-    judge.reset(n);
-    Key* const dist = labels.dist.data();
-    std::int32_t* const pred = labels.pred.data();
-    const std::int32_t* const first = g.arcs->first.data();
-    const std::int32_t* const target = g.arcs->target.data();
-    const Key* const cost = g.cost.data();
-    SearchTree tree{std::vector<std::int32_t>(size, -1), std::vector<std::int32_t>(size, 0),
-                    std::vector<std::uint8_t>(size, 0)};
-    std::int32_t* const depth = tree.depth.data();
-    std::uint8_t* const inTree = tree.inTree.data();
-    // The tree in preorder, as a ring through the source.
-    std::vector<std::int32_t> nextInOrder(size, 0), prevInOrder(size, 0);
-    std::int32_t* const next = nextInOrder.data();
-    std::int32_t* const prev = prevInOrder.data();
-    // A flag per node whose label changed since its arcs were last scanned. Rounds skip quiet
-    // stretches eight flags at a time; marking stays a plain store.
-    std::vector<std::uint8_t> changed(size + 8, 0);
-    std::uint8_t* const flag = changed.data();
+std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels,
+                                      Judge& judge) {
+  const int n = g.nodeCount();
+  const auto size = static_cast<std::size_t>(n) + 1;
+  labels.reset(n);
+  judge.reset(n);
+  Key* const dist = labels.dist.data();
+  std::int32_t* const pred = labels.pred.data();
+  const std::int32_t* const first = g.arcs->first.data();
+  const std::int32_t* const target = g.arcs->target.data();
+  const Key* const cost = g.cost.data();
+  SearchTree tree{std::vector<std::int32_t>(size, -1), std::vector<std::int32_t>(size, 0),
+                  std::vector<std::uint8_t>(size, 0)};
+  std::int32_t* const depth = tree.depth.data();
+  std::uint8_t* const inTree = tree.inTree.data();
+  // The tree in preorder, as a ring through the source.
+  std::vector<std::int32_t> nextInOrder(size, 0), prevInOrder(size, 0);
+  std::int32_t* const next = nextInOrder.data();
+  std::int32_t* const prev = prevInOrder.data();
+  // A flag per node whose label changed since its arcs were last scanned. Rounds skip quiet
+  // stretches eight flags at a time; marking stays a plain store.
+  std::vector<std::uint8_t> changed(size + 8, 0);
+  std::uint8_t* const flag = changed.data();
 
-    dist[source] = Key{};
-    inTree[source] = 1;
-    next[source] = prev[source] = source;
-    flag[source] = 1;
-    std::vector<std::int32_t> cycleArcs;
-    for (int round = 1; round <= 2 * n + 1; ++round) {
-        bool anyChange = false;
-        for (std::int32_t u = 1; u <= n; ++u) {
-            std::uint64_t eight;
-            std::memcpy(&eight, flag + u, sizeof eight);
-            if (eight == 0) {
-                u += 7;
-                continue;
+  dist[source] = Key{};
+  inTree[source] = 1;
+  next[source] = prev[source] = source;
+  flag[source] = 1;
+  std::vector<std::int32_t> cycleArcs;
+  for (int round = 1; round <= 2 * n + 1; ++round) {
+    bool anyChange = false;
+    for (std::int32_t u = 1; u <= n; ++u) {
+      std::uint64_t eight;
+      std::memcpy(&eight, flag + u, sizeof eight);
+      if (eight == 0) {
+        u += 7;
+        continue;
+      }
+      if (!flag[u]) continue;
+      flag[u] = 0;
+      const Key du = dist[u];
+      for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
+        const std::int32_t v = target[a];
+        const Key candidate = du + cost[a];
+        if (!judge.improves(labels, tree, u, a, v, candidate)) continue;
+        if (inTree[v]) {
+          // Take v's subtree out; u in it means the arc closes a cycle through v.
+          std::int32_t x = next[v];
+          for (; x != source && depth[x] > depth[v]; x = next[x]) {
+            if (x == u) {
+              std::vector<std::int32_t> cycle;
+              cycleArcs.assign(1, a);
+              for (std::int32_t y = u; y != v; y = pred[y]) {
+                cycle.push_back(y);
+                cycleArcs.push_back(tree.predArc[static_cast<std::size_t>(y)]);
+              }
+              cycle.push_back(v);
+              if (!judge.cycleImproves(cycleArcs))
+                throw InternalError("a cycle through node " + std::to_string(v) +
+                                    " was taken for improving but is not");
+              std::reverse(cycle.begin(), cycle.end());
+              std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+              return cycle;
             }
-            if (!flag[u])
-                continue;
-            flag[u] = 0;
-            const Key du = dist[u];
-            for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
-                const std::int32_t v = target[a];
-                const Key candidate = du + cost[a];
-                if (!judge.improves(labels, tree, u, a, v, candidate))
-                    continue;
-                if (inTree[v]) {
-                    // Take v's subtree out; u in it means the arc closes a cycle through v.
-                    std::int32_t x = next[v];
-                    for (; x != source && depth[x] > depth[v]; x = next[x]) {
-                        if (x == u) {
-                            std::vector<std::int32_t> cycle;
-                            cycleArcs.assign(1, a);
-                            for (std::int32_t y = u; y != v; y = pred[y]) {
-                                cycle.push_back(y);
-                                cycleArcs.push_back(tree.predArc[static_cast<std::size_t>(y)]);
-                            }
-                            cycle.push_back(v);
-                            if (!judge.cycleImproves(cycleArcs))
-                                throw InternalError("a cycle through node " + std::to_string(v) +
-                                                    " was taken for improving but is not");
-                            std::reverse(cycle.begin(), cycle.end());
-                            std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
-                            return cycle;
-                        }
-                        inTree[x] = 0;
-                        flag[x] = 0;
-                    }
-                    if (v == source)
-                        throw InternalError("the label of node 1 improved without a cycle");
-                    next[prev[v]] = x;
-                    prev[x] = prev[v];
-                }
-                dist[v] = candidate;
-                pred[v] = u;
-                tree.predArc[static_cast<std::size_t>(v)] = a;
-                depth[v] = depth[u] + 1;
-                inTree[v] = 1;
-                next[v] = next[u];
-                prev[next[u]] = v;
-                next[u] = v;
-                prev[v] = u;
-                flag[v] = 1;
-                judge.labelled(v, u, a, candidate);
-                anyChange = true;
-            }
+            inTree[x] = 0;
+            flag[x] = 0;
+          }
+          if (v == source) throw InternalError("the label of node 1 improved without a cycle");
+          next[prev[v]] = x;
+          prev[x] = prev[v];
         }
-        if (!anyChange)
-            return {};
+        dist[v] = candidate;
+        pred[v] = u;
+        tree.predArc[static_cast<std::size_t>(v)] = a;
+        depth[v] = depth[u] + 1;
+        inTree[v] = 1;
+        next[v] = next[u];
+        prev[next[u]] = v;
+        next[u] = v;
+        prev[v] = u;
+        flag[v] = 1;
+        judge.labelled(v, u, a, candidate);
+        anyChange = true;
+      }
     }
-    throw InternalError("the label-correcting search did not settle after " + std::to_string(2 * n + 1) +
-                        " rounds and found no improving cycle");
+    if (!anyChange) return {};
+  }
+  throw InternalError("the label-correcting search did not settle after " +
+                      std::to_string(2 * n + 1) + " rounds and found no improving cycle");
 }
 
 }  // namespace kestrane::solver

@@ -6,33 +6,31 @@
 
 namespace kestrane::solver {
 
-Branch findBranch(const RouteFile& route, int target)
-{
-    std::unordered_map<int, std::size_t> lineTo;  // next hop → its first line
-    lineTo.reserve(route.lines.size());
-    for (std::size_t i = 0; i < route.lines.size(); ++i)
-        lineTo.emplace(route.lines[i].nextHop, i);
+Branch findBranch(const RouteFile& route, int target) {
+  std::unordered_map<int, std::size_t> lineTo;  // next hop → its first line
+  lineTo.reserve(route.lines.size());
+  for (std::size_t i = 0; i < route.lines.size(); ++i) lineTo.emplace(route.lines[i].nextHop, i);
 
-    Branch branch;
-    std::unordered_set<int> passed;
-    for (int node = target; node != 1; ) {
-        const auto found = lineTo.find(node);
-        if (found == lineTo.end()) {
-            branch.lines.clear();
-            return branch;
-        }
-        if (!passed.insert(node).second) {
-            branch.lines.clear();
-            branch.outcome = BranchOutcome::RunsRoundCycle;
-            return branch;
-        }
-        const RouteFileLine& line = route.lines[found->second];
-        branch.lines.push_back(line.bytes);
-        node = line.node;
+  Branch branch;
+  std::unordered_set<int> passed;
+  for (int node = target; node != 1;) {
+    const auto found = lineTo.find(node);
+    if (found == lineTo.end()) {
+      branch.lines.clear();
+      return branch;
     }
-    std::reverse(branch.lines.begin(), branch.lines.end());
-    branch.outcome = BranchOutcome::Found;
-    return branch;
+    if (!passed.insert(node).second) {
+      branch.lines.clear();
+      branch.outcome = BranchOutcome::RunsRoundCycle;
+      return branch;
+    }
+    const RouteFileLine& line = route.lines[found->second];
+    branch.lines.push_back(line.bytes);
+    node = line.node;
+  }
+  std::reverse(branch.lines.begin(), branch.lines.end());
+  branch.outcome = BranchOutcome::Found;
+  return branch;
 }
 
 }  // namespace kestrane::solver

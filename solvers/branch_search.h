@@ -12,8 +12,8 @@ namespace kestrane::solver {
 enum class BranchOutcome { Found, NotReached, RunsRoundCycle };
 
 struct Branch {
-    BranchOutcome outcome = BranchOutcome::NotReached;
-    std::vector<std::string_view> lines;  // from node 1 outward, line ends included
+  BranchOutcome outcome = BranchOutcome::NotReached;
+  std::vector<std::string_view> lines;  // from node 1 outward, line ends included
 };
 
 // Follows the lines backwards from the target (the line whose next hop it is, then that line's

@@ -15,8 +15,8 @@ namespace kestrane::solver {
 inline constexpr const char* kCheckOption = "--check";
 
 // args are those after --check.
-int runRouteCheck(const std::vector<std::string>& args, const std::filesystem::path& dir, std::ostream& out,
-                  std::ostream& err);
+int runRouteCheck(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                  std::ostream& out, std::ostream& err);
 
 // The report as the command prints it: the summary, then one line per fault with its better path.
 std::string formatCheckReport(const RouteCheck& report);

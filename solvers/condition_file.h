@@ -15,10 +15,10 @@ namespace kestrane::solver {
 using formats::kConditionFile;
 
 struct Condition {
-    int nodeCount = 0;
-    int linkCount = 0;
-    Problem problem;
-    int line = 0;  // the line the values came from, for messages
+  int nodeCount = 0;
+  int linkCount = 0;
+  Problem problem;
+  int line = 0;  // the line the values came from, for messages
 };
 
 // Throws InputError when the line cannot describe a problem: no line, a node count below 1, or a

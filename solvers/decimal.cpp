@@ -2,224 +2,189 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace kestrane::solver {
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-constexpr std::int64_t kMilliLimit = 1'000'000'000'000'000;  // 10^15 thousandths
+constexpr std::int64_t kMilliLimit = 1'000'000'000'000'000;         // 10^15 thousandths
 constexpr std::int64_t kMantissaLimit = 1'000'000'000'000'000'000;  // 18 significant digits
 
 // The exact value of a plain decimal text ([sign] digits [. digits] [e [sign] digits]), read up to
 // the first character that is not part of it; no number at all reads as 0. Nothing when it has
 // more than 18 significant digits.
-std::optional<ShortDecimal> exactDecimal(std::string_view s)
-{
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
-    std::int64_t mantissa = 0;
-    int pendingZeros = 0;  // zeros after the last nonzero digit, not yet in the mantissa
-    int fractionDigits = 0;
-    int digits = 0;
-    bool overflow = false;
-    auto takeDigit = [&](char c) {
-        ++digits;
-        if (c == '0') {
-            pendingZeros += mantissa != 0;
-            return;
-        }
-        for (; pendingZeros >= 0 && !overflow; --pendingZeros) {
-            overflow = mantissa > (kMantissaLimit - 1) / 10;
-            mantissa *= overflow ? 1 : 10;
-        }
-        pendingZeros = 0;
-        mantissa += c - '0';
-        overflow = overflow || mantissa >= kMantissaLimit;
-    };
-    for (; i < s.size() && isDigit(s[i]); ++i)
-        takeDigit(s[i]);
-    if (i < s.size() && s[i] == '.')
-        for (++i; i < s.size() && isDigit(s[i]); ++i, ++fractionDigits)
-            takeDigit(s[i]);
-    if (digits == 0 || mantissa == 0)
-        return ShortDecimal{};
-    if (overflow)
-        return std::nullopt;
-    int exponent = 0;
-    if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool expNegative = false;
-        if (s[j] == '+' || s[j] == '-')
-            expNegative = s[j++] == '-';
-        if (j < s.size() && isDigit(s[j])) {
-            for (; j < s.size() && isDigit(s[j]); ++j)
-                exponent = exponent > 100000 ? exponent : exponent * 10 + (s[j] - '0');
-            exponent = expNegative ? -exponent : exponent;
-        }
+std::optional<ShortDecimal> exactDecimal(std::string_view s) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  std::int64_t mantissa = 0;
+  int pendingZeros = 0;  // zeros after the last nonzero digit, not yet in the mantissa
+  int fractionDigits = 0;
+  int digits = 0;
+  bool overflow = false;
+  auto takeDigit = [&](char c) {
+    ++digits;
+    if (c == '0') {
+      pendingZeros += mantissa != 0;
+      return;
     }
-    return ShortDecimal{negative ? -mantissa : mantissa, exponent + pendingZeros - fractionDigits};
+    for (; pendingZeros >= 0 && !overflow; --pendingZeros) {
+      overflow = mantissa > (kMantissaLimit - 1) / 10;
+      mantissa *= overflow ? 1 : 10;
+    }
+    pendingZeros = 0;
+    mantissa += c - '0';
+    overflow = overflow || mantissa >= kMantissaLimit;
+  };
+  for (; i < s.size() && isDigit(s[i]); ++i) takeDigit(s[i]);
+  if (i < s.size() && s[i] == '.')
+    for (++i; i < s.size() && isDigit(s[i]); ++i, ++fractionDigits) takeDigit(s[i]);
+  if (digits == 0 || mantissa == 0) return ShortDecimal{};
+  if (overflow) return std::nullopt;
+  int exponent = 0;
+  if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool expNegative = false;
+    if (s[j] == '+' || s[j] == '-') expNegative = s[j++] == '-';
+    if (j < s.size() && isDigit(s[j])) {
+      for (; j < s.size() && isDigit(s[j]); ++j)
+        exponent = exponent > 100000 ? exponent : exponent * 10 + (s[j] - '0');
+      exponent = expNegative ? -exponent : exponent;
+    }
+  }
+  return ShortDecimal{negative ? -mantissa : mantissa, exponent + pendingZeros - fractionDigits};
 }
 
 // The exact thousandths of a decimal, when it has at most three decimals and at most 10^15 of them.
-std::optional<std::int64_t> milliOf(const ShortDecimal& d)
-{
-    int scale = d.exponent + 3;
-    if (scale < 0)
-        return std::nullopt;
-    std::int64_t magnitude = d.mantissa < 0 ? -d.mantissa : d.mantissa;
-    for (; scale > 0 && magnitude != 0; --scale) {
-        if (magnitude > kMilliLimit / 10)
-            return std::nullopt;
-        magnitude *= 10;
-    }
-    if (magnitude > kMilliLimit)
-        return std::nullopt;
-    return d.mantissa < 0 ? -magnitude : magnitude;
+std::optional<std::int64_t> milliOf(const ShortDecimal& d) {
+  int scale = d.exponent + 3;
+  if (scale < 0) return std::nullopt;
+  std::int64_t magnitude = d.mantissa < 0 ? -d.mantissa : d.mantissa;
+  for (; scale > 0 && magnitude != 0; --scale) {
+    if (magnitude > kMilliLimit / 10) return std::nullopt;
+    magnitude *= 10;
+  }
+  if (magnitude > kMilliLimit) return std::nullopt;
+  return d.mantissa < 0 ? -magnitude : magnitude;
 }
 
 // [sign] digits [. up to three digits], then nothing that strtod would read on: the common case,
 // whose value needs no strtod.
-bool isPlainThousandths(std::string_view s)
-{
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    const std::size_t digitsStart = i;
-    while (i < s.size() && isDigit(s[i]))
-        ++i;
-    if (i == digitsStart || i - digitsStart > 15)
-        return false;
-    if (i < s.size() && s[i] == '.') {
-        const std::size_t fraction = ++i;
-        while (i < s.size() && isDigit(s[i]))
-            ++i;
-        if (i - fraction > 3)
-            return false;
-    }
-    return i == s.size() || (s[i] != 'e' && s[i] != 'E' && s[i] != 'x' && s[i] != 'X');
+bool isPlainThousandths(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const std::size_t digitsStart = i;
+  while (i < s.size() && isDigit(s[i])) ++i;
+  if (i == digitsStart || i - digitsStart > 15) return false;
+  if (i < s.size() && s[i] == '.') {
+    const std::size_t fraction = ++i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    if (i - fraction > 3) return false;
+  }
+  return i == s.size() || (s[i] != 'e' && s[i] != 'E' && s[i] != 'x' && s[i] != 'X');
 }
 
 // [sign] digits [. digits], then nothing that strtod would read on (no exponent, no hexadecimal
 // prefix): a plain decimal, which std::from_chars rounds as strtod does, without a copy of the
 // text or the locale.
-bool isPlainDecimal(std::string_view s)
-{
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    const std::size_t digitsStart = i;
-    while (i < s.size() && isDigit(s[i]))
-        ++i;
-    if (i == digitsStart)
-        return false;
-    if (i < s.size() && s[i] == '.') {
-        const std::size_t fraction = ++i;
-        while (i < s.size() && isDigit(s[i]))
-            ++i;
-        if (i == fraction)
-            return false;
-    }
-    return i == s.size() || (s[i] != 'e' && s[i] != 'E' && s[i] != 'x' && s[i] != 'X');
+bool isPlainDecimal(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const std::size_t digitsStart = i;
+  while (i < s.size() && isDigit(s[i])) ++i;
+  if (i == digitsStart) return false;
+  if (i < s.size() && s[i] == '.') {
+    const std::size_t fraction = ++i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    if (i == fraction) return false;
+  }
+  return i == s.size() || (s[i] != 'e' && s[i] != 'E' && s[i] != 'x' && s[i] != 'X');
 }
 
 }  // namespace
 
-DecimalValue parseDecimal(std::string_view text)
-{
-    std::size_t start = 0;
-    while (start < text.size() && isSpace(text[start]))
-        ++start;
-    text.remove_prefix(start);
-    DecimalValue result;
-    result.exact = exactDecimal(text);
-    if (result.exact)
-        result.milli = milliOf(*result.exact);
-    if (result.milli && isPlainThousandths(text)) {
-        // milli / 1000 is rounded once, to the double nearest the decimal: what strtod gives.
-        result.value = static_cast<double>(*result.milli) / 1000.0;
-        return result;
-    }
-    if (result.exact && isPlainDecimal(text)) {
-        const char* begin = text.data() + (text[0] == '+');
-        if (std::from_chars(begin, text.data() + text.size(), result.value).ec == std::errc())
-            return result;
-    }
-    const std::string number(text);  // strtod needs the terminating NUL
-    result.value = std::strtod(number.c_str(), nullptr);
-    // Hex, infinities and the like are not plain decimals: keep the exact value only when it is
-    // the value that atof read.
-    if (result.exact) {
-        const double fromText = static_cast<double>(result.exact->mantissa) *
-                                std::pow(10.0, static_cast<double>(result.exact->exponent));
-        if (std::isnan(result.value) || (std::isinf(result.value) && !std::isinf(fromText)) ||
-            (std::isfinite(fromText) &&
-             std::fabs(fromText - result.value) > 1e-9 * std::fmax(1e-300, std::fabs(result.value)))) {
-            result.exact.reset();
-            result.milli.reset();
-        }
-    }
-    if (!std::isfinite(result.value))
-        result.milli.reset();
+DecimalValue parseDecimal(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && isSpace(text[start])) ++start;
+  text.remove_prefix(start);
+  DecimalValue result;
+  result.exact = exactDecimal(text);
+  if (result.exact) result.milli = milliOf(*result.exact);
+  if (result.milli && isPlainThousandths(text)) {
+    // milli / 1000 is rounded once, to the double nearest the decimal: what strtod gives.
+    result.value = static_cast<double>(*result.milli) / 1000.0;
     return result;
-}
-
-void appendMilli(std::string& out, std::int64_t milli)
-{
-    if (milli < 0)
-        out += '-';
-    const std::uint64_t magnitude = milli < 0 ? 0 - static_cast<std::uint64_t>(milli) : milli;
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, magnitude / 1000).ptr;
-    out.append(buf, end);
-    const unsigned fraction = static_cast<unsigned>(magnitude % 1000);
-    out += '.';
-    out += static_cast<char>('0' + fraction / 100);
-    out += static_cast<char>('0' + fraction / 10 % 10);
-    out += static_cast<char>('0' + fraction % 10);
-}
-
-void appendFixed3(std::string& out, double value)
-{
-    char buf[400];
-    auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3).ptr;
-    out.append(buf, end);
-}
-
-void appendGeneral6(std::string& out, double value)
-{
-    char buf[64];
-    auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6).ptr;
-    out.append(buf, end);
-}
-
-void appendGeneral6FromLog10(std::string& out, long double log10Value)
-{
-    long double exponent = std::floor(log10Value);
-    long double mantissa = std::round(std::pow(10.0L, log10Value - exponent) * 1e5L) / 1e5L;
-    if (mantissa >= 10.0L) {
-        mantissa /= 10.0L;
-        exponent += 1.0L;
+  }
+  if (result.exact && isPlainDecimal(text)) {
+    const char* begin = text.data() + (text[0] == '+');
+    if (std::from_chars(begin, text.data() + text.size(), result.value).ec == std::errc())
+      return result;
+  }
+  const std::string number(text);  // strtod needs the terminating NUL
+  result.value = std::strtod(number.c_str(), nullptr);
+  // Hex, infinities and the like are not plain decimals: keep the exact value only when it is
+  // the value that atof read.
+  if (result.exact) {
+    const double fromText = static_cast<double>(result.exact->mantissa) *
+                            std::pow(10.0, static_cast<double>(result.exact->exponent));
+    if (std::isnan(result.value) || (std::isinf(result.value) && !std::isinf(fromText)) ||
+        (std::isfinite(fromText) &&
+         std::fabs(fromText - result.value) > 1e-9 * std::fmax(1e-300, std::fabs(result.value)))) {
+      result.exact.reset();
+      result.milli.reset();
     }
-    char buf[64];
-    int n = std::snprintf(buf, sizeof buf, "%.5Lf", mantissa);
-    while (n > 1 && buf[n - 1] == '0')
-        --n;
-    if (n > 1 && buf[n - 1] == '.')
-        --n;
-    out.append(buf, static_cast<std::size_t>(n));
-    const long long e = static_cast<long long>(exponent);
-    n = std::snprintf(buf, sizeof buf, "e%c%02lld", e < 0 ? '-' : '+', e < 0 ? -e : e);
-    out.append(buf, static_cast<std::size_t>(n));
+  }
+  if (!std::isfinite(result.value)) result.milli.reset();
+  return result;
+}
+
+void appendMilli(std::string& out, std::int64_t milli) {
+  if (milli < 0) out += '-';
+  const std::uint64_t magnitude = milli < 0 ? 0 - static_cast<std::uint64_t>(milli) : milli;
+  char buf[32];
+  auto end = std::to_chars(buf, buf + sizeof buf, magnitude / 1000).ptr;
+  out.append(buf, end);
+  const unsigned fraction = static_cast<unsigned>(magnitude % 1000);
+  out += '.';
+  out += static_cast<char>('0' + fraction / 100);
+  out += static_cast<char>('0' + fraction / 10 % 10);
+  out += static_cast<char>('0' + fraction % 10);
+}
+
+void appendFixed3(std::string& out, double value) {
+  char buf[400];
+  auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3).ptr;
+  out.append(buf, end);
+}
+
+void appendGeneral6(std::string& out, double value) {
+  char buf[64];
+  auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6).ptr;
+  out.append(buf, end);
+}
+
+void appendGeneral6FromLog10(std::string& out, long double log10Value) {
+  long double exponent = std::floor(log10Value);
+  long double mantissa = std::round(std::pow(10.0L, log10Value - exponent) * 1e5L) / 1e5L;
+  if (mantissa >= 10.0L) {
+    mantissa /= 10.0L;
+    exponent += 1.0L;
+  }
+  char buf[64];
+  int n = std::snprintf(buf, sizeof buf, "%.5Lf", mantissa);
+  while (n > 1 && buf[n - 1] == '0') --n;
+  if (n > 1 && buf[n - 1] == '.') --n;
+  out.append(buf, static_cast<std::size_t>(n));
+  const long long e = static_cast<long long>(exponent);
+  n = std::snprintf(buf, sizeof buf, "e%c%02lld", e < 0 ? '-' : '+', e < 0 ? -e : e);
+  out.append(buf, static_cast<std::size_t>(n));
 }
 
 }  // namespace kestrane::solver

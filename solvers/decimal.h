@@ -1,5 +1,6 @@
 // Link values as the data files write them: read with atof semantics, and also as an exact count of
-// thousandths when the text has at most three decimals, so sums of such values are exact; written as
+// thousandths when the text has at most three decimals, so sums of such values are exact; written
+// as
 // "%.3f" for sums and "%.6g" for products.
 #pragma once
 
@@ -13,17 +14,17 @@ namespace kestrane::solver {
 // A decimal of at most 18 significant digits exactly as its text gives it: mantissa × 10^exponent,
 // the mantissa without trailing zeros (0 is {0, 0}). Small enough to keep one per link.
 struct ShortDecimal {
-    std::int64_t mantissa = 0;
-    int exponent = 0;
-    bool operator==(const ShortDecimal&) const = default;
+  std::int64_t mantissa = 0;
+  int exponent = 0;
+  bool operator==(const ShortDecimal&) const = default;
 };
 
 struct DecimalValue {
-    double value = 0.0;                 // what atof gives
-    std::optional<std::int64_t> milli;  // value × 1000 exactly, when the text allows it
-    // The text's exact value: a plain decimal of at most 18 significant digits whose value atof
-    // reads (not a hexadecimal number, an infinity or the like).
-    std::optional<ShortDecimal> exact;
+  double value = 0.0;                 // what atof gives
+  std::optional<std::int64_t> milli;  // value × 1000 exactly, when the text allows it
+  // The text's exact value: a plain decimal of at most 18 significant digits whose value atof
+  // reads (not a hexadecimal number, an infinity or the like).
+  std::optional<ShortDecimal> exact;
 };
 
 // atof semantics: leading blanks skipped, the longest number prefix read, no number gives 0.

@@ -13,8 +13,8 @@
 
 #include "formats/fixed_columns.h"
 #include "input_error.h"
-#include "route_layout.h"
 #include "qos_program.h"
+#include "route_layout.h"
 #include "search_program.h"
 #include "test_support.h"
 
@@ -26,15 +26,15 @@ const std::string kOldRoute = "old routes\r\n";
 const std::string kError = "node & path error\r\n";
 
 struct QosCase {
-    const char* name;
-    std::optional<std::string> condition;  // nothing: no condition.dat at all
-    std::optional<std::string> graph;      // written as net.dat
-    std::vector<std::string> args;
-    int status;
-    std::optional<std::string> route;  // the whole of route.dat
-    int routeLines;                    // or its number of lines, for generated networks
-    const char* message;               // part of what stderr says
-    std::optional<std::string> seed = "7";
+  const char* name;
+  std::optional<std::string> condition;  // nothing: no condition.dat at all
+  std::optional<std::string> graph;      // written as net.dat
+  std::vector<std::string> args;
+  int status;
+  std::optional<std::string> route;  // the whole of route.dat
+  int routeLines;                    // or its number of lines, for generated networks
+  const char* message;               // part of what stderr says
+  std::optional<std::string> seed = "7";
 };
 
 const std::string kChain = "   1        2  0.500\r\n   2        3  0.250\r\n";
@@ -47,52 +47,111 @@ const QosCase kQosCases[] = {
     {"L = N - 1", "0010 0009 1 2 2", {}, {}, 0, {}, 9, "seed 7"},
     {"L = N(N - 1) / 2", "0010 0045 3 3 1", {}, {}, 0, {}, 9, "seed 7"},
     {"condition.dat with a line end", "0010 0015 1 1 2\r\n", {}, {}, 0, {}, 9, "seed 7"},
-    {"L below N - 1", "0010 0008 1 1 2", {}, {}, 2, kError, 0, "condition.dat, line 1: 8 links cannot connect 10 nodes"},
-    {"L above N(N - 1) / 2", "0010 0046 1 1 2", {}, {}, 2, kError, 0, "46 links are more than 10 nodes can have"},
-    {"node count 0", "0000 0000 1 1 2", {}, {}, 2, kError, 0, "the node count '0000' in columns 0-3"},
+    {"L below N - 1",
+     "0010 0008 1 1 2",
+     {},
+     {},
+     2,
+     kError,
+     0,
+     "condition.dat, line 1: 8 links cannot connect 10 nodes"},
+    {"L above N(N - 1) / 2",
+     "0010 0046 1 1 2",
+     {},
+     {},
+     2,
+     kError,
+     0,
+     "46 links are more than 10 nodes can have"},
+    {"node count 0",
+     "0000 0000 1 1 2",
+     {},
+     {},
+     2,
+     kError,
+     0,
+     "the node count '0000' in columns 0-3"},
     {"empty condition.dat", "", {}, {}, 2, kError, 0, "condition.dat: the file is empty"},
     {"no condition.dat", {}, {}, {}, 2, kError, 0, "condition.dat: cannot be opened"},
     {"malformed condition.dat", "hello world", {}, {}, 2, kError, 0, "the node count 'hell'"},
-    {"operator code 5", "0010 0015 5 1 2", {}, {}, 2, kError, 0, "the operator code ' 5' in columns 9-10 is not 1 to 4"},
+    {"operator code 5",
+     "0010 0015 5 1 2",
+     {},
+     {},
+     2,
+     kError,
+     0,
+     "the operator code ' 5' in columns 9-10 is not 1 to 4"},
     {"range code 0", "0010 0015 1 0 2", {}, {}, 2, kError, 0, "the range code ' 0'"},
     {"objective code 3", "0010 0015 1 1 3", {}, {}, 2, kError, 0, "the objective code ' 3'"},
     {"line cut short", "0010 0015 1 1", {}, {}, 2, kError, 0, "the objective code ''"},
     {"empty QOS_SEED: a seed from the system", "0010 0015 1 1 2", {}, {}, 0, {}, 9, "seed 7", ""},
-    {"bad QOS_SEED", "0010 0015 1 1 2", {}, {}, 2, kError, 0, "QOS_SEED: '12x' is not a whole number", "12x"},
-    {"two arguments", "0003 0002 1 1 2", kChain, {"net.dat", "more"}, 2, kError, 0, "takes at most one argument"},
+    {"bad QOS_SEED",
+     "0010 0015 1 1 2",
+     {},
+     {},
+     2,
+     kError,
+     0,
+     "QOS_SEED: '12x' is not a whole number",
+     "12x"},
+    {"two arguments",
+     "0003 0002 1 1 2",
+     kChain,
+     {"net.dat", "more"},
+     2,
+     kError,
+     0,
+     "takes at most one argument"},
 
     {"CR LF file", "0003 0002 1 1 2", kChain, kNet, 0, kChainRoute, 0, ""},
-    {"LF file", "0003 0002 1 1 2", "   1        2  0.500\n   2        3  0.250\n", kNet, 0, kChainRoute, 0, ""},
-    {"node B left-aligned", "0003 0002 1 1 2", "   1  2        0.500\n   2  3        0.250\n", kNet, 0, kChainRoute, 0, ""},
-    {"blank lines, no final line end", "0003 0002 1 1 2", "\r\n   1        2  0.500\r\n\r\n   2        3  0.250", kNet, 0,
+    {"LF file", "0003 0002 1 1 2", "   1        2  0.500\n   2        3  0.250\n", kNet, 0,
      kChainRoute, 0, ""},
-    {"self-loop", "0003 0002 1 1 2", "   1        2  0.500\r\n   2        2  0.250\r\n", kNet, 2, kError, 0,
-     "net.dat, line 2: node 2 is linked to itself"},
-    {"link given twice", "0003 0002 1 1 2", "   1        2  0.500\r\n   2        1  0.250\r\n", kNet, 2, kError, 0,
+    {"node B left-aligned", "0003 0002 1 1 2", "   1  2        0.500\n   2  3        0.250\n", kNet,
+     0, kChainRoute, 0, ""},
+    {"blank lines, no final line end", "0003 0002 1 1 2",
+     "\r\n   1        2  0.500\r\n\r\n   2        3  0.250", kNet, 0, kChainRoute, 0, ""},
+    {"self-loop", "0003 0002 1 1 2", "   1        2  0.500\r\n   2        2  0.250\r\n", kNet, 2,
+     kError, 0, "net.dat, line 2: node 2 is linked to itself"},
+    {"link given twice", "0003 0002 1 1 2", "   1        2  0.500\r\n   2        1  0.250\r\n",
+     kNet, 2, kError, 0,
      "net.dat, line 2: the link between nodes 2 and 1 is already given on line 1"},
     {"node 0", "0003 0002 1 1 2", "   0        2  0.500\r\n", kNet, 2, kError, 0,
      "net.dat, line 1: '   0' is not a node number of at least 1 (node A, columns 0-3)"},
     {"node above the count", "0003 0002 1 1 2", "   1        4  0.500\r\n", kNet, 2, kError, 0,
      "net.dat, line 1: node 4 (node B, columns 6-12) is above the node count 3"},
-    {"no such graph file", "0003 0002 1 1 2", {}, {"absent.dat"}, 2, kError, 0, "absent.dat: cannot be opened"},
-    {"too few links in the file", "0004 0002 1 1 2", kChain, kNet, 2, kError, 0, "net.dat: 2 links cannot connect 4 nodes"},
+    {"no such graph file",
+     "0003 0002 1 1 2",
+     {},
+     {"absent.dat"},
+     2,
+     kError,
+     0,
+     "absent.dat: cannot be opened"},
+    {"too few links in the file", "0004 0002 1 1 2", kChain, kNet, 2, kError, 0,
+     "net.dat: 2 links cannot connect 4 nodes"},
     {"no value under ÷", "0002 0001 4 1 2", "   1        2\r\n", kNet, 2, kError, 0,
      "net.dat, line 1: the value '' from column 15 is not above 0, as a loss degree must be"},
     {"0 under ÷", "0002 0001 4 3 2", "   1        2  0.000\r\n", kNet, 2, kError, 0,
      "net.dat, line 1: the value '0.000' from column 15 is not above 0"},
     {"below 0 under ×", "0002 0001 2 1 1", "   1        2  -0.5\r\n", kNet, 2, kError, 0,
      "net.dat, line 1: the value '-0.5' from column 15 is below 0"},
-    {"0 under × maximised: the worst value", "0003 0002 2 3 1", "   1        2  0\r\n   2        3  2\r\n", kNet, 0,
+    {"0 under × maximised: the worst value", "0003 0002 2 3 1",
+     "   1        2  0\r\n   2        3  2\r\n", kNet, 0,
      "   2        1  0\r\n   3        2  0\r\n", 0, ""},
-    {"0 under × minimised: the best value", "0004 0003 2 2 2", "   1        2  2\r\n   2        3  0.000\r\n   3        4  3\r\n",
-     kNet, 0, "   2        1  2\r\n   3        2  0\r\n   4        3  0\r\n", 0, ""},
-    {"no value under × reads as 0", "0002 0001 2 1 1", "   1        2\r\n", kNet, 0, "   2        1  0\r\n", 0, ""},
-    {"infinite value", "0002 0001 1 1 2", "   1        2  inf\r\n", kNet, 2, kError, 0, "'inf' from column 15 is not a finite"},
+    {"0 under × minimised: the best value", "0004 0003 2 2 2",
+     "   1        2  2\r\n   2        3  0.000\r\n   3        4  3\r\n", kNet, 0,
+     "   2        1  2\r\n   3        2  0\r\n   4        3  0\r\n", 0, ""},
+    {"no value under × reads as 0", "0002 0001 2 1 1", "   1        2\r\n", kNet, 0,
+     "   2        1  0\r\n", 0, ""},
+    {"infinite value", "0002 0001 1 1 2", "   1        2  inf\r\n", kNet, 2, kError, 0,
+     "'inf' from column 15 is not a finite"},
 
-    {"sums of -1e308", "0003 0003 1 3 2", "   1        2  -1e308\r\n   2        3  -1e308\r\n   1        3  -1e308\r\n", kNet, 2,
-     kError, 0, "net.dat, line 1: the value '-1e308' from column 15 is not below 10^15 in size"},
-    {"sums of 1e308", "0003 0002 1 3 2", "   1        2  1e308\r\n   2        3  1e308\r\n", kNet, 2, kError, 0,
-     "net.dat, line 1: the value '1e308' from column 15 is not below 10^15 in size"},
+    {"sums of -1e308", "0003 0003 1 3 2",
+     "   1        2  -1e308\r\n   2        3  -1e308\r\n   1        3  -1e308\r\n", kNet, 2, kError,
+     0, "net.dat, line 1: the value '-1e308' from column 15 is not below 10^15 in size"},
+    {"sums of 1e308", "0003 0002 1 3 2", "   1        2  1e308\r\n   2        3  1e308\r\n", kNet,
+     2, kError, 0, "net.dat, line 1: the value '1e308' from column 15 is not below 10^15 in size"},
     {"sums of 10^15", "0002 0001 1 3 2", "   1        2  1000000000000000\r\n", kNet, 2, kError, 0,
      "the value '1000000000000000' from column 15 is not below 10^15 in size"},
     {"the largest values add exactly", "0003 0002 1 3 2",
@@ -100,261 +159,326 @@ const QosCase kQosCases[] = {
      "   2        1  999999999999999.999\r\n   3        2  1000000000000000.000\r\n", 0, ""},
     {"an improving cycle of the largest values", "0003 0002 1 3 2",
      "   1        2  1\r\n   2        3  -999999999999999.998\r\n", kNet, 0,
-     "False\r\n   3        2  -999999999999999.998\r\n   2        3  -999999999999999.998\r\n", 0, "lists its 2 arcs"},
+     "False\r\n   3        2  -999999999999999.998\r\n   2        3  -999999999999999.998\r\n", 0,
+     "lists its 2 arcs"},
     {"large values in exact sums over 64 bits", "0004 0003 3 2 1",
-     "   1        2  999999999999999.999\r\n   2        3  999999999999999.999\r\n   3        4  0.002\r\n", kNet, 0,
+     "   1        2  999999999999999.999\r\n   2        3  999999999999999.999\r\n   3        4  0.002\r\n",
+     kNet, 0,
      "   2        1  -999999999999999.999\r\n   3        2  -1999999999999999.998\r\n"
-     "   4        3  -2000000000000000.000\r\n", 0, ""},
-    {"nine decimals add exactly", "0003 0002 1 3 2", "   1        2  0.000000001\r\n   2        3  0.000499999\r\n", kNet, 0,
+     "   4        3  -2000000000000000.000\r\n",
+     0, ""},
+    {"nine decimals add exactly", "0003 0002 1 3 2",
+     "   1        2  0.000000001\r\n   2        3  0.000499999\r\n", kNet, 0,
      "   2        1  0.000\r\n   3        2  0.001\r\n", 0, ""},
     {"ten decimals", "0002 0001 1 3 2", "   1        2  0.0000000001\r\n", kNet, 2, kError, 0,
      "the value '0.0000000001' from column 15 has more than 9 decimals"},
-    {"more than 18 significant digits", "0002 0001 2 3 1", "   1        2  1.0000000000000000001\r\n", kNet, 2, kError, 0,
+    {"more than 18 significant digits", "0002 0001 2 3 1",
+     "   1        2  1.0000000000000000001\r\n", kNet, 2, kError, 0,
      "is not a decimal number of at most 18 significant digits"},
     {"below 1 by less than a double tells: the link runs both ways", "0003 0002 2 3 1",
-     "   1        2  0.5\r\n   3        2  0.999999999999999999\r\n", kNet, 0, "   2        1  0.5\r\n   3        2  0.5\r\n", 0,
-     ""},
+     "   1        2  0.5\r\n   3        2  0.999999999999999999\r\n", kNet, 0,
+     "   2        1  0.5\r\n   3        2  0.5\r\n", 0, ""},
     {"above 1 by less than a double tells: the link runs one way", "0003 0002 2 3 1",
-     "   1        2  0.5\r\n   3        2  1.00000000000000001\r\n", kNet, 0, "False\r\n   2        1  0.5\r\n", 0,
-     "some nodes cannot be reached"},
-    {"below 1 by less than a double tells, under label setting: the path of exactly 1 wins", "0003 0003 2 1 1",
-     "   1        2  0.99999999999999999\r\n   1        3  1.000\r\n   3        2  1.000\r\n", kNet, 0,
-     "   3        1  1\r\n   2        3  1\r\n", 0, ""},
+     "   1        2  0.5\r\n   3        2  1.00000000000000001\r\n", kNet, 0,
+     "False\r\n   2        1  0.5\r\n", 0, "some nodes cannot be reached"},
+    {"below 1 by less than a double tells, under label setting: the path of exactly 1 wins",
+     "0003 0003 2 1 1",
+     "   1        2  0.99999999999999999\r\n   1        3  1.000\r\n   3        2  1.000\r\n", kNet,
+     0, "   3        1  1\r\n   2        3  1\r\n", 0, ""},
     {"a hexadecimal value", "0002 0001 1 3 2", "   1        2  0x10\r\n", kNet, 2, kError, 0,
      "the value '0x10' from column 15 is not a decimal number"},
 
-    {"unreachable nodes", "0005 0004 1 1 2", "   1        2  1.000\r\n   3        4  1.000\r\n   4        5  1.000\r\n   3        5  1.000\r\n",
+    {"unreachable nodes", "0005 0004 1 1 2",
+     "   1        2  1.000\r\n   3        4  1.000\r\n   4        5  1.000\r\n   3        5  1.000\r\n",
      kNet, 0, "False\r\n   2        1  1.000\r\n", 0, "some nodes cannot be reached"},
-    {"a one-way link cuts a node off", "0004 0003 2 3 1", "   1        2  0.5\r\n   2        3  0.5\r\n   4        3  1.5\r\n",
-     kNet, 0, "False\r\n   2        1  0.5\r\n   3        2  0.25\r\n", 0, "some nodes cannot be reached"},
+    {"a one-way link cuts a node off", "0004 0003 2 3 1",
+     "   1        2  0.5\r\n   2        3  0.5\r\n   4        3  1.5\r\n", kNet, 0,
+     "False\r\n   2        1  0.5\r\n   3        2  0.25\r\n", 0, "some nodes cannot be reached"},
     {"improving two-way link far from node 1", "0007 0006 1 1 2",
      "   1        2  1\r\n   2        3  1\r\n   3        4  1\r\n   4        5  1\r\n   5        6  1\r\n   6        7  -1\r\n",
      kNet, 0, "False\r\n   7        6  -1.000\r\n   6        7  -1.000\r\n", 0, "lists its 2 arcs"},
     {"improving one-way triangle far from node 1", "0006 0006 2 3 1",
      "   1        2  0.5\r\n   2        3  0.5\r\n   3        4  0.5\r\n   4        5  2\r\n   5        6  2\r\n   6        4  2\r\n",
-     kNet, 0, "False\r\n   5        4  2\r\n   6        5  2\r\n   4        6  2\r\n", 0, "lists its 3 arcs"},
-    {"refused class from a file: ＋ maximised", "0002 0001 1 3 1", "   1        2  0.500\r\n", kNet, 0,
-     "False\r\n   2        1  0.500\r\n   1        2  0.500\r\n", 0, "no best path"},
+     kNet, 0, "False\r\n   5        4  2\r\n   6        5  2\r\n   4        6  2\r\n", 0,
+     "lists its 3 arcs"},
+    {"refused class from a file: ＋ maximised", "0002 0001 1 3 1", "   1        2  0.500\r\n", kNet,
+     0, "False\r\n   2        1  0.500\r\n   1        2  0.500\r\n", 0, "no best path"},
     {"equal paths: the lower node wins", "0004 0004 1 1 2",
      "   1        3  1\r\n   1        2  1\r\n   3        4  1\r\n   2        4  1\r\n", kNet, 0,
      "   2        1  1.000\r\n   3        1  1.000\r\n   4        2  2.000\r\n", 0, ""},
-    {"products below a double's range", "0003 0002 2 1 1", "   1        2  1e-200\r\n   2        3  1e-200\r\n", kNet, 0,
+    {"products below a double's range", "0003 0002 2 1 1",
+     "   1        2  1e-200\r\n   2        3  1e-200\r\n", kNet, 0,
      "   2        1  1e-200\r\n   3        2  1e-400\r\n", 0, ""},
-    {"quotients above a double's range", "0003 0002 4 1 2", "   1        2  1e-200\r\n   2        3  1e-200\r\n", kNet, 0,
+    {"quotients above a double's range", "0003 0002 4 1 2",
+     "   1        2  1e-200\r\n   2        3  1e-200\r\n", kNet, 0,
      "   2        1  1e+200\r\n   3        2  1e+400\r\n", 0, ""},
-    {"values of more than three decimals", "0003 0002 1 1 2", "   1        2  0.0004\r\n   2        3  0.0004\r\n", kNet, 0,
+    {"values of more than three decimals", "0003 0002 1 1 2",
+     "   1        2  0.0004\r\n   2        3  0.0004\r\n", kNet, 0,
      "   2        1  0.000\r\n   3        2  0.001\r\n", 0, ""},
 };
 
-TEST(QosEdgeCases, Table)
-{
-    for (const QosCase& c : kQosCases) {
-        SCOPED_TRACE(c.name);
-        ScratchDir dir;
-        dir.write("graph.dat", kOldGraph);
-        dir.write("route.dat", kOldRoute);
-        if (c.condition)
-            dir.write("condition.dat", *c.condition);
-        if (c.graph)
-            dir.write("net.dat", *c.graph);
-        QosEnvironment env{dir.path(), c.seed, [] { return std::uint64_t{7}; }, {}};
-        std::ostringstream err;
-        EXPECT_EQ(runQos(c.args, env, err), c.status);
-        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-        const std::string route = dir.read("route.dat");
-        if (c.route)
-            EXPECT_EQ(route, *c.route);
-        else
-            EXPECT_EQ(static_cast<int>(formats::SplitLines(route).size()), c.routeLines) << route;
-        const bool generated = c.status == 0 && c.args.empty();
-        EXPECT_EQ(dir.read("graph.dat") == kOldGraph, !generated) << "graph.dat is replaced only by a generated network";
-        for (const std::string& name : dir.fileNames())
-            EXPECT_TRUE(name == "condition.dat" || name == "graph.dat" || name == "route.dat" || name == "net.dat")
-                << "left behind: " << name;
-    }
+TEST(QosEdgeCases, Table) {
+  for (const QosCase& c : kQosCases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    dir.write("graph.dat", kOldGraph);
+    dir.write("route.dat", kOldRoute);
+    if (c.condition) dir.write("condition.dat", *c.condition);
+    if (c.graph) dir.write("net.dat", *c.graph);
+    QosEnvironment env{dir.path(), c.seed, [] { return std::uint64_t{7}; }, {}};
+    std::ostringstream err;
+    EXPECT_EQ(runQos(c.args, env, err), c.status);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    const std::string route = dir.read("route.dat");
+    if (c.route)
+      EXPECT_EQ(route, *c.route);
+    else
+      EXPECT_EQ(static_cast<int>(formats::SplitLines(route).size()), c.routeLines) << route;
+    const bool generated = c.status == 0 && c.args.empty();
+    EXPECT_EQ(dir.read("graph.dat") == kOldGraph, !generated)
+        << "graph.dat is replaced only by a generated network";
+    for (const std::string& name : dir.fileNames())
+      EXPECT_TRUE(name == "condition.dat" || name == "graph.dat" || name == "route.dat" ||
+                  name == "net.dat")
+          << "left behind: " << name;
+  }
 }
 
-TEST(QosEdgeCases, FilesThatCannotBeReplaced)
-{
-    for (const char* name : {"route.dat", "graph.dat"}) {
-        SCOPED_TRACE(name);
-        ScratchDir dir;
-        dir.write("condition.dat", "0010 0015 1 1 2");
-        std::filesystem::create_directory(dir.path() / name);
-        QosEnvironment env{dir.path(), "7", [] { return std::uint64_t{7}; }, {}};
-        std::ostringstream err;
-        EXPECT_EQ(runQos({}, env, err), 2);
-        const std::string says = name == std::string("route.dat") ? "route.dat: the earlier file cannot be removed"
-                                                                  : "graph.dat: cannot be replaced";
-        EXPECT_NE(err.str().find(says), std::string::npos) << err.str();
-        for (const std::string& file : dir.fileNames())
-            EXPECT_EQ(file.find(".tmp."), std::string::npos) << "left behind: " << file;
-    }
+TEST(QosEdgeCases, FilesThatCannotBeReplaced) {
+  for (const char* name : {"route.dat", "graph.dat"}) {
+    SCOPED_TRACE(name);
+    ScratchDir dir;
+    dir.write("condition.dat", "0010 0015 1 1 2");
+    std::filesystem::create_directory(dir.path() / name);
+    QosEnvironment env{dir.path(), "7", [] { return std::uint64_t{7}; }, {}};
+    std::ostringstream err;
+    EXPECT_EQ(runQos({}, env, err), 2);
+    const std::string says = name == std::string("route.dat")
+                                 ? "route.dat: the earlier file cannot be removed"
+                                 : "graph.dat: cannot be replaced";
+    EXPECT_NE(err.str().find(says), std::string::npos) << err.str();
+    for (const std::string& file : dir.fileNames())
+      EXPECT_EQ(file.find(".tmp."), std::string::npos) << "left behind: " << file;
+  }
 }
 
 // Runs `body` in a child process, with no room to write a single byte when `noRoom` (as on a full
 // disk); its exit status, or -1 when it was killed.
-int inChildProcess(const std::function<int()>& body, bool noRoom)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (noRoom) {
-            const rlimit none{0, RLIM_INFINITY};
-            ::signal(SIGXFSZ, SIG_IGN);
-            ::setrlimit(RLIMIT_FSIZE, &none);
-        }
-        ::_exit(body());
+int inChildProcess(const std::function<int()>& body, bool noRoom) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (noRoom) {
+      const rlimit none{0, RLIM_INFINITY};
+      ::signal(SIGXFSZ, SIG_IGN);
+      ::setrlimit(RLIMIT_FSIZE, &none);
     }
-    int raw = 0;
-    ::waitpid(pid, &raw, 0);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    ::_exit(body());
+  }
+  int raw = 0;
+  ::waitpid(pid, &raw, 0);
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-void expectNoTemporaries(const ScratchDir& dir)
-{
-    for (const std::string& name : dir.fileNames())
-        EXPECT_EQ(name.find(".tmp."), std::string::npos) << "left behind: " << name;
+void expectNoTemporaries(const ScratchDir& dir) {
+  for (const std::string& name : dir.fileNames())
+    EXPECT_EQ(name.find(".tmp."), std::string::npos) << "left behind: " << name;
 }
 
 // No failure leaves an earlier answer beside a new graph: a run that cannot write anything, a run
 // killed between graph.dat and route.dat, and the temporary files of killed runs, which the next
 // run removes.
-TEST(QosEdgeCases, NoEarlierAnswerOutlivesAFailedRun)
-{
-    const QosEnvironment quiet{{}, "7", [] { return std::uint64_t{7}; }, {}};
-    {
-        SCOPED_TRACE("no room: a generated network");
-        ScratchDir dir;
-        dir.write("condition.dat", "0010 0015 1 1 2");
-        dir.write("graph.dat", kOldGraph);
-        dir.write("route.dat", kOldRoute);
-        QosEnvironment env = quiet;
-        env.directory = dir.path();
-        EXPECT_EQ(inChildProcess([&] { std::ostringstream err; return runQos({}, env, err); }, true), 2);
-        EXPECT_EQ(dir.read("route.dat"), "<missing>");
-        EXPECT_EQ(dir.read("graph.dat"), kOldGraph);
-        expectNoTemporaries(dir);
-    }
-    {
-        SCOPED_TRACE("no room: a graph file, and search");
-        ScratchDir dir;
-        dir.write("condition.dat", "0003 0002 1 1 2");
-        dir.write("net.dat", kChain);
-        dir.write("route.dat", kOldRoute);
-        dir.write("path.dat", "old path\r\n");
-        QosEnvironment env = quiet;
-        env.directory = dir.path();
-        EXPECT_EQ(inChildProcess([&] { std::ostringstream err; return runQos(kNet, env, err); }, true), 2);
-        EXPECT_EQ(dir.read("route.dat"), "<missing>");
-        dir.write("route.dat", kChainRoute);
-        EXPECT_EQ(inChildProcess([&] { std::ostringstream err; return runSearch({"3"}, dir.path(), err); }, true), 2);
-        EXPECT_EQ(dir.read("path.dat"), "<missing>");
-        expectNoTemporaries(dir);
-    }
-    {
-        SCOPED_TRACE("killed between graph.dat and route.dat");
-        ScratchDir dir;
-        dir.write("condition.dat", "0010 0015 1 1 2");
-        dir.write("graph.dat", kOldGraph);
-        dir.write("route.dat", kOldRoute);
-        QosEnvironment env = quiet;
-        env.directory = dir.path();
-        env.graphWritten = [] { ::raise(SIGKILL); };
-        pid_t killed = 0;
-        EXPECT_EQ(inChildProcess([&] { std::ostringstream err; return runQos({}, env, err); }, false), -1);
-        EXPECT_EQ(dir.read("route.dat"), "<missing>") << "the old routes beside the new graph";
-        EXPECT_NE(dir.read("graph.dat"), kOldGraph);
+TEST(QosEdgeCases, NoEarlierAnswerOutlivesAFailedRun) {
+  const QosEnvironment quiet{{}, "7", [] { return std::uint64_t{7}; }, {}};
+  {
+    SCOPED_TRACE("no room: a generated network");
+    ScratchDir dir;
+    dir.write("condition.dat", "0010 0015 1 1 2");
+    dir.write("graph.dat", kOldGraph);
+    dir.write("route.dat", kOldRoute);
+    QosEnvironment env = quiet;
+    env.directory = dir.path();
+    EXPECT_EQ(inChildProcess(
+                  [&] {
+                    std::ostringstream err;
+                    return runQos({}, env, err);
+                  },
+                  true),
+              2);
+    EXPECT_EQ(dir.read("route.dat"), "<missing>");
+    EXPECT_EQ(dir.read("graph.dat"), kOldGraph);
+    expectNoTemporaries(dir);
+  }
+  {
+    SCOPED_TRACE("no room: a graph file, and search");
+    ScratchDir dir;
+    dir.write("condition.dat", "0003 0002 1 1 2");
+    dir.write("net.dat", kChain);
+    dir.write("route.dat", kOldRoute);
+    dir.write("path.dat", "old path\r\n");
+    QosEnvironment env = quiet;
+    env.directory = dir.path();
+    EXPECT_EQ(inChildProcess(
+                  [&] {
+                    std::ostringstream err;
+                    return runQos(kNet, env, err);
+                  },
+                  true),
+              2);
+    EXPECT_EQ(dir.read("route.dat"), "<missing>");
+    dir.write("route.dat", kChainRoute);
+    EXPECT_EQ(inChildProcess(
+                  [&] {
+                    std::ostringstream err;
+                    return runSearch({"3"}, dir.path(), err);
+                  },
+                  true),
+              2);
+    EXPECT_EQ(dir.read("path.dat"), "<missing>");
+    expectNoTemporaries(dir);
+  }
+  {
+    SCOPED_TRACE("killed between graph.dat and route.dat");
+    ScratchDir dir;
+    dir.write("condition.dat", "0010 0015 1 1 2");
+    dir.write("graph.dat", kOldGraph);
+    dir.write("route.dat", kOldRoute);
+    QosEnvironment env = quiet;
+    env.directory = dir.path();
+    env.graphWritten = [] { ::raise(SIGKILL); };
+    pid_t killed = 0;
+    EXPECT_EQ(inChildProcess(
+                  [&] {
+                    std::ostringstream err;
+                    return runQos({}, env, err);
+                  },
+                  false),
+              -1);
+    EXPECT_EQ(dir.read("route.dat"), "<missing>") << "the old routes beside the new graph";
+    EXPECT_NE(dir.read("graph.dat"), kOldGraph);
 
-        // What killed runs leave: the next runs remove it, but not a running process's own.
-        killed = ::fork();
-        if (killed == 0)
-            ::_exit(0);
-        ::waitpid(killed, nullptr, 0);
-        const std::string dead = std::to_string(killed), alive = std::to_string(::getppid());
-        for (const std::string& name : {"route.dat.tmp." + dead + ".0", "graph.dat.tmp." + dead + ".3",
-                                        "path.dat.tmp." + dead + ".1", "route.dat.tmp." + alive + ".0"})
-            dir.write(name, "half a file");
-        env.graphWritten = nullptr;
-        std::ostringstream err;
-        EXPECT_EQ(runQos({}, env, err), 0);
-        EXPECT_NE(dir.read("route.dat"), "<missing>");
-        EXPECT_EQ(runSearch({"2"}, dir.path(), err), 0);
-        EXPECT_EQ(dir.read("route.dat.tmp." + alive + ".0"), "half a file") << "a running process's file is its own";
-        std::filesystem::remove(dir.path() / ("route.dat.tmp." + alive + ".0"));
-        expectNoTemporaries(dir);
-    }
+    // What killed runs leave: the next runs remove it, but not a running process's own.
+    killed = ::fork();
+    if (killed == 0) ::_exit(0);
+    ::waitpid(killed, nullptr, 0);
+    const std::string dead = std::to_string(killed), alive = std::to_string(::getppid());
+    for (const std::string& name : {"route.dat.tmp." + dead + ".0", "graph.dat.tmp." + dead + ".3",
+                                    "path.dat.tmp." + dead + ".1", "route.dat.tmp." + alive + ".0"})
+      dir.write(name, "half a file");
+    env.graphWritten = nullptr;
+    std::ostringstream err;
+    EXPECT_EQ(runQos({}, env, err), 0);
+    EXPECT_NE(dir.read("route.dat"), "<missing>");
+    EXPECT_EQ(runSearch({"2"}, dir.path(), err), 0);
+    EXPECT_EQ(dir.read("route.dat.tmp." + alive + ".0"), "half a file")
+        << "a running process's file is its own";
+    std::filesystem::remove(dir.path() / ("route.dat.tmp." + alive + ".0"));
+    expectNoTemporaries(dir);
+  }
 }
 
 // A bad field is quoted by its first 40 characters, however long it is.
-TEST(EdgeCases, HugeFieldsAreQuotedShort)
-{
-    const std::string huge(1 << 20, 'x');
-    const std::string first40 = "1234567890123456789012345" + huge.substr(0, 15);
-    ScratchDir dir;
-    dir.write("condition.dat", "0002 0001 1 1 2");
-    dir.write("net.dat", "   1        2  1234567890123456789012345" + huge + "\r\n");
-    std::ostringstream err;
-    EXPECT_EQ(runQos({"net.dat"}, {dir.path(), {}, [] { return std::uint64_t{7}; }, {}}, err), 2);
-    EXPECT_NE(err.str().find("the value '" + first40 + "...' (1048601 characters) from column 15"), std::string::npos)
-        << err.str().substr(0, 300);
-    EXPECT_LT(err.str().size(), 400u);
+TEST(EdgeCases, HugeFieldsAreQuotedShort) {
+  const std::string huge(1 << 20, 'x');
+  const std::string first40 = "1234567890123456789012345" + huge.substr(0, 15);
+  ScratchDir dir;
+  dir.write("condition.dat", "0002 0001 1 1 2");
+  dir.write("net.dat", "   1        2  1234567890123456789012345" + huge + "\r\n");
+  std::ostringstream err;
+  EXPECT_EQ(runQos({"net.dat"}, {dir.path(), {}, [] { return std::uint64_t{7}; }, {}}, err), 2);
+  EXPECT_NE(err.str().find("the value '" + first40 + "...' (1048601 characters) from column 15"),
+            std::string::npos)
+      << err.str().substr(0, 300);
+  EXPECT_LT(err.str().size(), 400u);
 
-    std::ostringstream seedErr;
-    EXPECT_EQ(runQos({}, {dir.path(), huge, [] { return std::uint64_t{7}; }, {}}, seedErr), 2);
-    EXPECT_NE(seedErr.str().find("QOS_SEED: '" + huge.substr(0, 40) + "...' (1048576 characters) is not a whole number"),
-              std::string::npos) << seedErr.str().substr(0, 300);
-    EXPECT_LT(seedErr.str().size(), 400u);
+  std::ostringstream seedErr;
+  EXPECT_EQ(runQos({}, {dir.path(), huge, [] { return std::uint64_t{7}; }, {}}, seedErr), 2);
+  EXPECT_NE(seedErr.str().find("QOS_SEED: '" + huge.substr(0, 40) +
+                               "...' (1048576 characters) is not a whole number"),
+            std::string::npos)
+      << seedErr.str().substr(0, 300);
+  EXPECT_LT(seedErr.str().size(), 400u);
 
-    std::ostringstream searchErr;
-    EXPECT_EQ(runSearch({huge}, dir.path(), searchErr), 2);
-    EXPECT_NE(searchErr.str().find("'" + huge.substr(0, 40) + "...' (1048576 characters) is not a node number"),
-              std::string::npos) << searchErr.str().substr(0, 300);
-    EXPECT_LT(searchErr.str().size(), 400u);
+  std::ostringstream searchErr;
+  EXPECT_EQ(runSearch({huge}, dir.path(), searchErr), 2);
+  EXPECT_NE(searchErr.str().find("'" + huge.substr(0, 40) +
+                                 "...' (1048576 characters) is not a node number"),
+            std::string::npos)
+      << searchErr.str().substr(0, 300);
+  EXPECT_LT(searchErr.str().size(), 400u);
 }
 
 // Whatever the predecessor links hold, laying them out takes O(N) steps: a cycle among them, or a
 // chain that does not reach node 1, is an internal error, never a hang.
-TEST(RouteLayout, PredecessorLinksThatAreNoTree)
-{
-    const std::vector<Link> links = parseGraph(graphText({{1, 2, "1"}, {2, 3, "1"}, {3, 4, "1"}}), "t.dat", 4, Operator::Plus);
-    const PathAlgebra algebra(Operator::Plus, Objective::Minimise);
-    const ArcModel model = buildArcs(4, links, algebra);
-    const ExactSums sums{3, {1000, 1000, 1000}};
-    const LayoutInput in{links, model, algebra, &sums};
-    EXPECT_EQ(layOutTree(in, {0, 0, 1, 2, 3}).lineCount, 3u);
-    EXPECT_THROW(layOutTree(in, {0, 0, 1, 4, 3}), InternalError) << "a cycle 3 - 4";
-    EXPECT_THROW(layOutTree(in, {0, 0, 3, 2, 3}), InternalError) << "a cycle 2 - 3";
-    EXPECT_THROW(layOutTree(in, {0, 0, 1, 2, 1}), InternalError) << "no arc 1 - 4";
+TEST(RouteLayout, PredecessorLinksThatAreNoTree) {
+  const std::vector<Link> links =
+      parseGraph(graphText({{1, 2, "1"}, {2, 3, "1"}, {3, 4, "1"}}), "t.dat", 4, Operator::Plus);
+  const PathAlgebra algebra(Operator::Plus, Objective::Minimise);
+  const ArcModel model = buildArcs(4, links, algebra);
+  const ExactSums sums{3, {1000, 1000, 1000}};
+  const LayoutInput in{links, model, algebra, &sums};
+  EXPECT_EQ(layOutTree(in, {0, 0, 1, 2, 3}).lineCount, 3u);
+  EXPECT_THROW(layOutTree(in, {0, 0, 1, 4, 3}), InternalError) << "a cycle 3 - 4";
+  EXPECT_THROW(layOutTree(in, {0, 0, 3, 2, 3}), InternalError) << "a cycle 2 - 3";
+  EXPECT_THROW(layOutTree(in, {0, 0, 1, 2, 1}), InternalError) << "no arc 1 - 4";
 }
 
 struct SearchCase {
-    const char* name;
-    std::optional<std::string> condition;
-    std::optional<std::string> route;
-    std::vector<std::string> args;
-    int status;
-    std::string path;
-    const char* message;
+  const char* name;
+  std::optional<std::string> condition;
+  std::optional<std::string> route;
+  std::vector<std::string> args;
+  int status;
+  std::string path;
+  const char* message;
 };
 
-const std::string kTree = "   2        1  0.500\r\n   3        1  0.250\r\n   4        2  0.750\r\n   5        4  1.000\r\n";
-const std::string kBranch = "   2        1  0.500\r\n   4        2  0.750\r\n   5        4  1.000\r\n";
+const std::string kTree =
+    "   2        1  0.500\r\n   3        1  0.250\r\n   4        2  0.750\r\n   5        4  1.000\r\n";
+const std::string kBranch =
+    "   2        1  0.500\r\n   4        2  0.750\r\n   5        4  1.000\r\n";
 
 const SearchCase kSearchCases[] = {
     {"node 1", "0005 0004 1 1 2", kTree, {"1"}, 0, "", ""},
     {"a branch", "0005 0004 1 1 2", kTree, {"5"}, 0, kBranch, ""},
     {"one hop", "0005 0004 1 1 2", kTree, {"3"}, 0, "   3        1  0.250\r\n", ""},
-    {"LF lines are kept as they are", "0005 0004 1 1 2", "   4        2  0.750\n   2        1  0.500\n   5        4  1.000", {"5"},
-     0, "   2        1  0.500\n   4        2  0.750\n   5        4  1.000\r\n", ""},
+    {"LF lines are kept as they are",
+     "0005 0004 1 1 2",
+     "   4        2  0.750\n   2        1  0.500\n   5        4  1.000",
+     {"5"},
+     0,
+     "   2        1  0.500\n   4        2  0.750\n   5        4  1.000\r\n",
+     ""},
     {"no condition.dat to check against", {}, kTree, {"5"}, 0, kBranch, ""},
     {"a tree under False", "0005 0004 1 1 2", "False\r\n" + kTree, {"5"}, 0, kBranch, ""},
-    {"unreachable node", "0005 0004 1 1 2", "False\r\n   2        1  0.500\r\n", {"3"}, 1, "",
+    {"unreachable node",
+     "0005 0004 1 1 2",
+     "False\r\n   2        1  0.500\r\n",
+     {"3"},
+     1,
+     "",
      "node 3 cannot be reached from node 1"},
-    {"node on an improving cycle", "0005 0004 1 1 2", "False\r\n   3        2  -1.000\r\n   2        3  -1.000\r\n", {"3"}, 1,
-     "", "runs round an improving cycle"},
-    {"node above the count", "0005 0004 1 1 2", kTree, {"6"}, 2, "", "node 6 is above the node count 5 of condition.dat"},
+    {"node on an improving cycle",
+     "0005 0004 1 1 2",
+     "False\r\n   3        2  -1.000\r\n   2        3  -1.000\r\n",
+     {"3"},
+     1,
+     "",
+     "runs round an improving cycle"},
+    {"node above the count",
+     "0005 0004 1 1 2",
+     kTree,
+     {"6"},
+     2,
+     "",
+     "node 6 is above the node count 5 of condition.dat"},
     {"no route.dat", "0005 0004 1 1 2", {}, {"5"}, 2, "", "route.dat: cannot be opened"},
-    {"route.dat with the error verdict", "0005 0004 1 1 2", kError, {"2"}, 2, "", "holds no routes"},
+    {"route.dat with the error verdict",
+     "0005 0004 1 1 2",
+     kError,
+     {"2"},
+     2,
+     "",
+     "holds no routes"},
     {"not a number", "0005 0004 1 1 2", kTree, {"abc"}, 2, "", "'abc' is not a node number"},
     {"node 0", "0005 0004 1 1 2", kTree, {"0"}, 2, "", "'0' is not a node number"},
     {"negative node", "0005 0004 1 1 2", kTree, {"-3"}, 2, "", "'-3' is not a node number"},
@@ -362,22 +486,19 @@ const SearchCase kSearchCases[] = {
     {"no argument", "0005 0004 1 1 2", kTree, {}, 2, "", "expects one argument"},
 };
 
-TEST(SearchEdgeCases, Table)
-{
-    for (const SearchCase& c : kSearchCases) {
-        SCOPED_TRACE(c.name);
-        ScratchDir dir;
-        dir.write("path.dat", "stale path\r\n");
-        if (c.condition)
-            dir.write("condition.dat", *c.condition);
-        if (c.route)
-            dir.write("route.dat", *c.route);
-        std::ostringstream err;
-        EXPECT_EQ(runSearch(c.args, dir.path(), err), c.status);
-        EXPECT_EQ(dir.read("path.dat"), c.path);
-        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-        EXPECT_EQ(err.str().empty(), c.status == 0) << "a message for every failure, none otherwise";
-    }
+TEST(SearchEdgeCases, Table) {
+  for (const SearchCase& c : kSearchCases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    dir.write("path.dat", "stale path\r\n");
+    if (c.condition) dir.write("condition.dat", *c.condition);
+    if (c.route) dir.write("route.dat", *c.route);
+    std::ostringstream err;
+    EXPECT_EQ(runSearch(c.args, dir.path(), err), c.status);
+    EXPECT_EQ(dir.read("path.dat"), c.path);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().empty(), c.status == 0) << "a message for every failure, none otherwise";
+  }
 }
 
 }  // namespace

@@ -13,18 +13,18 @@
 namespace kestrane::solver {
 
 class ExactProducts {
-public:
-    // largerIsBetter: the product of the link values is to be maximised (× maximised, ÷
-    // minimised), else minimised. Every link must have its exact value.
-    ExactProducts(const std::vector<Link>& links, bool largerIsBetter);
+ public:
+  // largerIsBetter: the product of the link values is to be maximised (× maximised, ÷
+  // minimised), else minimised. Every link must have its exact value.
+  ExactProducts(const std::vector<Link>& links, bool largerIsBetter);
 
-    // Compares the path over the links `a` with the path over the links `b` (link indices; order
-    // does not matter): 1 when a is strictly better, 0 when they are equal, -1 when a is worse.
-    int compare(std::span<const std::int32_t> a, std::span<const std::int32_t> b) const;
+  // Compares the path over the links `a` with the path over the links `b` (link indices; order
+  // does not matter): 1 when a is strictly better, 0 when they are equal, -1 when a is worse.
+  int compare(std::span<const std::int32_t> a, std::span<const std::int32_t> b) const;
 
-private:
-    std::vector<ShortDecimal> m_values;
-    bool m_largerIsBetter;
+ private:
+  std::vector<ShortDecimal> m_values;
+  bool m_largerIsBetter;
 };
 
 }  // namespace kestrane::solver

@@ -8,33 +8,30 @@
 namespace kestrane::solver {
 
 class InputError : public std::runtime_error {
-public:
-    // line 0 means the fault concerns the file as a whole.
-    InputError(const std::string& file, int line, const std::string& what)
-        : std::runtime_error(file + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": " + what)
-    {
-    }
+ public:
+  // line 0 means the fault concerns the file as a whole.
+  InputError(const std::string& file, int line, const std::string& what)
+      : std::runtime_error(file + (line > 0 ? ", line " + std::to_string(line) : std::string()) +
+                           ": " + what) {}
 };
 
 // A fault of the solver itself, found by a check that no input should fail (a predecessor cycle
 // that is no improving cycle, say): reported as such, with exit status 2, never a hang.
 class InternalError : public std::logic_error {
-public:
-    explicit InternalError(const std::string& what) : std::logic_error("internal error: " + what) {}
+ public:
+  explicit InternalError(const std::string& what) : std::logic_error("internal error: " + what) {}
 };
 
 // A field of the input as a message quotes it: in quotes, and cut after its first 40 characters so
 // that a huge field does not become a huge message.
-inline std::string quotedField(std::string_view text)
-{
-    constexpr std::size_t kShown = 40;
-    std::string out = "'";
-    out.append(text.substr(0, kShown));
-    if (text.size() <= kShown)
-        return out += "'";
-    out += "...' (";
-    out += std::to_string(text.size());
-    return out += " characters)";
+inline std::string quotedField(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  std::string out = "'";
+  out.append(text.substr(0, kShown));
+  if (text.size() <= kShown) return out += "'";
+  out += "...' (";
+  out += std::to_string(text.size());
+  return out += " characters)";
 }
 
 }  // namespace kestrane::solver

@@ -14,27 +14,27 @@ namespace kestrane::solver {
 using Int128 = __int128;
 
 template <class Key>
-constexpr Key unreachedKey()
-{
-    if constexpr (std::is_same_v<Key, Int128>)
-        return static_cast<Int128>(~static_cast<unsigned __int128>(0) >> 1);
-    else if constexpr (std::numeric_limits<Key>::has_infinity)
-        return std::numeric_limits<Key>::infinity();
-    else
-        return std::numeric_limits<Key>::max();
+constexpr Key unreachedKey() {
+  if constexpr (std::is_same_v<Key, Int128>)
+    return static_cast<Int128>(~static_cast<unsigned __int128>(0) >> 1);
+  else if constexpr (std::numeric_limits<Key>::has_infinity)
+    return std::numeric_limits<Key>::infinity();
+  else
+    return std::numeric_limits<Key>::max();
 }
 
 template <class Key>
 struct Labels {
-    std::vector<Key> dist;
-    std::vector<std::int32_t> pred;
+  std::vector<Key> dist;
+  std::vector<std::int32_t> pred;
 
-    void reset(int nodeCount)
-    {
-        dist.assign(static_cast<std::size_t>(nodeCount) + 1, unreachedKey<Key>());
-        pred.assign(static_cast<std::size_t>(nodeCount) + 1, 0);
-    }
-    bool reached(int node) const { return dist[static_cast<std::size_t>(node)] != unreachedKey<Key>(); }
+  void reset(int nodeCount) {
+    dist.assign(static_cast<std::size_t>(nodeCount) + 1, unreachedKey<Key>());
+    pred.assign(static_cast<std::size_t>(nodeCount) + 1, 0);
+  }
+  bool reached(int node) const {
+    return dist[static_cast<std::size_t>(node)] != unreachedKey<Key>();
+  }
 };
 
 }  // namespace kestrane::solver

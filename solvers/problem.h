@@ -1,5 +1,6 @@
 // The problem classes that a condition line names: the operator that combines link values along a
-// path, the range the values come from, and whether the best path has the largest or smallest value.
+// path, the range the values come from, and whether the best path has the largest or smallest
+// value.
 #pragma once
 
 namespace kestrane::solver {
@@ -9,9 +10,9 @@ enum class Range { ZeroToOne = 1, OneToInfinity = 2, ZeroToInfinity = 3 };
 enum class Objective { Maximise = 1, Minimise = 2 };
 
 struct Problem {
-    Operator op = Operator::Plus;
-    Range range = Range::ZeroToOne;
-    Objective objective = Objective::Minimise;
+  Operator op = Operator::Plus;
+  Range range = Range::ZeroToOne;
+  Objective objective = Objective::Minimise;
 };
 
 // The 14 classes the front end lets the user run; the others can still arrive from a hand-made

@@ -17,98 +17,97 @@ namespace kestrane::solver {
 
 namespace {
 
-std::uint64_t chooseSeed(const QosEnvironment& env)
-{
-    if (!env.seedText || env.seedText->empty())  // QOS_SEED= with nothing after it names no seed
-        return env.systemSeed();
-    const auto seed = parseSeed(*env.seedText);
-    if (!seed)
-        throw InputError("QOS_SEED", 0,
-                         quotedField(*env.seedText) + " is not a whole number from 0 to 18446744073709551615");
-    return *seed;
+std::uint64_t chooseSeed(const QosEnvironment& env) {
+  if (!env.seedText || env.seedText->empty())  // QOS_SEED= with nothing after it names no seed
+    return env.systemSeed();
+  const auto seed = parseSeed(*env.seedText);
+  if (!seed)
+    throw InputError(
+        "QOS_SEED", 0,
+        quotedField(*env.seedText) + " is not a whole number from 0 to 18446744073709551615");
+  return *seed;
 }
 
-std::vector<Link> makeNetwork(const Condition& c, const QosEnvironment& env, std::ostream& err)
-{
-    if (auto fault = linkCountFault(c.linkCount, c.nodeCount))
-        throw InputError(kConditionFile, c.line, *fault);
-    const std::uint64_t seed = chooseSeed(env);
-    err << "qos: seed " << seed << " (QOS_SEED=" << seed << " makes the same network again)\n";
-    RandomSource random(seed);
-    GeneratedNetwork net = generateNetwork(c.nodeCount, c.linkCount, c.problem.range, random);
-    formats::WriteFileAtomically(env.directory / kGraphFile, net.text);
-    if (env.graphWritten)
-        env.graphWritten();
-    return std::move(net.links);
+std::vector<Link> makeNetwork(const Condition& c, const QosEnvironment& env, std::ostream& err) {
+  if (auto fault = linkCountFault(c.linkCount, c.nodeCount))
+    throw InputError(kConditionFile, c.line, *fault);
+  const std::uint64_t seed = chooseSeed(env);
+  err << "qos: seed " << seed << " (QOS_SEED=" << seed << " makes the same network again)\n";
+  RandomSource random(seed);
+  GeneratedNetwork net = generateNetwork(c.nodeCount, c.linkCount, c.problem.range, random);
+  formats::WriteFileAtomically(env.directory / kGraphFile, net.text);
+  if (env.graphWritten) env.graphWritten();
+  return std::move(net.links);
 }
 
-std::vector<Link> readNetwork(const Condition& c, const std::string& name, const QosEnvironment& env)
-{
-    std::vector<Link> links = parseGraph(readTextFile(env.directory / name, name), name, c.nodeCount, c.problem.op);
-    if (auto fault = linkCountFault(static_cast<std::int64_t>(links.size()), c.nodeCount))
-        throw InputError(name, 0, *fault + "; the node count is that of " + std::string(kConditionFile));
-    return links;
+std::vector<Link> readNetwork(const Condition& c, const std::string& name,
+                              const QosEnvironment& env) {
+  std::vector<Link> links =
+      parseGraph(readTextFile(env.directory / name, name), name, c.nodeCount, c.problem.op);
+  if (auto fault = linkCountFault(static_cast<std::int64_t>(links.size()), c.nodeCount))
+    throw InputError(name, 0,
+                     *fault + "; the node count is that of " + std::string(kConditionFile));
+  return links;
 }
 
-void tellVerdict(const RouteResult& r, std::ostream& err)
-{
-    if (r.verdict == Verdict::Unreachable)
-        err << "qos: False: some nodes cannot be reached from node 1; route.dat holds the tree of the others\n";
-    else if (r.verdict == Verdict::ImprovingCycle)
-        err << "qos: False: a cycle reachable from node 1 makes every path through it better each time round, "
-               "so there is no best path; route.dat lists its " << r.lineCount << " arcs\n";
+void tellVerdict(const RouteResult& r, std::ostream& err) {
+  if (r.verdict == Verdict::Unreachable)
+    err << "qos: False: some nodes cannot be reached from node 1; route.dat holds the tree of the others\n";
+  else if (r.verdict == Verdict::ImprovingCycle)
+    err << "qos: False: a cycle reachable from node 1 makes every path through it better each time round, "
+           "so there is no best path; route.dat lists its "
+        << r.lineCount << " arcs\n";
 }
 
 }  // namespace
 
-std::optional<std::uint64_t> parseSeed(const std::string& text)
-{
-    if (text.empty() || text.size() > 20)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
 }
 
-int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err)
-{
-    const std::filesystem::path routePath = env.directory / kRouteFile;
-    try {
-        // Killed runs leave their temporary files; and whatever happens from here on, no earlier
-        // answer may stay beside a new graph.
-        formats::RemoveStaleTemporaries(routePath);
-        formats::RemoveStaleTemporaries(env.directory / kGraphFile);
-        removeFile(routePath);
-        if (args.size() > 1)
-            throw InputError("qos", 0,
-                             "takes at most one argument, the name of a graph file, but got " +
-                                 std::to_string(args.size()));
-        const Condition c = parseCondition(readTextFile(env.directory / kConditionFile, kConditionFile));
-        const std::vector<Link> links = args.empty() ? makeNetwork(c, env, err) : readNetwork(c, args[0], env);
-        const RouteResult result = solveRoutes(c.nodeCount, links, PathAlgebra(c.problem.op, c.problem.objective));
-        formats::WriteFileAtomically(routePath, result.text);
-        tellVerdict(result, err);
-        return 0;
-    } catch (const std::runtime_error& e) {
-        err << "qos: " << e.what() << "\n";
-    } catch (const std::logic_error& e) {  // InternalError and the like: a fault of ours, told as such
-        err << "qos: " << e.what() << "\n";
-    }
-    // Whatever went wrong, the front end must not go on showing the routes of an earlier run.
-    try {
-        formats::WriteFileAtomically(routePath, formatErrorRoute());
-        err << "qos: route.dat says \"" << kErrorVerdict << "\"\n";
-    } catch (const std::runtime_error& e) {
-        err << "qos: " << e.what() << "\n";
-    }
-    return 2;
+int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err) {
+  const std::filesystem::path routePath = env.directory / kRouteFile;
+  try {
+    // Killed runs leave their temporary files; and whatever happens from here on, no earlier
+    // answer may stay beside a new graph.
+    formats::RemoveStaleTemporaries(routePath);
+    formats::RemoveStaleTemporaries(env.directory / kGraphFile);
+    removeFile(routePath);
+    if (args.size() > 1)
+      throw InputError("qos", 0,
+                       "takes at most one argument, the name of a graph file, but got " +
+                           std::to_string(args.size()));
+    const Condition c =
+        parseCondition(readTextFile(env.directory / kConditionFile, kConditionFile));
+    const std::vector<Link> links =
+        args.empty() ? makeNetwork(c, env, err) : readNetwork(c, args[0], env);
+    const RouteResult result =
+        solveRoutes(c.nodeCount, links, PathAlgebra(c.problem.op, c.problem.objective));
+    formats::WriteFileAtomically(routePath, result.text);
+    tellVerdict(result, err);
+    return 0;
+  } catch (const std::runtime_error& e) {
+    err << "qos: " << e.what() << "\n";
+  } catch (
+      const std::logic_error& e) {  // InternalError and the like: a fault of ours, told as such
+    err << "qos: " << e.what() << "\n";
+  }
+  // Whatever went wrong, the front end must not go on showing the routes of an earlier run.
+  try {
+    formats::WriteFileAtomically(routePath, formatErrorRoute());
+    err << "qos: route.dat says \"" << kErrorVerdict << "\"\n";
+  } catch (const std::runtime_error& e) {
+    err << "qos: " << e.what() << "\n";
+  }
+  return 2;
 }
 
 }  // namespace kestrane::solver

@@ -14,10 +14,10 @@
 namespace kestrane::solver {
 
 struct QosEnvironment {
-    std::filesystem::path directory = ".";       // where the data files are
-    std::optional<std::string> seedText;          // QOS_SEED, when set
-    std::function<std::uint64_t()> systemSeed;    // used when it is not
-    std::function<void()> graphWritten;           // told when a generated graph.dat is in place
+  std::filesystem::path directory = ".";      // where the data files are
+  std::optional<std::string> seedText;        // QOS_SEED, when set
+  std::function<std::uint64_t()> systemSeed;  // used when it is not
+  std::function<void()> graphWritten;         // told when a generated graph.dat is in place
 };
 
 int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err);

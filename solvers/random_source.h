@@ -8,17 +8,17 @@
 namespace kestrane::solver {
 
 class RandomSource {
-public:
-    explicit RandomSource(std::uint64_t seed);
+ public:
+  explicit RandomSource(std::uint64_t seed);
 
-    std::uint64_t next();
-    // Uniform on 0 to bound - 1; bound must be at least 1.
-    std::uint64_t below(std::uint64_t bound);
-    // Uniform on low to high, both included.
-    std::int64_t between(std::int64_t low, std::int64_t high);
+  std::uint64_t next();
+  // Uniform on 0 to bound - 1; bound must be at least 1.
+  std::uint64_t below(std::uint64_t bound);
+  // Uniform on low to high, both included.
+  std::int64_t between(std::int64_t low, std::int64_t high);
 
-private:
-    std::uint64_t m_state[4];
+ private:
+  std::uint64_t m_state[4];
 };
 
 }  // namespace kestrane::solver

@@ -19,24 +19,24 @@
 namespace kestrane::solver {
 
 enum class FaultKind {
-    RefusedInput,       // an answer for an input the solvers refuse
-    ErrorForValidInput, // "node & path error" for an input that can be solved
-    BadLine,            // node numbers outside 1 to the node count
-    SourceListed,       // a line for node 1, the root
-    RepeatedNode,
-    NotAnArc,
-    PredecessorCycle,   // the predecessors of a tree run round without reaching node 1
-    Detached,           // a predecessor that has no line of its own
-    UnreachableNode,    // listed, but no path from node 1 reaches it
-    MissingNode,        // reachable, but not listed
-    WrongValue,
-    NotOptimal,         // an arc gives the node a better value (a better path comes with it)
-    ImprovingCycle,     // a tree was given, but a reachable cycle improves paths
-    MissingFalse,       // some nodes cannot be reached, and the file does not begin with "False"
-    NeedlessFalse,      // "False" over a tree that reaches every node
-    NotACycle,          // the lines after "False" form neither a tree nor one cycle
-    CycleUnreachable,
-    CycleNotImproving,
+  RefusedInput,        // an answer for an input the solvers refuse
+  ErrorForValidInput,  // "node & path error" for an input that can be solved
+  BadLine,             // node numbers outside 1 to the node count
+  SourceListed,        // a line for node 1, the root
+  RepeatedNode,
+  NotAnArc,
+  PredecessorCycle,  // the predecessors of a tree run round without reaching node 1
+  Detached,          // a predecessor that has no line of its own
+  UnreachableNode,   // listed, but no path from node 1 reaches it
+  MissingNode,       // reachable, but not listed
+  WrongValue,
+  NotOptimal,      // an arc gives the node a better value (a better path comes with it)
+  ImprovingCycle,  // a tree was given, but a reachable cycle improves paths
+  MissingFalse,    // some nodes cannot be reached, and the file does not begin with "False"
+  NeedlessFalse,   // "False" over a tree that reaches every node
+  NotACycle,       // the lines after "False" form neither a tree nor one cycle
+  CycleUnreachable,
+  CycleNotImproving,
 };
 
 // The kind's name in reports and script dumps: "not-an-arc", "not-optimal", ...
@@ -44,38 +44,38 @@ std::string_view faultKindName(FaultKind kind);
 
 // A path from node 1, with its value printed as route.dat prints values.
 struct BetterPath {
-    std::vector<int> nodes;
-    std::string value;
+  std::vector<int> nodes;
+  std::string value;
 };
 
 struct RouteFault {
-    FaultKind kind;
-    int node = 0;  // the node the fault is about, 0 for none
-    int line = 0;  // its line in route.dat (the "False" line is line 1), 0 for none
-    std::string detail;
-    BetterPath betterPath;  // for not-optimal nodes and improving cycles, else empty
+  FaultKind kind;
+  int node = 0;  // the node the fault is about, 0 for none
+  int line = 0;  // its line in route.dat (the "False" line is line 1), 0 for none
+  std::string detail;
+  BetterPath betterPath;  // for not-optimal nodes and improving cycles, else empty
 };
 
 struct RouteCheck {
-    bool correct = false;
-    std::string summary;             // one sentence: what the answer is, or its first fault
-    std::vector<RouteFault> faults;  // the first few, in the order of the checks
-    std::size_t faultCount = 0;      // all that were found
+  bool correct = false;
+  std::string summary;             // one sentence: what the answer is, or its first fault
+  std::vector<RouteFault> faults;  // the first few, in the order of the checks
+  std::size_t faultCount = 0;      // all that were found
 };
 
 inline constexpr std::size_t kReportedFaults = 20;
 
 struct RouteCheckInput {
-    std::string_view condition;  // condition.dat
-    std::string_view graph;      // the graph file
-    std::string graphName = "graph.dat";
-    std::string_view route;      // route.dat
-    const std::atomic<bool>* cancel = nullptr;  // set: the check gives up with CheckCancelled
+  std::string_view condition;  // condition.dat
+  std::string_view graph;      // the graph file
+  std::string graphName = "graph.dat";
+  std::string_view route;                     // route.dat
+  const std::atomic<bool>* cancel = nullptr;  // set: the check gives up with CheckCancelled
 };
 
 class CheckCancelled : public std::runtime_error {
-public:
-    CheckCancelled() : std::runtime_error("the check was cancelled") {}
+ public:
+  CheckCancelled() : std::runtime_error("the check was cancelled") {}
 };
 
 RouteCheck checkRoutes(const RouteCheckInput& in);

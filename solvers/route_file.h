@@ -18,14 +18,14 @@ inline constexpr std::string_view kErrorVerdict = formats::kNodePathErrorVerdict
 std::string formatErrorRoute();
 
 struct RouteFileLine {
-    int nextHop = 0;
-    int node = 0;
-    std::string_view bytes;  // the line as it stands in the file, line end included
+  int nextHop = 0;
+  int node = 0;
+  std::string_view bytes;  // the line as it stands in the file, line end included
 };
 
 struct RouteFile {
-    std::string_view verdict;  // the first line when it is a verdict, else empty
-    std::vector<RouteFileLine> lines;
+  std::string_view verdict;  // the first line when it is a verdict, else empty
+  std::vector<RouteFileLine> lines;
 };
 
 // Blank lines are passed over; the views point into `text`.

@@ -13,185 +13,173 @@ namespace {
 
 constexpr std::int32_t kSource = 1;
 
-void startText(RouteResult& result, std::size_t lines)
-{
-    result.text.reserve(lines * 28 + 8);
-    if (result.verdict != Verdict::Solved) {
-        result.text += kFalseVerdict;
-        result.text += "\r\n";
-    }
-    result.lineCount = lines;
+void startText(RouteResult& result, std::size_t lines) {
+  result.text.reserve(lines * 28 + 8);
+  if (result.verdict != Verdict::Solved) {
+    result.text += kFalseVerdict;
+    result.text += "\r\n";
+  }
+  result.lineCount = lines;
 }
 
 // "%.3f" of units × 10^-decimals, rounded half away from zero.
-void appendUnits(std::string& out, Int128 units, int decimals)
-{
-    const bool negative = units < 0;
-    auto magnitude = static_cast<unsigned __int128>(negative ? -units : units);
-    if (decimals > 3) {
-        unsigned __int128 divisor = 1;
-        for (int k = 3; k < decimals; ++k)
-            divisor *= 10;
-        magnitude = (magnitude + divisor / 2) / divisor;
-    }
-    char digits[48];
-    char* end = digits + sizeof digits;
-    char* p = end;
-    for (int k = 0; k < 4 || magnitude != 0; ++k) {
-        if (k == 3)
-            *--p = '.';
-        *--p = static_cast<char>('0' + static_cast<int>(magnitude % 10));
-        magnitude /= 10;
-    }
-    if (negative && std::string_view(p, static_cast<std::size_t>(end - p)) != "0.000")
-        out += '-';
-    out.append(p, end);
+void appendUnits(std::string& out, Int128 units, int decimals) {
+  const bool negative = units < 0;
+  auto magnitude = static_cast<unsigned __int128>(negative ? -units : units);
+  if (decimals > 3) {
+    unsigned __int128 divisor = 1;
+    for (int k = 3; k < decimals; ++k) divisor *= 10;
+    magnitude = (magnitude + divisor / 2) / divisor;
+  }
+  char digits[48];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  for (int k = 0; k < 4 || magnitude != 0; ++k) {
+    if (k == 3) *--p = '.';
+    *--p = static_cast<char>('0' + static_cast<int>(magnitude % 10));
+    magnitude /= 10;
+  }
+  if (negative && std::string_view(p, static_cast<std::size_t>(end - p)) != "0.000") out += '-';
+  out.append(p, end);
 }
 
-void appendLinkValue(std::string& out, const LayoutInput& in, std::size_t link)
-{
-    if (in.sums)
-        appendUnits(out, in.sums->ofLink[link], in.sums->decimals);
-    else
-        appendGeneral6(out, in.links[link].value);
+void appendLinkValue(std::string& out, const LayoutInput& in, std::size_t link) {
+  if (in.sums)
+    appendUnits(out, in.sums->ofLink[link], in.sums->decimals);
+  else
+    appendGeneral6(out, in.links[link].value);
 }
 
 // Nodes reached from node 1 (node 1 excepted), by hop depth and then by number.
-std::vector<std::int32_t> treeOrder(const std::vector<std::int32_t>& pred)
-{
-    const std::size_t size = pred.size();
-    constexpr std::int32_t kClimbing = -2;  // on the walk now under way
-    std::vector<std::int32_t> depth(size, -1);
-    depth[kSource] = 0;
-    std::vector<std::int32_t> climb;
-    std::int32_t deepest = 0;
-    for (std::size_t v = 1; v < size; ++v) {
-        if (pred[v] == 0 || depth[v] >= 0)
-            continue;
-        std::int32_t u = static_cast<std::int32_t>(v);
-        while (depth[static_cast<std::size_t>(u)] < 0) {
-            if (u == 0)
-                throw InternalError("the predecessor links of node " + std::to_string(v) + " do not lead to node 1");
-            if (depth[static_cast<std::size_t>(u)] == kClimbing)
-                throw InternalError("the predecessor links hold a cycle through node " + std::to_string(u) +
-                                    " that is no improving cycle");
-            depth[static_cast<std::size_t>(u)] = kClimbing;
-            climb.push_back(u);
-            u = pred[static_cast<std::size_t>(u)];
-        }
-        for (std::int32_t d = depth[static_cast<std::size_t>(u)]; !climb.empty(); climb.pop_back())
-            depth[static_cast<std::size_t>(climb.back())] = ++d;
-        deepest = std::max(deepest, depth[v]);
+std::vector<std::int32_t> treeOrder(const std::vector<std::int32_t>& pred) {
+  const std::size_t size = pred.size();
+  constexpr std::int32_t kClimbing = -2;  // on the walk now under way
+  std::vector<std::int32_t> depth(size, -1);
+  depth[kSource] = 0;
+  std::vector<std::int32_t> climb;
+  std::int32_t deepest = 0;
+  for (std::size_t v = 1; v < size; ++v) {
+    if (pred[v] == 0 || depth[v] >= 0) continue;
+    std::int32_t u = static_cast<std::int32_t>(v);
+    while (depth[static_cast<std::size_t>(u)] < 0) {
+      if (u == 0)
+        throw InternalError("the predecessor links of node " + std::to_string(v) +
+                            " do not lead to node 1");
+      if (depth[static_cast<std::size_t>(u)] == kClimbing)
+        throw InternalError("the predecessor links hold a cycle through node " + std::to_string(u) +
+                            " that is no improving cycle");
+      depth[static_cast<std::size_t>(u)] = kClimbing;
+      climb.push_back(u);
+      u = pred[static_cast<std::size_t>(u)];
     }
-    std::vector<std::int32_t> start(static_cast<std::size_t>(deepest) + 2, 0);
-    for (std::size_t v = 1; v < size; ++v)
-        if (depth[v] > 0)
-            ++start[static_cast<std::size_t>(depth[v])];
-    for (std::size_t d = 1; d < start.size(); ++d)
-        start[d] += start[d - 1];
-    std::vector<std::int32_t> order(static_cast<std::size_t>(start.back()));
-    for (std::size_t v = 1; v < size; ++v)
-        if (depth[v] > 0)
-            order[static_cast<std::size_t>(start[static_cast<std::size_t>(depth[v]) - 1]++)] =
-                static_cast<std::int32_t>(v);
-    return order;
+    for (std::int32_t d = depth[static_cast<std::size_t>(u)]; !climb.empty(); climb.pop_back())
+      depth[static_cast<std::size_t>(climb.back())] = ++d;
+    deepest = std::max(deepest, depth[v]);
+  }
+  std::vector<std::int32_t> start(static_cast<std::size_t>(deepest) + 2, 0);
+  for (std::size_t v = 1; v < size; ++v)
+    if (depth[v] > 0) ++start[static_cast<std::size_t>(depth[v])];
+  for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+  std::vector<std::int32_t> order(static_cast<std::size_t>(start.back()));
+  for (std::size_t v = 1; v < size; ++v)
+    if (depth[v] > 0)
+      order[static_cast<std::size_t>(start[static_cast<std::size_t>(depth[v]) - 1]++)] =
+          static_cast<std::int32_t>(v);
+  return order;
 }
 
 // Path values for × and ÷ beyond a double's range are told from their logarithm.
 long double log10AlongBranch(const LayoutInput& in, const std::vector<std::int32_t>& pred,
-                             const std::vector<std::int32_t>& predLink, std::int32_t v)
-{
-    long double sum = 0.0L;
-    for (; v != kSource; v = pred[static_cast<std::size_t>(v)]) {
-        const long double l = std::log10(static_cast<long double>(
-            in.links[static_cast<std::size_t>(predLink[static_cast<std::size_t>(v)])].value));
-        sum += in.algebra.op() == Operator::Divide ? -l : l;
-    }
-    return sum;
+                             const std::vector<std::int32_t>& predLink, std::int32_t v) {
+  long double sum = 0.0L;
+  for (; v != kSource; v = pred[static_cast<std::size_t>(v)]) {
+    const long double l = std::log10(static_cast<long double>(
+        in.links[static_cast<std::size_t>(predLink[static_cast<std::size_t>(v)])].value));
+    sum += in.algebra.op() == Operator::Divide ? -l : l;
+  }
+  return sum;
 }
 
 }  // namespace
 
-RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& pred)
-{
-    const std::size_t size = pred.size();
-    std::vector<std::int32_t> predLink(size, -1);
-    const ArcModel& m = in.model;
-    for (std::size_t u = 1; u < size; ++u)
-        for (auto a = static_cast<std::size_t>(m.first[u]); a < static_cast<std::size_t>(m.first[u + 1]); ++a)
-            if (pred[static_cast<std::size_t>(m.target[a])] == static_cast<std::int32_t>(u))
-                predLink[static_cast<std::size_t>(m.target[a])] = m.link[a];
+RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& pred) {
+  const std::size_t size = pred.size();
+  std::vector<std::int32_t> predLink(size, -1);
+  const ArcModel& m = in.model;
+  for (std::size_t u = 1; u < size; ++u)
+    for (auto a = static_cast<std::size_t>(m.first[u]);
+         a < static_cast<std::size_t>(m.first[u + 1]); ++a)
+      if (pred[static_cast<std::size_t>(m.target[a])] == static_cast<std::int32_t>(u))
+        predLink[static_cast<std::size_t>(m.target[a])] = m.link[a];
 
-    RouteResult result;
-    result.exactKeys = in.sums != nullptr;
-    for (std::size_t v = 2; v < size; ++v)
-        if (pred[v] == 0)
-            result.verdict = Verdict::Unreachable;
-    const std::vector<std::int32_t> order = treeOrder(pred);
-    startText(result, order.size());
+  RouteResult result;
+  result.exactKeys = in.sums != nullptr;
+  for (std::size_t v = 2; v < size; ++v)
+    if (pred[v] == 0) result.verdict = Verdict::Unreachable;
+  const std::vector<std::int32_t> order = treeOrder(pred);
+  startText(result, order.size());
 
-    const bool minus = in.algebra.op() == Operator::Minus;
-    std::vector<Int128> units(in.sums ? size : 0, 0);
-    std::vector<double> value(in.sums ? 0 : size, in.algebra.identity());
-    std::vector<std::uint8_t> inRange(in.sums ? 0 : size, 1);  // every product on the branch a normal double
-    std::vector<std::uint8_t> zero(in.sums ? 0 : size, 0);     // a link of 0 on the branch
-    std::string text;
-    for (const std::int32_t node : order) {
-        const auto v = static_cast<std::size_t>(node);
-        const auto u = static_cast<std::size_t>(pred[v]);
-        if (predLink[v] < 0)
-            throw InternalError("node " + std::to_string(node) + " has no arc from its predecessor " +
-                                std::to_string(pred[v]));
-        const auto linkIndex = static_cast<std::size_t>(predLink[v]);
-        const Link& link = in.links[linkIndex];
-        text.clear();
-        if (in.sums) {
-            const Int128 w = in.sums->ofLink[linkIndex];
-            units[v] = units[u] + (minus ? -w : w);
-            appendUnits(text, units[v], in.sums->decimals);
-        } else {
-            value[v] = in.algebra.step(value[u], link.value);
-            zero[v] = zero[u] || link.value == 0.0;
-            inRange[v] = inRange[u] && std::isnormal(value[v]);
-            if (zero[v])
-                appendGeneral6(text, 0.0);
-            else if (inRange[v])
-                appendGeneral6(text, value[v]);
-            else
-                appendGeneral6FromLog10(text, log10AlongBranch(in, pred, predLink, node));
-        }
-        formats::AppendLinkLine(result.text, node, pred[v], text);
+  const bool minus = in.algebra.op() == Operator::Minus;
+  std::vector<Int128> units(in.sums ? size : 0, 0);
+  std::vector<double> value(in.sums ? 0 : size, in.algebra.identity());
+  std::vector<std::uint8_t> inRange(in.sums ? 0 : size,
+                                    1);  // every product on the branch a normal double
+  std::vector<std::uint8_t> zero(in.sums ? 0 : size, 0);  // a link of 0 on the branch
+  std::string text;
+  for (const std::int32_t node : order) {
+    const auto v = static_cast<std::size_t>(node);
+    const auto u = static_cast<std::size_t>(pred[v]);
+    if (predLink[v] < 0)
+      throw InternalError("node " + std::to_string(node) + " has no arc from its predecessor " +
+                          std::to_string(pred[v]));
+    const auto linkIndex = static_cast<std::size_t>(predLink[v]);
+    const Link& link = in.links[linkIndex];
+    text.clear();
+    if (in.sums) {
+      const Int128 w = in.sums->ofLink[linkIndex];
+      units[v] = units[u] + (minus ? -w : w);
+      appendUnits(text, units[v], in.sums->decimals);
+    } else {
+      value[v] = in.algebra.step(value[u], link.value);
+      zero[v] = zero[u] || link.value == 0.0;
+      inRange[v] = inRange[u] && std::isnormal(value[v]);
+      if (zero[v])
+        appendGeneral6(text, 0.0);
+      else if (inRange[v])
+        appendGeneral6(text, value[v]);
+      else
+        appendGeneral6FromLog10(text, log10AlongBranch(in, pred, predLink, node));
     }
-    return result;
+    formats::AppendLinkLine(result.text, node, pred[v], text);
+  }
+  return result;
 }
 
-RouteResult layOutCycle(const LayoutInput& in, const std::vector<std::int32_t>& cycle)
-{
-    std::int32_t highest = 0;
-    for (const std::int32_t v : cycle)
-        highest = std::max(highest, v);
-    std::vector<std::int32_t> next(static_cast<std::size_t>(highest) + 1, 0);
-    for (std::size_t i = 0; i < cycle.size(); ++i)
-        next[static_cast<std::size_t>(cycle[i])] = cycle[(i + 1) % cycle.size()];
+RouteResult layOutCycle(const LayoutInput& in, const std::vector<std::int32_t>& cycle) {
+  std::int32_t highest = 0;
+  for (const std::int32_t v : cycle) highest = std::max(highest, v);
+  std::vector<std::int32_t> next(static_cast<std::size_t>(highest) + 1, 0);
+  for (std::size_t i = 0; i < cycle.size(); ++i)
+    next[static_cast<std::size_t>(cycle[i])] = cycle[(i + 1) % cycle.size()];
 
-    RouteResult result;
-    result.verdict = Verdict::ImprovingCycle;
-    result.exactKeys = in.sums != nullptr;
-    startText(result, cycle.size());
-    const ArcModel& m = in.model;
-    std::string text;
-    for (const std::int32_t u : cycle) {
-        const std::int32_t v = next[static_cast<std::size_t>(u)];
-        for (auto a = static_cast<std::size_t>(m.first[static_cast<std::size_t>(u)]);
-             a < static_cast<std::size_t>(m.first[static_cast<std::size_t>(u) + 1]); ++a)
-            if (m.target[a] == v) {
-                text.clear();
-                appendLinkValue(text, in, static_cast<std::size_t>(m.link[a]));
-                formats::AppendLinkLine(result.text, v, u, text);
-                break;
-            }
-    }
-    return result;
+  RouteResult result;
+  result.verdict = Verdict::ImprovingCycle;
+  result.exactKeys = in.sums != nullptr;
+  startText(result, cycle.size());
+  const ArcModel& m = in.model;
+  std::string text;
+  for (const std::int32_t u : cycle) {
+    const std::int32_t v = next[static_cast<std::size_t>(u)];
+    for (auto a = static_cast<std::size_t>(m.first[static_cast<std::size_t>(u)]);
+         a < static_cast<std::size_t>(m.first[static_cast<std::size_t>(u) + 1]); ++a)
+      if (m.target[a] == v) {
+        text.clear();
+        appendLinkValue(text, in, static_cast<std::size_t>(m.link[a]));
+        formats::AppendLinkLine(result.text, v, u, text);
+        break;
+      }
+  }
+  return result;
 }
 
 }  // namespace kestrane::solver

@@ -16,15 +16,15 @@ namespace kestrane::solver {
 
 // Link values of ＋ and － as exact whole numbers of units of 10^-decimals.
 struct ExactSums {
-    int decimals = 3;
-    std::vector<Int128> ofLink;
+  int decimals = 3;
+  std::vector<Int128> ofLink;
 };
 
 struct LayoutInput {
-    const std::vector<Link>& links;
-    const ArcModel& model;
-    const PathAlgebra& algebra;
-    const ExactSums* sums;  // for ＋ and －; nothing for × and ÷
+  const std::vector<Link>& links;
+  const ArcModel& model;
+  const PathAlgebra& algebra;
+  const ExactSums* sums;  // for ＋ and －; nothing for × and ÷
 };
 
 // pred[v] is v's predecessor on its best path, 0 for node 1 and for nodes not reached. Throws

@@ -17,11 +17,11 @@ enum class Verdict { Solved, Unreachable, ImprovingCycle };
 // (next hop in columns 0-3, the node before it in columns 6-12, the best value from node 1 to the
 // next hop from column 15), or for a cycle one line per arc with the arc's link value.
 struct RouteResult {
-    Verdict verdict = Verdict::Solved;
-    std::string text;
-    std::size_t lineCount = 0;     // route lines, the verdict line not counted
-    bool labelCorrecting = false;  // Bellman-Ford ran, because some arc improves a path
-    bool exactKeys = false;        // sums were kept as exact whole numbers
+  Verdict verdict = Verdict::Solved;
+  std::string text;
+  std::size_t lineCount = 0;     // route lines, the verdict line not counted
+  bool labelCorrecting = false;  // Bellman-Ford ran, because some arc improves a path
+  bool exactKeys = false;        // sums were kept as exact whole numbers
 };
 
 RouteResult solveRoutes(int nodeCount, const std::vector<Link>& links, const PathAlgebra& algebra);

@@ -3,8 +3,7 @@
 
 #include "search_program.h"
 
-int main(int argc, char** argv)
-{
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    return kestrane::solver::runSearch(args, ".", std::cerr);
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return kestrane::solver::runSearch(args, ".", std::cerr);
 }

@@ -3,9 +3,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "formats/whole_file.h"
 #include "branch_search.h"
 #include "condition_file.h"
+#include "formats/whole_file.h"
 #include "input_error.h"
 #include "route_file.h"
 #include "text_file.h"
@@ -15,91 +15,86 @@ namespace kestrane::solver {
 namespace {
 
 struct Failure {
-    int status;
-    std::string message;
+  int status;
+  std::string message;
 };
 
-int parseTarget(const std::vector<std::string>& args)
-{
-    if (args.size() != 1)
-        throw Failure{2, "expects one argument, the number of the target node (search N)"};
-    const std::string& text = args[0];
-    bool digits = !text.empty() && text.size() <= 9;
-    for (const char c : text)
-        digits = digits && c >= '0' && c <= '9';
-    if (!digits || std::stoi(text) < 1)
-        throw Failure{2, quotedField(text) + " is not a node number of at least 1"};
-    return std::stoi(text);
+int parseTarget(const std::vector<std::string>& args) {
+  if (args.size() != 1)
+    throw Failure{2, "expects one argument, the number of the target node (search N)"};
+  const std::string& text = args[0];
+  bool digits = !text.empty() && text.size() <= 9;
+  for (const char c : text) digits = digits && c >= '0' && c <= '9';
+  if (!digits || std::stoi(text) < 1)
+    throw Failure{2, quotedField(text) + " is not a node number of at least 1"};
+  return std::stoi(text);
 }
 
 // The node count of the current problem, when condition.dat tells it.
-std::optional<int> knownNodeCount(const std::filesystem::path& directory)
-{
-    try {
-        return parseCondition(readTextFile(directory / kConditionFile, kConditionFile)).nodeCount;
-    } catch (const InputError&) {
-        return std::nullopt;
-    }
+std::optional<int> knownNodeCount(const std::filesystem::path& directory) {
+  try {
+    return parseCondition(readTextFile(directory / kConditionFile, kConditionFile)).nodeCount;
+  } catch (const InputError&) {
+    return std::nullopt;
+  }
 }
 
-std::string findPath(const std::vector<std::string>& args, const std::filesystem::path& directory)
-{
-    const int target = parseTarget(args);
-    if (const auto count = knownNodeCount(directory); count && target > *count)
-        throw Failure{2, "node " + std::to_string(target) + " is above the node count " + std::to_string(*count) +
-                             " of " + kConditionFile};
-    std::string text;
-    try {
-        text = readTextFile(directory / kRouteFile, kRouteFile);
-    } catch (const InputError& e) {
-        throw Failure{2, std::string(e.what()) + "; run qos first"};
-    }
-    const RouteFile route = parseRouteFile(text);
-    if (route.verdict == kErrorVerdict)
-        throw Failure{2, std::string(kRouteFile) + " holds no routes: the solver reported \"" +
-                             std::string(kErrorVerdict) + "\""};
-    const Branch branch = findBranch(route, target);
-    if (branch.outcome == BranchOutcome::NotReached)
-        throw Failure{1, "node " + std::to_string(target) + " cannot be reached from node 1 (" + kRouteFile +
-                             " has no line leading to it)"};
-    if (branch.outcome == BranchOutcome::RunsRoundCycle)
-        throw Failure{1, "the way to node " + std::to_string(target) +
-                             " runs round an improving cycle, so it has no best path"};
-    std::string out;
-    for (const std::string_view line : branch.lines) {
-        out += line;
-        if (line.empty() || line.back() != '\n')
-            out += "\r\n";
-    }
-    return out;
+std::string findPath(const std::vector<std::string>& args, const std::filesystem::path& directory) {
+  const int target = parseTarget(args);
+  if (const auto count = knownNodeCount(directory); count && target > *count)
+    throw Failure{2, "node " + std::to_string(target) + " is above the node count " +
+                         std::to_string(*count) + " of " + kConditionFile};
+  std::string text;
+  try {
+    text = readTextFile(directory / kRouteFile, kRouteFile);
+  } catch (const InputError& e) {
+    throw Failure{2, std::string(e.what()) + "; run qos first"};
+  }
+  const RouteFile route = parseRouteFile(text);
+  if (route.verdict == kErrorVerdict)
+    throw Failure{2, std::string(kRouteFile) + " holds no routes: the solver reported \"" +
+                         std::string(kErrorVerdict) + "\""};
+  const Branch branch = findBranch(route, target);
+  if (branch.outcome == BranchOutcome::NotReached)
+    throw Failure{1, "node " + std::to_string(target) + " cannot be reached from node 1 (" +
+                         kRouteFile + " has no line leading to it)"};
+  if (branch.outcome == BranchOutcome::RunsRoundCycle)
+    throw Failure{1, "the way to node " + std::to_string(target) +
+                         " runs round an improving cycle, so it has no best path"};
+  std::string out;
+  for (const std::string_view line : branch.lines) {
+    out += line;
+    if (line.empty() || line.back() != '\n') out += "\r\n";
+  }
+  return out;
 }
 
 }  // namespace
 
-int runSearch(const std::vector<std::string>& args, const std::filesystem::path& directory, std::ostream& err)
-{
-    int status = 0;
-    std::string out;
-    try {
-        formats::RemoveStaleTemporaries(directory / kPathFile);
-        removeFile(directory / kPathFile);  // no earlier answer stays if this run cannot write
-    } catch (const std::runtime_error& e) {
-        err << "search: " << e.what() << "\n";
-        return 2;
-    }
-    try {
-        out = findPath(args, directory);
-    } catch (const Failure& f) {
-        err << "search: " << f.message << "\n";
-        status = f.status;
-    }
-    try {
-        formats::WriteFileAtomically(directory / kPathFile, out);
-    } catch (const std::runtime_error& e) {
-        err << "search: " << e.what() << "\n";
-        return 2;
-    }
-    return status;
+int runSearch(const std::vector<std::string>& args, const std::filesystem::path& directory,
+              std::ostream& err) {
+  int status = 0;
+  std::string out;
+  try {
+    formats::RemoveStaleTemporaries(directory / kPathFile);
+    removeFile(directory / kPathFile);  // no earlier answer stays if this run cannot write
+  } catch (const std::runtime_error& e) {
+    err << "search: " << e.what() << "\n";
+    return 2;
+  }
+  try {
+    out = findPath(args, directory);
+  } catch (const Failure& f) {
+    err << "search: " << f.message << "\n";
+    status = f.status;
+  }
+  try {
+    formats::WriteFileAtomically(directory / kPathFile, out);
+  } catch (const std::runtime_error& e) {
+    err << "search: " << e.what() << "\n";
+    return 2;
+  }
+  return status;
 }
 
 }  // namespace kestrane::solver

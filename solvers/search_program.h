@@ -11,6 +11,7 @@
 
 namespace kestrane::solver {
 
-int runSearch(const std::vector<std::string>& args, const std::filesystem::path& directory, std::ostream& err);
+int runSearch(const std::vector<std::string>& args, const std::filesystem::path& directory,
+              std::ostream& err);
 
 }  // namespace kestrane::solver

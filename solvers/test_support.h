@@ -14,25 +14,25 @@
 namespace kestrane::solver::test {
 
 class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
 
-    const std::filesystem::path& path() const { return m_path; }
-    void write(const std::string& name, const std::string& content) const;
-    std::string read(const std::string& name) const;  // "<missing>" when there is no such file
-    std::vector<std::string> fileNames() const;
+  const std::filesystem::path& path() const { return m_path; }
+  void write(const std::string& name, const std::string& content) const;
+  std::string read(const std::string& name) const;  // "<missing>" when there is no such file
+  std::vector<std::string> fileNames() const;
 
-private:
-    std::filesystem::path m_path;
+ private:
+  std::filesystem::path m_path;
 };
 
 struct GraphRow {
-    int a;
-    int b;
-    const char* value;
+  int a;
+  int b;
+  const char* value;
 };
 // Lines of the shared layout, "%4d  %7d  %s\r\n".
 std::string graphText(const std::vector<GraphRow>& rows);
@@ -47,16 +47,16 @@ std::string conditionText(int nodes, int links, const Problem& problem);
 
 // One line of a route result, taken apart by its fixed columns.
 struct RouteLine {
-    int nextHop = 0;
-    int node = 0;
-    std::string value;
+  int nextHop = 0;
+  int node = 0;
+  std::string value;
 };
 // The route lines of a result, after its verdict line; a line off the layout is a test failure.
 std::vector<RouteLine> routeLines(const RouteResult& result);
 
 struct ProcessResult {
-    int status = -1;  // exit status, or -1 when it did not exit normally
-    std::string err;
+  int status = -1;  // exit status, or -1 when it did not exit normally
+  std::string err;
 };
 // Runs build/<program> in `dir` with an argument list (no shell) and extra environment entries.
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,

@@ -52,7 +52,8 @@ CommandLine Parse(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") return cl.action = CommandLine::Action::Help, cl;
     if (arg == "--version") return cl.action = CommandLine::Action::Version, cl;
     if (arg == "--script") {
-      if (i + 1 >= argc) return cl.action = CommandLine::Action::Error, cl.error = "--script needs a file", cl;
+      if (i + 1 >= argc)
+        return cl.action = CommandLine::Action::Error, cl.error = "--script needs a file", cl;
       cl.script = argv[++i];
       cl.action = CommandLine::Action::Script;
     } else if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
@@ -79,9 +80,10 @@ CommandLine Parse(int argc, char** argv) {
 
 void PrintVersion() {
   const res::VersionInfo& v = res::Version();
-  std::printf("%s %s\nFileVersion: %s\nProductVersion: %s\nInternalName: %s\nOriginalFilename: %s\n",
-              v.productName, KESTRANE_VERSION, v.fileVersion, v.productVersion, v.internalName,
-              v.originalFilename);
+  std::printf(
+      "%s %s\nFileVersion: %s\nProductVersion: %s\nInternalName: %s\nOriginalFilename: %s\n",
+      v.productName, KESTRANE_VERSION, v.fileVersion, v.productVersion, v.internalName,
+      v.originalFilename);
 }
 
 }  // namespace
@@ -108,7 +110,8 @@ int main(int argc, char** argv) {
   platform::InstallFontSubstitutions();
   const platform::LanguageChoice language = platform::ChooseLanguage(
       platform::CurrentLanguageSources(QString::fromStdString(cl.language)));
-  if (!language.warning.isEmpty()) std::fprintf(stderr, "kestrane: %s\n", qPrintable(language.warning));
+  if (!language.warning.isEmpty())
+    std::fprintf(stderr, "kestrane: %s\n", qPrintable(language.warning));
   if (!platform::InstallLanguage(language.language))
     std::fprintf(stderr, "kestrane: the %s translation is missing\n",
                  qPrintable(platform::LanguageName(language.language)));
@@ -126,6 +129,7 @@ int main(int argc, char** argv) {
   options.fileName = QString::fromLocal8Bit(cl.fileName.c_str());
   if (script) options.screenSize = kScriptScreen;
   if (!theApp.InitInstance(options)) return 1;
-  if (script) return RunScriptFile(theApp, scriptEnv, QString::fromLocal8Bit(cl.script.c_str()), startDir);
+  if (script)
+    return RunScriptFile(theApp, scriptEnv, QString::fromLocal8Bit(cl.script.c_str()), startDir);
   return qapp.exec();
 }

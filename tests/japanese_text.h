@@ -7,7 +7,8 @@
 inline bool HasJapanese(const QString& text) {
   for (const QChar c : text) {
     const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF61 && u <= 0xFF9F))
+    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+        (u >= 0xFF61 && u <= 0xFF9F))
       return true;
   }
   return false;

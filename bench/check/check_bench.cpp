@@ -34,7 +34,9 @@ namespace {
 
 namespace solver = kestrane::solver;
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
 
 double ThreadCpuSeconds() {
   timespec t{};
@@ -61,16 +63,22 @@ std::string Condition(const Problem& p) {
 // Reads the graph and solves it: what `qos FILE` does before writing route.dat.
 std::string Solve(const std::string& condition, const std::string& graph) {
   const solver::Condition c = solver::parseCondition(condition);
-  const std::vector<solver::Link> links = solver::parseGraph(graph, "graph.dat", c.nodeCount, c.problem.op);
-  return solver::solveRoutes(c.nodeCount, links, solver::PathAlgebra(c.problem.op, c.problem.objective)).text;
+  const std::vector<solver::Link> links =
+      solver::parseGraph(graph, "graph.dat", c.nodeCount, c.problem.op);
+  return solver::solveRoutes(c.nodeCount, links,
+                             solver::PathAlgebra(c.problem.op, c.problem.objective))
+      .text;
 }
 
 void Ratios(const std::vector<Problem>& problems, int nodes, int links, int runs) {
-  std::printf("== Check against solve, %d nodes, %d links (median of %d interleaved runs)\n", nodes, links, runs);
-  std::printf("%-14s %-10s %10s %10s %7s  %s\n", "problem", "answer", "solve ms", "check ms", "ratio", "verdict");
+  std::printf("== Check against solve, %d nodes, %d links (median of %d interleaved runs)\n", nodes,
+              links, runs);
+  std::printf("%-14s %-10s %10s %10s %7s  %s\n", "problem", "answer", "solve ms", "check ms",
+              "ratio", "verdict");
   for (const Problem& p : problems) {
     solver::RandomSource random(20240601);
-    const std::string graph = solver::generateGraphText(nodes, links, static_cast<solver::Range>(p.range), random);
+    const std::string graph =
+        solver::generateGraphText(nodes, links, static_cast<solver::Range>(p.range), random);
     const std::string condition = Condition(p);
     const std::string route = Solve(condition, graph);
     std::vector<double> solve, check;
@@ -86,8 +94,9 @@ void Ratios(const std::vector<Problem>& problems, int nodes, int links, int runs
       check.push_back(Seconds(t2 - t1));
     }
     const double s = Median(solve) * 1e3, c = Median(check) * 1e3;
-    std::printf("%-14s %-10s %10.1f %10.1f %7.2f  %s\n", p.name, route.rfind("False", 0) == 0 ? "cycle" : "tree", s,
-                c, c / s, correct ? "correct" : "WRONG");
+    std::printf("%-14s %-10s %10.1f %10.1f %7.2f  %s\n", p.name,
+                route.rfind("False", 0) == 0 ? "cycle" : "tree", s, c, c / s,
+                correct ? "correct" : "WRONG");
   }
 }
 
@@ -97,7 +106,8 @@ void WindowThread(int nodes, int links, int runs) {
   QTemporaryDir dir;
   const Problem p{"plus-min 0-1", 1, 1, 2};
   solver::RandomSource random(20240601);
-  const std::string graph = solver::generateGraphText(nodes, links, solver::Range::ZeroToOne, random);
+  const std::string graph =
+      solver::generateGraphText(nodes, links, solver::Range::ZeroToOne, random);
   const std::string condition = Condition(p);
   const std::string route = Solve(condition, graph);
   auto write = [&](const char* name, const std::string& text) {
@@ -124,7 +134,9 @@ void WindowThread(int nodes, int links, int runs) {
       QObject::connect(&tick, &QTimer::timeout, [&] {
         longest = std::max(longest, static_cast<double>(sinceTick.nsecsElapsed()) * 1e-6);
         sinceTick.restart();
-        if (withCheck ? !checking.Busy() : static_cast<double>(clock.elapsed()) >= wall.back() * 1e3) loop.quit();
+        if (withCheck ? !checking.Busy()
+                      : static_cast<double>(clock.elapsed()) >= wall.back() * 1e3)
+          loop.quit();
       });
       const double cpu0 = ThreadCpuSeconds();
       clock.start();
@@ -144,11 +156,14 @@ void WindowThread(int nodes, int links, int runs) {
       }
     }
   }
-  std::printf("\n== The window's thread while a %d-node, %d-link answer is checked (median of %d runs)\n", nodes,
-              links, runs);
+  std::printf(
+      "\n== The window's thread while a %d-node, %d-link answer is checked (median of %d runs)\n",
+      nodes, links, runs);
   std::printf("%-22s %12s %14s %14s\n", "", "check ms", "thread cpu ms", "longest gap ms");
-  std::printf("%-22s %12.1f %14.2f %14.2f\n", "check in the background", Median(wall) * 1e3, Median(cpu), Median(gap));
-  std::printf("%-22s %12s %14.2f %14.2f\n", "idle loop (floor)", "-", Median(floorCpu), Median(floorGap));
+  std::printf("%-22s %12.1f %14.2f %14.2f\n", "check in the background", Median(wall) * 1e3,
+              Median(cpu), Median(gap));
+  std::printf("%-22s %12s %14.2f %14.2f\n", "idle loop (floor)", "-", Median(floorCpu),
+              Median(floorGap));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // `settle` seconds and prints the program's resident memory (kB) and, over `idle` seconds
 // more, how often its threads were switched to (voluntary and involuntary context switches),
 // and ends it. Usage: first_paint SETTLE IDLE PROGRAM [ARGS...]
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -31,9 +31,11 @@ long StatusField(const std::string& file, const std::string& field) {
 
 long ContextSwitches(pid_t pid) {
   long n = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
     const std::string status = task.path() / "status";
-    n += StatusField(status, "voluntary_ctxt_switches:") + StatusField(status, "nonvoluntary_ctxt_switches:");
+    n += StatusField(status, "voluntary_ctxt_switches:") +
+         StatusField(status, "nonvoluntary_ctxt_switches:");
   }
   return n;
 }
@@ -41,7 +43,8 @@ long ContextSwitches(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) return std::fprintf(stderr, "usage: first_paint SETTLE IDLE PROGRAM [ARGS...]\n"), 2;
+  if (argc < 4)
+    return std::fprintf(stderr, "usage: first_paint SETTLE IDLE PROGRAM [ARGS...]\n"), 2;
   const double settle = std::atof(argv[1]), idle = std::atof(argv[2]);
   Display* display = XOpenDisplay(nullptr);
   if (!display) return std::fprintf(stderr, "first_paint: no display\n"), 2;
@@ -63,7 +66,8 @@ int main(int argc, char** argv) {
     unsigned char* data = nullptr;
     bool owned = false;
     if (XGetWindowProperty(display, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                           &left, &data) == Success && data && items == 1 && format == 32)
+                           &left, &data) == Success &&
+        data && items == 1 && format == 32)
       owned = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
     if (data) XFree(data);
     return owned;
@@ -72,19 +76,22 @@ int main(int argc, char** argv) {
   while (!window) {
     XEvent e;
     XNextEvent(display, &e);
-    if (e.type == MapNotify && e.xmap.event == root && ownedByChild(e.xmap.window)) window = e.xmap.window;
+    if (e.type == MapNotify && e.xmap.event == root && ownedByChild(e.xmap.window))
+      window = e.xmap.window;
   }
   XWindowAttributes a;
   for (;;) {
     if (XGetWindowAttributes(display, window, &a) && a.width > 2 && a.height > 2) {
-      XImage* image = XGetImage(display, window, a.width / 2, a.height / 2, 1, 1, AllPlanes, ZPixmap);
+      XImage* image =
+          XGetImage(display, window, a.width / 2, a.height / 2, 1, 1, AllPlanes, ZPixmap);
       const bool painted = image && XGetPixel(image, 0, 0) != 0;
       if (image) XDestroyImage(image);
       if (painted) break;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::this_thread::sleep_for(std::chrono::duration<double>(settle));
   const long rss = StatusField("/proc/" + std::to_string(pid) + "/status", "VmRSS:");
   const long before = ContextSwitches(pid);

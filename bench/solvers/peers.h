@@ -12,38 +12,38 @@ namespace peers {
 // Arcs of node u are first[u] .. first[u + 1] - 1, nodes 1 to n.
 template <class Key>
 struct Arcs {
-    int n;
-    const std::vector<std::int32_t>* first;
-    const std::vector<std::int32_t>* target;
-    const std::vector<Key>* cost;
+  int n;
+  const std::vector<std::int32_t>* first;
+  const std::vector<std::int32_t>* target;
+  const std::vector<Key>* cost;
 };
 
 template <class Key>
 class Lemon {
-public:
-    explicit Lemon(const Arcs<Key>& arcs);
-    ~Lemon();
-    void dijkstra(int source);
-    // Bellman-Ford with its negative-cycle query; false when a negative cycle is reachable.
-    bool bellmanFord(int source);
-    double dist(int v) const;
+ public:
+  explicit Lemon(const Arcs<Key>& arcs);
+  ~Lemon();
+  void dijkstra(int source);
+  // Bellman-Ford with its negative-cycle query; false when a negative cycle is reachable.
+  bool bellmanFord(int source);
+  double dist(int v) const;
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 class Igraph {
-public:
-    template <class Key>
-    explicit Igraph(const Arcs<Key>& arcs);
-    ~Igraph();
-    void dijkstra(int source);
-    double dist(int v) const;
+ public:
+  template <class Key>
+  explicit Igraph(const Arcs<Key>& arcs);
+  ~Igraph();
+  void dijkstra(int source);
+  double dist(int v) const;
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace peers

@@ -39,7 +39,8 @@ void AddSprite(Frame& f, SpriteCells sprite, int x, int y) {
 
 }  // namespace
 
-Frame CaptureFrame(NodeTable g_nodes, Scene& scene, int nodeCount, int linkCount, bool showNodeInfo) {
+Frame CaptureFrame(NodeTable g_nodes, Scene& scene, int nodeCount, int linkCount,
+                   bool showNodeInfo) {
   Frame f;
   const int lastSlot = LastSlot(linkCount);
   auto text = [&](int x, int y, const QString& s) {
@@ -86,7 +87,8 @@ void Blit(const Raster& sheet, int sx, bool isAnd, int x, int y, Raster& out) {
     if (dy < 0 || dy >= out.height || row >= sheet.height) continue;
     const std::uint32_t* s = &sheet.pixels[static_cast<std::size_t>(row) * sheet.width];
     std::uint32_t* d = &out.pixels[static_cast<std::size_t>(dy) * out.width];
-    const int c0 = std::max({0, -x, -sx}), c1 = std::min({kSpriteSize, out.width - x, sheet.width - sx});
+    const int c0 = std::max({0, -x, -sx}),
+              c1 = std::min({kSpriteSize, out.width - x, sheet.width - sx});
     if (isAnd)
       for (int c = c0; c < c1; ++c) d[x + c] = 0xFF000000 | (d[x + c] & s[sx + c]);
     else

@@ -40,7 +40,8 @@ Raster FromImage(const QImage& image);
 
 // One paint of the network as the node table stands now, with `nodeCount` nodes and slots 0
 // to `linkCount`, node texts on or off; text cells go into `scene`.
-Frame CaptureFrame(NodeTable g_nodes, Scene& scene, int nodeCount, int linkCount, bool showNodeInfo);
+Frame CaptureFrame(NodeTable g_nodes, Scene& scene, int nodeCount, int linkCount,
+                   bool showNodeInfo);
 
 // Replays the frame onto the raster.
 void Draw(const Scene& scene, const Frame& frame, Raster& raster);

@@ -21,9 +21,9 @@
 
 #include "data/app_context.h"
 #include "platform/env.h"
+#include "tick_floor.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
-#include "tick_floor.h"
 
 namespace {
 
@@ -118,7 +118,8 @@ struct TickWorld {
     for (int k = 0; k < 64; ++k) {
       view->DeliverTimer(CTarvikView::kPacketTimer);  // the step, its paint still pending
       raster = floor_bench::FromImage(view->SurfaceImage());
-      scene.frames.push_back(floor_bench::CaptureFrame(view->g_nodes, scene, 99, g_context->app.m_nLinkCount, true));
+      scene.frames.push_back(
+          floor_bench::CaptureFrame(view->g_nodes, scene, 99, g_context->app.m_nLinkCount, true));
       floor_bench::Draw(scene, scene.frames.back(), raster);
       view->ServePendingPaint();
       QCoreApplication::sendPostedEvents();
@@ -139,10 +140,12 @@ void BM_Tick(benchmark::State& state) {
   const double pixelsBefore = w.counter.pixels;
   for (auto _ : state) Tick(*w.view);
   const double ticks = static_cast<double>(state.iterations());
-  state.counters["paint_events_per_tick"] = static_cast<double>(w.counter.paints - paintsBefore) / ticks;
+  state.counters["paint_events_per_tick"] =
+      static_cast<double>(w.counter.paints - paintsBefore) / ticks;
   state.counters["shown_pixels_per_tick"] = (w.counter.pixels - pixelsBefore) / ticks;
 }
-BENCHMARK(BM_Tick)->Name("tick+paint+show/99_nodes/L100/100_packets/node_info/1024x768")
+BENCHMARK(BM_Tick)
+    ->Name("tick+paint+show/99_nodes/L100/100_packets/node_info/1024x768")
     ->Unit(benchmark::kMicrosecond);
 
 // The same without the show step, to see what it costs.
@@ -154,7 +157,8 @@ void BM_TickNoShow(benchmark::State& state) {
   }
   QCoreApplication::sendPostedEvents();
 }
-BENCHMARK(BM_TickNoShow)->Name("tick+paint/99_nodes/L100/100_packets/node_info/1024x768")
+BENCHMARK(BM_TickNoShow)
+    ->Name("tick+paint/99_nodes/L100/100_packets/node_info/1024x768")
     ->Unit(benchmark::kMicrosecond);
 
 void BM_TickFloor(benchmark::State& state) {
@@ -171,7 +175,8 @@ void BM_TickFloor(benchmark::State& state) {
   state.counters["texts"] = f.texts;
   state.counters["mismatched_pixels"] = static_cast<double>(w.mismatchedPixels);
 }
-BENCHMARK(BM_TickFloor)->Name("floor/99_nodes/L100/100_packets/node_info/1024x768")
+BENCHMARK(BM_TickFloor)
+    ->Name("floor/99_nodes/L100/100_packets/node_info/1024x768")
     ->Unit(benchmark::kMicrosecond);
 
 // Reading the routes: the shown tick with a selected path and a zoom, beside the same tick at
@@ -202,15 +207,25 @@ void BM_ReadingTick(benchmark::State& state) {
   state.counters["shown_pixels_per_tick"] =
       counter.pixels / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/1to1_no_selection")->Arg(0)
+BENCHMARK(BM_ReadingTick)
+    ->Name("reading_tick/99_nodes/1to1_no_selection")
+    ->Arg(0)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/1to1_with_27_hop_selection")->Arg(1)
+BENCHMARK(BM_ReadingTick)
+    ->Name("reading_tick/99_nodes/1to1_with_27_hop_selection")
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/400pc_no_selection")->Arg(2)
+BENCHMARK(BM_ReadingTick)
+    ->Name("reading_tick/99_nodes/400pc_no_selection")
+    ->Arg(2)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/400pc_with_27_hop_selection")->Arg(3)
+BENCHMARK(BM_ReadingTick)
+    ->Name("reading_tick/99_nodes/400pc_with_27_hop_selection")
+    ->Arg(3)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadingTick)->Name("reading_tick/99_nodes/400pc_with_short_selection")->Arg(7)
+BENCHMARK(BM_ReadingTick)
+    ->Name("reading_tick/99_nodes/400pc_with_short_selection")
+    ->Arg(7)
     ->Unit(benchmark::kMicrosecond);
 
 // The tooltip under the pointer: over a node's icon, and over empty space, where every link
@@ -238,8 +253,12 @@ void BM_Place(benchmark::State& state) {
     benchmark::DoNotOptimize(view->g_nodes[1].x);
   }
 }
-BENCHMARK(BM_Place)->ArgNames({"nodes", "mode"})
-    ->Args({50, 0})->Args({50, 1})->Args({99, 0})->Args({99, 1})
+BENCHMARK(BM_Place)
+    ->ArgNames({"nodes", "mode"})
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->Args({99, 0})
+    ->Args({99, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

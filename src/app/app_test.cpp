@@ -98,15 +98,15 @@ TEST_F(AppTest, StartsMaximisedTitledWithItsMenuAndAZeroState) {
   EXPECT_TRUE(frame.isMaximized());
   EXPECT_EQ(frame.MessagePaneText(), "ﾚﾃﾞｨ");
   EXPECT_EQ(BarTexts(frame.menuBar()),
-            (QStringList{"ﾌｧｲﾙ(&F)", "表示(&V)", "実行(&R)", "ノード配置、再配置(&N)", "パケット(&P)",
-                         "ノード情報(&J)", "", "解法状況(&C)", "ﾍﾙﾌﾟ(&H)"}));
+            (QStringList{"ﾌｧｲﾙ(&F)", "表示(&V)", "実行(&R)", "ノード配置、再配置(&N)",
+                         "パケット(&P)", "ノード情報(&J)", "", "解法状況(&C)", "ﾍﾙﾌﾟ(&H)"}));
   QMenu* view = frame.menuBar()->actions()[1]->menu();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(BarTexts(reinterpret_cast<QMenuBar*>(view)),
             (QStringList{"ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "リフレッシュ(&R)", "ノード情報表示(&J)", "解像度(&D)"}));
   const AppState& s = context_.app;
-  EXPECT_EQ(s.m_nResolution + s.m_nNodeCount + s.m_nLinkCount + s.m_bTargetMode +
-                s.m_bNoSolution + s.m_bNeedsPlacement,
+  EXPECT_EQ(s.m_nResolution + s.m_nNodeCount + s.m_nLinkCount + s.m_bTargetMode + s.m_bNoSolution +
+                s.m_bNeedsPlacement,
             0);
   EXPECT_TRUE(s.m_strGraphFile.empty());
   EXPECT_EQ(&frame.View()->m_context.app, &s) << "the view works on the application's state";
@@ -124,11 +124,16 @@ TEST_F(AppTest, KeysThatMustDoNothingChangeNothingAndCtrlSNeverEmptiesAFile) {
     Qt::Key key;
     Qt::KeyboardModifiers mods;
   } rows[] = {
-      {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},     {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
-      {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},     {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
-      {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},     {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier},
-      {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier}, {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier},
-      {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier}, {"F6", Qt::Key_F6, Qt::NoModifier},
+      {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
+      {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+      {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
+      {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+      {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+      {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier},
+      {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier},
+      {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier},
+      {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier},
+      {"F6", Qt::Key_F6, Qt::NoModifier},
       {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier},
   };
   for (const Row& row : rows) {
@@ -179,7 +184,10 @@ TEST_F(AppTest, HighlightedItemsShowTheirPromptAndTheIdleTextComesBack) {
   struct Row {
     int command;
     const char* prompt;
-  } rows[] = {{131, "初期情報の設定"}, {134, ""}, {32778, ""}, {32777, "パケットのパスの再描画"},
+  } rows[] = {{131, "初期情報の設定"},
+              {134, ""},
+              {32778, ""},
+              {32777, "パケットのパスの再描画"},
               {57664, "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.command);

@@ -1,6 +1,5 @@
 #include "app/tarvik_app.h"
 
-
 #include "app/main_frame.h"
 #include "app/tarvik_doc.h"
 #include "dialogs/about_dlg.h"
@@ -101,8 +100,7 @@ void CTarvikApp::OnFileNew() {
 }
 
 void CTarvikApp::OnFileOpen() {
-  const std::optional<QString> picked =
-      m_context.env.AskOpenFileName({kAllFilesFilter, QString()});
+  const std::optional<QString> picked = m_context.env.AskOpenFileName({kAllFilesFilter, QString()});
   if (!picked) return;
   // The open dialog does not keep the current directory: the data files are then read and
   // written in the chosen file's folder.

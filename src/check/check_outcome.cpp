@@ -17,15 +17,17 @@ namespace {
 // The three files as they stand, to tell whether a run rewrote them while they were read.
 QString StampsOf(const QString& folder, const QString& graphFile) {
   const QDir dir(folder);
-  return platform::FileStamp(dir.filePath("condition.dat")) + '|' + platform::FileStamp(dir.filePath(graphFile)) +
-         '|' + platform::FileStamp(dir.filePath("route.dat"));
+  return platform::FileStamp(dir.filePath("condition.dat")) + '|' +
+         platform::FileStamp(dir.filePath(graphFile)) + '|' +
+         platform::FileStamp(dir.filePath("route.dat"));
 }
 
 constexpr int kReadsWhileRewritten = 3;
 
 }  // namespace
 
-CheckOutcome CheckFolder(const QString& folder, const QString& graphFile, const std::atomic<bool>* cancel) {
+CheckOutcome CheckFolder(const QString& folder, const QString& graphFile,
+                         const std::atomic<bool>* cancel) {
   CheckOutcome outcome{folder, graphFile, false, {}, {}};
   // A run that rewrites the files while they are read would mix two answers: read them again.
   for (int attempt = 0; attempt < kReadsWhileRewritten; ++attempt) {
@@ -98,7 +100,8 @@ QString PaneText(const CheckOutcome& outcome) {
 }
 
 QString SummaryText(const CheckOutcome& outcome) {
-  const QString files = platform::Tr("%1 の route.dat（グラフ %2）").arg(QDir::toNativeSeparators(outcome.folder), outcome.graphFile);
+  const QString files = platform::Tr("%1 の route.dat（グラフ %2）")
+                            .arg(QDir::toNativeSeparators(outcome.folder), outcome.graphFile);
   QString text = files + "\n" + PaneText(outcome);
   if (outcome.checked && outcome.report.faultCount > outcome.report.faults.size())
     text += platform::Tr("\n（最初の %1 件を表示）").arg(outcome.report.faults.size());
@@ -115,7 +118,8 @@ std::vector<QStringList> FaultRows(const CheckOutcome& outcome) {
   for (const solver::RouteFault& f : outcome.report.faults) {
     QString detail = QString::fromStdString(f.detail);
     if (!f.betterPath.nodes.empty())
-      detail += platform::Tr("\nよりよい経路 %1：値 %2").arg(PathText(f.betterPath), QString::fromStdString(f.betterPath.value));
+      detail += platform::Tr("\nよりよい経路 %1：値 %2")
+                    .arg(PathText(f.betterPath), QString::fromStdString(f.betterPath.value));
     rows.push_back({KindText(f.kind), f.line > 0 ? QString::number(f.line) : QString(),
                     f.node > 0 ? QString::number(f.node) : QString(), detail});
   }
@@ -138,15 +142,18 @@ QJsonObject CheckJson(const CheckOutcome& outcome) {
   QJsonArray faults;
   QJsonValue better = QJsonValue::Null;
   for (const solver::RouteFault& f : r.faults) {
-    faults.append(QJsonObject{{"kind", QString::fromLatin1(solver::faultKindName(f.kind).data(),
-                                                           static_cast<int>(solver::faultKindName(f.kind).size()))},
-                              {"node", f.node},
-                              {"line", f.line},
-                              {"detail", QString::fromStdString(f.detail)}});
+    faults.append(QJsonObject{
+        {"kind", QString::fromLatin1(solver::faultKindName(f.kind).data(),
+                                     static_cast<int>(solver::faultKindName(f.kind).size()))},
+        {"node", f.node},
+        {"line", f.line},
+        {"detail", QString::fromStdString(f.detail)}});
     if (better.isNull() && !f.betterPath.nodes.empty()) {
       QJsonArray nodes;
       for (int n : f.betterPath.nodes) nodes.append(n);
-      better = QJsonObject{{"node", f.node}, {"nodes", nodes}, {"value", QString::fromStdString(f.betterPath.value)}};
+      better = QJsonObject{{"node", f.node},
+                           {"nodes", nodes},
+                           {"value", QString::fromStdString(f.betterPath.value)}};
     }
   }
   json["faults"] = faults;

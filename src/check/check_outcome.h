@@ -12,8 +12,8 @@
 namespace check {
 
 struct CheckOutcome {
-  QString folder;     // where condition.dat and route.dat were read
-  QString graphFile;  // relative to the folder
+  QString folder;        // where condition.dat and route.dat were read
+  QString graphFile;     // relative to the folder
   bool checked = false;  // false: the files could not be read, see error
   QString error;
   kestrane::solver::RouteCheck report;

@@ -29,15 +29,20 @@ std::optional<QString> RouteChecking::GraphFileOfRun(const platform::LaunchRecor
 }
 
 void RouteChecking::Start(const QString& folder, const QString& graphFile, bool openReport) {
-  task_.Start([this, folder, graphFile, openReport](const std::atomic<bool>& cancelled) -> std::function<void()> {
+  task_.Start([this, folder, graphFile,
+               openReport](const std::atomic<bool>& cancelled) -> std::function<void()> {
     try {
       CheckOutcome outcome = CheckFolder(folder, graphFile, &cancelled);
-      return [this, outcome = std::move(outcome), openReport]() mutable { Finish(std::move(outcome), openReport); };
+      return [this, outcome = std::move(outcome), openReport]() mutable {
+        Finish(std::move(outcome), openReport);
+      };
     } catch (const kestrane::solver::CheckCancelled&) {
       return {};
     } catch (const std::exception& e) {  // out of memory and the like: told, never a crash
       CheckOutcome failed{folder, graphFile, false, QString::fromStdString(e.what()), {}};
-      return [this, failed = std::move(failed), openReport]() mutable { Finish(std::move(failed), openReport); };
+      return [this, failed = std::move(failed), openReport]() mutable {
+        Finish(std::move(failed), openReport);
+      };
     }
   });
 }

@@ -52,7 +52,8 @@ TEST(BackgroundTask, WorkRunsOffTheWindowThreadAndOnlyTheNewestResultArrives) {
 
 // ＋ minimised on 1 - 2 - 3 with a worse direct link 1 - 3.
 const QByteArray kCondition = "0003 0003 1 1 2";
-const QByteArray kGraph = "   1        2  1.000\r\n   2        3  1.000\r\n   1        3  3.000\r\n";
+const QByteArray kGraph =
+    "   1        2  1.000\r\n   2        3  1.000\r\n   1        3  3.000\r\n";
 const QByteArray kRightRoute = "   2        1  1.000\r\n   3        2  2.000\r\n";
 const QByteArray kWrongRoute = "   2        1  1.000\r\n   3        1  3.000\r\n";
 
@@ -122,7 +123,8 @@ TEST_F(CheckFolder, TheVerdictGoesToThePaneTheFaultsToTheWindowAChosenFaultToThe
 
 TEST_F(CheckFolder, AfterARunOfTheSolverOnlyWhenAskedFor) {
   const QString solver = dir.filePath("solver");
-  Write(solver, "#!/bin/sh\nprintf '   2        1  1.000\\r\\n   3        1  3.000\\r\\n' > route.dat\n");
+  Write(solver,
+        "#!/bin/sh\nprintf '   2        1  1.000\\r\\n   3        1  3.000\\r\\n' > route.dat\n");
   QFile::setPermissions(solver, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   qputenv("KESTRANE_QOS", solver.toUtf8());
   RouteChecking checking(&parent, highlight);

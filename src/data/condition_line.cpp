@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "data/line_source.h"
 #include "formats/fixed_columns.h"
 #include "formats/whole_file.h"
-#include "data/line_source.h"
 
 namespace data {
 

@@ -14,7 +14,7 @@ TEST(PadCount, KeepsTheLastFourCharacters) {
     const char* text;
     const char* expected;
   } rows[] = {
-      {"", "0000"}, {"0", "0000"}, {"3", "0003"}, {"10", "0010"}, {"100", "0100"},
+      {"", "0000"},     {"0", "0000"},     {"3", "0003"},     {"10", "0010"},      {"100", "0100"},
       {"9999", "9999"}, {"10000", "0000"}, {"12345", "2345"}, {"1234567", "4567"},
   };
   for (const Row& row : rows) {
@@ -54,10 +54,10 @@ TEST(ParseConditionLine, TakesTextsAndNumbers) {
     const char* line;
     ConditionFields expected;
   } rows[] = {
-      {"3 nodes 100 links", "0003 0100 4 3 2",
-       {"0003", "0100", " 4", " 3", " 2", 3, 100, 4, 3, 2}},
+      {"3 nodes 100 links", "0003 0100 4 3 2", {"0003", "0100", " 4", " 3", " 2", 3, 100, 4, 3, 2}},
       {"defaults", "0010 0015 1 1 2", {"0010", "0015", " 1", " 1", " 2", 10, 15, 1, 1, 2}},
-      {"unknown operator code kept as text", "0010 0015 7 1 2",
+      {"unknown operator code kept as text",
+       "0010 0015 7 1 2",
        {"0010", "0015", " 7", " 1", " 2", 10, 15, 7, 1, 2}},
       {"short line", "0010 00", {"0010", "00", "", "", "", 10, 0, 0, 0, 0}},
       {"empty line", "", {}},

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "formats/fixed_columns.h"
 #include "data/line_source.h"
+#include "formats/fixed_columns.h"
 
 namespace data {
 

@@ -47,8 +47,8 @@ TEST(ScanDataFile, FindsLargestNodeLinesAndRange) {
   } rows[] = {
       {"values below one", "0001        7  0.25\r\n0002        3  0.5\r\n0003        1  0.75\r\n",
        7, 3, 0},
-      {"one value above one", "0001        7  0.25\r\n0002        3  2.5\r\n0003        1  0.75\r\n",
-       7, 3, 2},
+      {"one value above one",
+       "0001        7  0.25\r\n0002        3  2.5\r\n0003        1  0.75\r\n", 7, 3, 2},
       {"every value one or more", "0001        2  1\r\n0002        3  2.5\r\n", 3, 2, 1},
       {"LF line ends", "0001        2  1\n0002        3  2.5\n", 3, 2, 1},
       {"trailing empty line is a link of value 0", "0001        2  1\r\n0002        3  2.5\r\n\r\n",
@@ -74,8 +74,8 @@ TEST(ScanDataFile, NodeAboveFourDigitsKeepsItsLastFourInTheConditionLine) {
   TextFile file(dir.Write("net.dat", "0001  1234567  2\r\n"), TextFile::Mode::Read);
   const DataFileScan scan = ScanDataFile(file);
   EXPECT_EQ(scan.largestNode, 1234567);
-  EXPECT_EQ(FormatConditionLine(std::to_string(scan.largestNode), std::to_string(scan.lineCount),
-                                1, scan.RangeIndex() + 1, 2),
+  EXPECT_EQ(FormatConditionLine(std::to_string(scan.largestNode), std::to_string(scan.lineCount), 1,
+                                scan.RangeIndex() + 1, 2),
             "4567 0001 1 2 2");
 }
 

@@ -1,7 +1,7 @@
 #include "data/graph_file.h"
 
-#include "formats/fixed_columns.h"
 #include "data/line_source.h"
+#include "formats/fixed_columns.h"
 
 namespace data {
 

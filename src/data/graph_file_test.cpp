@@ -99,7 +99,7 @@ TEST(FitsTable, BoundsNodesAndOrdinals) {
     int node, ordinal;
     bool fits;
   } rows[] = {
-      {"record 0, first slot", 0, 0, true},  {"last record, last slot", 99, 99, true},
+      {"record 0, first slot", 0, 0, true}, {"last record, last slot", 99, 99, true},
       {"node 100", 100, 0, false},          {"negative node", -1, 0, false},
       {"line 101", 1, 100, false},          {"negative ordinal", 1, -1, false},
   };

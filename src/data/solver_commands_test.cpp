@@ -15,8 +15,11 @@ TEST(SolverCommands, BuildArgumentListsAndTheirText) {
   } rows[] = {
       {"generated network", GeneratedNetworkSolverCall(), "qos.exe", {}, "qos.exe"},
       {"graph file", GraphFileSolverCall("net.dat"), "qos.exe", {"net.dat"}, "qos.exe net.dat"},
-      {"graph file with blanks stays one argument", GraphFileSolverCall("my net; rm x.dat"),
-       "qos.exe", {"my net; rm x.dat"}, "qos.exe my net; rm x.dat"},
+      {"graph file with blanks stays one argument",
+       GraphFileSolverCall("my net; rm x.dat"),
+       "qos.exe",
+       {"my net; rm x.dat"},
+       "qos.exe my net; rm x.dat"},
       {"target node", TargetSearchCall("12"), "search.exe", {"12"}, "search.exe 12"},
   };
   for (const Row& row : rows) {

@@ -45,7 +45,8 @@ TEST(AboutBox, TheReadmePathIsOneArgument) {
   };
   const Row rows[] = {
       {"plain folder", "/opt/kestrane/", "readme_route.txt", "/opt/kestrane/readme_route.txt"},
-      {"folder with blanks", "/home/a b/my tools/", "readmes.txt", "/home/a b/my tools/readmes.txt"},
+      {"folder with blanks", "/home/a b/my tools/", "readmes.txt",
+       "/home/a b/my tools/readmes.txt"},
       {"root folder", "/", "readmes.txt", "/readmes.txt"},
       {"unknown folder: the viewer's own directory", "", "readmes.txt", "readmes.txt"},
   };

@@ -8,15 +8,14 @@ namespace {
 using G = ProblemGroup;
 
 constexpr ProblemRadio kRadios[] = {
-    {res::kIdcOperatorPlus, G::Operator, 0},   {res::kIdcOperatorMinus, G::Operator, 1},
-    {res::kIdcOperatorTimes, G::Operator, 2},  {res::kIdcOperatorDivide, G::Operator, 3},
-    {res::kIdcRangeZeroOne, G::Range, 0},      {res::kIdcRangeOneInf, G::Range, 1},
-    {res::kIdcRangeZeroInf, G::Range, 2},      {res::kIdcObjectiveMax, G::Objective, 0},
+    {res::kIdcOperatorPlus, G::Operator, 0},  {res::kIdcOperatorMinus, G::Operator, 1},
+    {res::kIdcOperatorTimes, G::Operator, 2}, {res::kIdcOperatorDivide, G::Operator, 3},
+    {res::kIdcRangeZeroOne, G::Range, 0},     {res::kIdcRangeOneInf, G::Range, 1},
+    {res::kIdcRangeZeroInf, G::Range, 2},     {res::kIdcObjectiveMax, G::Objective, 0},
     {res::kIdcObjectiveMin, G::Objective, 1},
 };
 
-constexpr int kRangeRadios[] = {res::kIdcRangeZeroOne, res::kIdcRangeOneInf,
-                                res::kIdcRangeZeroInf};
+constexpr int kRangeRadios[] = {res::kIdcRangeZeroOne, res::kIdcRangeOneInf, res::kIdcRangeZeroInf};
 
 }  // namespace
 

@@ -11,7 +11,9 @@ namespace {
 using dialogs::testing::DialogWorld;
 
 // Radio ids by the codes of condition.dat: the operator buttons stand ＋ － × ÷.
-int OperatorRadio(int code) { return code == 1 ? 1006 : code == 3 ? 1007 : code == 2 ? 1008 : 1009; }
+int OperatorRadio(int code) {
+  return code == 1 ? 1006 : code == 3 ? 1007 : code == 2 ? 1008 : 1009;
+}
 int RangeRadio(int code) { return 1009 + code; }
 int ObjectiveRadio(int code) { return 1012 + code; }
 
@@ -23,10 +25,10 @@ struct Combination {
 
 // The table of allowed problems, by codes.
 constexpr Combination kCombinations[] = {
-    {"＋ ０～１", 1, 1, false, true},  {"＋ １～∞", 1, 2, false, true},
+    {"＋ ０～１", 1, 1, false, true}, {"＋ １～∞", 1, 2, false, true},
     {"＋ ０～∞", 1, 3, false, true},  {"× ０～１", 2, 1, true, false},
     {"× １～∞", 2, 2, false, true},   {"× ０～∞", 2, 3, true, true},
-    {"－ ０～１", 3, 1, true, false},  {"－ １～∞", 3, 2, true, false},
+    {"－ ０～１", 3, 1, true, false}, {"－ １～∞", 3, 2, true, false},
     {"－ ０～∞", 3, 3, true, false},  {"÷ ０～１", 4, 1, false, true},
     {"÷ １～∞", 4, 2, true, false},   {"÷ ０～∞", 4, 3, true, true},
 };
@@ -42,7 +44,9 @@ TEST(CombinationRule, EveryCombinationInEveryClickOrder) {
         CSearchSetupDlg dlg(world.Context());
         ASSERT_TRUE(dlg.Create());
         for (int i = 0; i < 3; ++i)
-          if (i != last) { ASSERT_TRUE(dlg.Click(radios[i])); }
+          if (i != last) {
+            ASSERT_TRUE(dlg.Click(radios[i]));
+          }
         ASSERT_TRUE(dlg.Click(radios[last]));
         EXPECT_EQ(dlg.GetDlgItem(res::kIdcSetupExecute).IsWindowEnabled(),
                   obj == 1 ? c.maxEnabled : c.minEnabled);

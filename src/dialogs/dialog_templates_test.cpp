@@ -23,7 +23,6 @@ namespace {
 using dialogs::testing::DialogWorld;
 using dialogs::testing::MakeDialog;
 
-
 TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
   struct Row {
     int id;
@@ -52,7 +51,8 @@ TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
     EXPECT_EQ(t.pointSize, 9);
     EXPECT_EQ(QFontInfo(dlg->Widget()->font()).family(), "IPAPGothic");
     const platform::BaseUnits base = platform::DialogBaseUnits(dlg->Widget()->font());
-    EXPECT_EQ(dlg->Widget()->size(), platform::DialogUnitsToPixels(base, 0, 0, t.width, t.height).size());
+    EXPECT_EQ(dlg->Widget()->size(),
+              platform::DialogUnitsToPixels(base, 0, 0, t.width, t.height).size());
     ASSERT_EQ(static_cast<int>(t.controls.size()), row.controls);
     std::vector<platform::Control> controls = dlg->Controls();
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -69,7 +69,8 @@ TEST(DialogTemplates, EveryControlSitsWhereItsTemplatePutsIt) {
       EXPECT_EQ(got.topLeft(), want.topLeft());
       EXPECT_EQ(got.height(), want.height());
       // Texts that the stand-in font would cut off may grow to the right, never shrink.
-      const bool text = c.kind == res::ControlKind::Static || c.kind == res::ControlKind::RadioButton ||
+      const bool text = c.kind == res::ControlKind::Static ||
+                        c.kind == res::ControlKind::RadioButton ||
                         c.kind == res::ControlKind::CheckBox;
       if (!text) {
         EXPECT_EQ(got.width(), want.width());

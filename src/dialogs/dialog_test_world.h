@@ -52,7 +52,9 @@ class DialogWorld {
   AppContext& Context() { return *context; }
   AppState& App() { return context->app; }
   QString Dir() const { return dir_.path(); }
-  std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
+  std::string Path(const std::string& name) const {
+    return dir_.filePath(QString::fromStdString(name)).toStdString();
+  }
 
   // Writes the bytes as given, relative to the test's folder.
   void Write(const std::string& name, const std::string& bytes) const {
@@ -63,7 +65,9 @@ class DialogWorld {
     std::ifstream in(Path(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  bool Exists(const std::string& name) const { return QFileInfo::exists(QString::fromStdString(Path(name))); }
+  bool Exists(const std::string& name) const {
+    return QFileInfo::exists(QString::fromStdString(Path(name)));
+  }
 
   platform::RecordingEnv env;
   TitleWindow window;

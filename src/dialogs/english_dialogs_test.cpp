@@ -50,7 +50,8 @@ TEST_F(English, EveryTableTextIsTranslated) {
   ExpectMenuInEnglish(res::MainMenu());
   for (const res::StringEntry& e : res::StringTable()) {
     SCOPED_TRACE(e.id);
-    EXPECT_FALSE(HasJapanese(platform::LoadString(e.id))) << platform::LoadString(e.id).toStdString();
+    EXPECT_FALSE(HasJapanese(platform::LoadString(e.id)))
+        << platform::LoadString(e.id).toStdString();
   }
   for (const int id : kDialogs) {
     const res::DialogTemplate& t = *res::FindDialogTemplate(id);
@@ -109,49 +110,50 @@ TEST_F(English, EveryDialogLabelIsShownWhole) {
   DialogWorld world;
   // The longest texts the solve status fills in: the widest counts and algorithm names.
   for (const char* condition : {"0050 0100 4 3 1", "0050 0100 2 1 1"})
-  for (const int id : kDialogs) {
-    world.Write("condition.dat", condition);
-    platform::InstallLanguage(Language::Japanese);
-    std::unique_ptr<platform::Dialog> japanese = MakeDialog(id, world.Context());
-    ASSERT_TRUE(japanese->Create());
-    const auto allowed = Collisions(*japanese);
-    ASSERT_TRUE(platform::InstallLanguage(Language::English));
-    std::unique_ptr<platform::Dialog> dlg = MakeDialog(id, world.Context());
-    ASSERT_TRUE(dlg->Create());
-    SCOPED_TRACE(dlg->Caption().toStdString());
-    EXPECT_FALSE(HasJapanese(dlg->Caption()));
-    const QDialog& window = *dlg->Widget();
-    EXPECT_LE(window.fontMetrics().horizontalAdvance(dlg->Caption()), window.width() - 48)
-        << "the caption leaves room for the title bar's button";
-    std::vector<platform::Control> controls = dlg->Controls();
-    const auto& templates = dlg->Template()->controls;
-    for (size_t i = 0; i < controls.size(); ++i) {
-      const res::ControlTemplate& t = templates[i];
-      if (t.kind == ControlKind::Icon || t.kind == ControlKind::Edit || t.kind == ControlKind::Trackbar)
-        continue;
-      const QWidget& w = *controls[i].Widget();
-      const QString text = controls[i].GetWindowText();
-      SCOPED_TRACE(text.toStdString());
-      EXPECT_FALSE(HasJapanese(text));
-      EXPECT_LE(w.geometry().right(), window.width() - 1) << "inside the dialog";
-      QString plain = text;
-      plain.remove('&');
-      const int advance = w.fontMetrics().horizontalAdvance(plain);
-      if (t.kind == ControlKind::GroupBox) {
-        EXPECT_LE(advance + 16, w.width()) << "the title fits the frame";
-      } else if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefPushButton) {
-        EXPECT_LE(advance + 6, w.width()) << "the text fits the button";
-      } else {
-        EXPECT_GE(w.width(), w.sizeHint().width()) << "the label is not cut off";
+    for (const int id : kDialogs) {
+      world.Write("condition.dat", condition);
+      platform::InstallLanguage(Language::Japanese);
+      std::unique_ptr<platform::Dialog> japanese = MakeDialog(id, world.Context());
+      ASSERT_TRUE(japanese->Create());
+      const auto allowed = Collisions(*japanese);
+      ASSERT_TRUE(platform::InstallLanguage(Language::English));
+      std::unique_ptr<platform::Dialog> dlg = MakeDialog(id, world.Context());
+      ASSERT_TRUE(dlg->Create());
+      SCOPED_TRACE(dlg->Caption().toStdString());
+      EXPECT_FALSE(HasJapanese(dlg->Caption()));
+      const QDialog& window = *dlg->Widget();
+      EXPECT_LE(window.fontMetrics().horizontalAdvance(dlg->Caption()), window.width() - 48)
+          << "the caption leaves room for the title bar's button";
+      std::vector<platform::Control> controls = dlg->Controls();
+      const auto& templates = dlg->Template()->controls;
+      for (size_t i = 0; i < controls.size(); ++i) {
+        const res::ControlTemplate& t = templates[i];
+        if (t.kind == ControlKind::Icon || t.kind == ControlKind::Edit ||
+            t.kind == ControlKind::Trackbar)
+          continue;
+        const QWidget& w = *controls[i].Widget();
+        const QString text = controls[i].GetWindowText();
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(HasJapanese(text));
+        EXPECT_LE(w.geometry().right(), window.width() - 1) << "inside the dialog";
+        QString plain = text;
+        plain.remove('&');
+        const int advance = w.fontMetrics().horizontalAdvance(plain);
+        if (t.kind == ControlKind::GroupBox) {
+          EXPECT_LE(advance + 16, w.width()) << "the title fits the frame";
+        } else if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefPushButton) {
+          EXPECT_LE(advance + 6, w.width()) << "the text fits the button";
+        } else {
+          EXPECT_GE(w.width(), w.sizeHint().width()) << "the label is not cut off";
+        }
+      }
+      for (const auto& [a, b] : Collisions(*dlg)) {
+        if (allowed.count({a, b})) continue;
+        ADD_FAILURE() << "\"" << controls[a].GetWindowText().toStdString() << "\" runs into \""
+                      << controls[b].GetWindowText().toStdString() << "\" (control "
+                      << templates[b].id << ")";
       }
     }
-    for (const auto& [a, b] : Collisions(*dlg)) {
-      if (allowed.count({a, b})) continue;
-      ADD_FAILURE() << "\"" << controls[a].GetWindowText().toStdString() << "\" runs into \""
-                    << controls[b].GetWindowText().toStdString() << "\" (control " << templates[b].id
-                    << ")";
-    }
-  }
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ void CNodeInfoDlg::ListGraphFile() {
     links = data::ReadGraphLinks(file);
   }
   for (const data::GraphLink& link : links)
-    dialogs::AddGraphLink(m_context.g_nodeLinks, link, condition.operatorCode, condition.objectiveCode);
+    dialogs::AddGraphLink(m_context.g_nodeLinks, link, condition.operatorCode,
+                          condition.objectiveCode);
   m_strLinkList = QString::fromStdString(
       dialogs::LinkListText(m_context.g_nodeLinks, n, dialogs::ListingStyle::GraphFile));
   UpdateData(false);

@@ -86,7 +86,8 @@ TEST(NodeInfo, EveryClickReadsTheFilesAgain) {
   world.App().m_nNodeCount = 2;
   world.Write("graph.dat", "   2        1  7\r\n");
   ASSERT_TRUE(dlg.Click(res::kIdcGraphFileView));
-  EXPECT_EQ(ListText(dlg), "\r\n   1  -->  2  ::  7.000000\r\n\r\n   2  -->  1  ::  7.000000\r\n\r\n");
+  EXPECT_EQ(ListText(dlg),
+            "\r\n   1  -->  2  ::  7.000000\r\n\r\n   2  -->  1  ::  7.000000\r\n\r\n");
   EXPECT_TRUE(dlg.GetDlgItem(res::kIdcGraphFileView).GetCheck());
 }
 
@@ -100,7 +101,8 @@ TEST(NodeInfo, AFileThatCannotBeOpened) {
     int checkedAfter;  // the radio checked afterwards, 0 for none
   };
   const Row rows[] = {
-      {"condition.dat missing when the dialog opens", false, true, true, false, "condition.dat", "", 0},
+      {"condition.dat missing when the dialog opens", false, true, true, false, "condition.dat", "",
+       0},
       {"graph file missing when the dialog opens", true, false, true, false, "graph.dat", "", 0},
       {"route.dat missing on the click", true, true, false, true, "route.dat", kGraphListing,
        res::kIdcRouteFileView},
@@ -114,7 +116,9 @@ TEST(NodeInfo, AFileThatCannotBeOpened) {
     if (row.route) world.Write("route.dat", "   2        1  0.5\r\n");
     CNodeInfoDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
-    if (row.clickRoute) { ASSERT_TRUE(dlg.Click(res::kIdcRouteFileView)); }
+    if (row.clickRoute) {
+      ASSERT_TRUE(dlg.Click(res::kIdcRouteFileView));
+    }
     ASSERT_EQ(world.env.Messages().size(), 1u);
     EXPECT_EQ(world.env.Messages()[0].caption, "Tarvik");
     EXPECT_TRUE(world.env.Messages()[0].text.contains(row.missing));

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "formats/fixed_columns.h"
 #include "data/table_bounds.h"
+#include "formats/fixed_columns.h"
 
 namespace dialogs {
 

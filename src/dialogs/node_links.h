@@ -22,7 +22,8 @@ using data::kNodeLinkEntries;
 using data::kNodeLinkRecords;
 using data::NodeLinks;
 using data::NodeLinkTable;
-inline constexpr int kListedEntries = 21;  // of each listed record only indexes 0 to 20 are looked at
+inline constexpr int kListedEntries =
+    21;  // of each listed record only indexes 0 to 20 are looked at
 
 // Clears the records of node numbers 0 to nodeCount (none when it is negative).
 void ResetNodeLinks(NodeLinkTable& table, int nodeCount);

@@ -16,7 +16,8 @@ struct Link {
   double v;
 };
 
-std::string GraphListing(NodeLinkTable& table, int n, int op, int obj, const std::vector<Link>& links) {
+std::string GraphListing(NodeLinkTable& table, int n, int op, int obj,
+                         const std::vector<Link>& links) {
   dialogs::ResetNodeLinks(table, n);
   int ordinal = 0;
   for (const Link& l : links) dialogs::AddGraphLink(table, {ordinal++, l.a, l.b, l.v}, op, obj);
@@ -46,14 +47,22 @@ TEST_F(NodeLinksTest, TheReverseEntryFollowsTheProblemClass) {
     bool reverse;
   };
   const Row rows[] = {
-      {"× max 0.5", 2, 1, 0.5, true},    {"× max 1.5", 2, 1, 1.5, false},
-      {"× max 1", 2, 1, 1.0, false},     {"× min 1.5", 2, 2, 1.5, true},
-      {"× min 0.5", 2, 2, 0.5, false},   {"× min 1", 2, 2, 1.0, false},
-      {"÷ max 1.5", 4, 1, 1.5, true},    {"÷ max 0.5", 4, 1, 0.5, false},
-      {"÷ max 1", 4, 1, 1.0, false},     {"÷ min 0.5", 4, 2, 0.5, true},
-      {"÷ min 1.5", 4, 2, 1.5, false},   {"÷ min 1", 4, 2, 1.0, false},
-      {"× objective 0", 2, 0, 1.5, true}, {"÷ objective 7", 4, 7, 0.5, true},
-      {"＋ min", 1, 2, 0.5, true},       {"－ max", 3, 1, 1.5, true},
+      {"× max 0.5", 2, 1, 0.5, true},
+      {"× max 1.5", 2, 1, 1.5, false},
+      {"× max 1", 2, 1, 1.0, false},
+      {"× min 1.5", 2, 2, 1.5, true},
+      {"× min 0.5", 2, 2, 0.5, false},
+      {"× min 1", 2, 2, 1.0, false},
+      {"÷ max 1.5", 4, 1, 1.5, true},
+      {"÷ max 0.5", 4, 1, 0.5, false},
+      {"÷ max 1", 4, 1, 1.0, false},
+      {"÷ min 0.5", 4, 2, 0.5, true},
+      {"÷ min 1.5", 4, 2, 1.5, false},
+      {"÷ min 1", 4, 2, 1.0, false},
+      {"× objective 0", 2, 0, 1.5, true},
+      {"÷ objective 7", 4, 7, 0.5, true},
+      {"＋ min", 1, 2, 0.5, true},
+      {"－ max", 3, 1, 1.5, true},
       {"operator 0 (empty condition.dat)", 0, 0, 0.5, true},
       // Compared as read, before narrowing: this value narrows to exactly 1.
       {"× min just above 1", 2, 2, 1.00000001, true},
@@ -77,18 +86,38 @@ TEST_F(NodeLinksTest, EdgeCasesOfTheGraphListing) {
       {"node count 0", 0, 1, 2, {{1, 2, 0.5}}, "\r\n"},
       {"negative node count", -3, 1, 2, {{1, 2, 0.5}}, "\r\n"},
       {"value 0 is listed in neither direction", 2, 1, 2, {{1, 2, 0.0}}, "\r\n\r\n\r\n"},
-      {"single precision", 2, 1, 2, {{1, 2, 0.1}, {2, 1, 100.7}},
+      {"single precision",
+       2,
+       1,
+       2,
+       {{1, 2, 0.1}, {2, 1, 100.7}},
        "\r\n" + Entry(1, 2, "0.100000") + Entry(1, 2, "100.699997") + "\r\n" +
            Entry(2, 1, "0.100000") + Entry(2, 1, "100.699997") + "\r\n"},
-      {"an end above the node count is listed from the other end only", 2, 2, 1,
+      {"an end above the node count is listed from the other end only",
+       2,
+       2,
+       1,
        {{1, 5, 0.5}, {5, 2, 0.5}, {6, 1, 1.5}},
        "\r\n" + Entry(1, 5, "0.500000") + "\r\n" + Entry(2, 5, "0.500000") + "\r\n"},
-      {"node 0 and destination 0 are never listed", 2, 1, 2, {{0, 1, 0.5}, {2, 0, 0.5}}, "\r\n\r\n\r\n"},
-      {"a link from a node to itself gives two entries", 1, 1, 2, {{1, 1, 2.0}},
+      {"node 0 and destination 0 are never listed",
+       2,
+       1,
+       2,
+       {{0, 1, 0.5}, {2, 0, 0.5}},
+       "\r\n\r\n\r\n"},
+      {"a link from a node to itself gives two entries",
+       1,
+       1,
+       2,
+       {{1, 1, 2.0}},
        "\r\n" + Entry(1, 1, "2.000000") + Entry(1, 1, "2.000000") + "\r\n"},
-      {"nodes outside the table are skipped", 2, 1, 2, {{150, 1, 0.5}, {-4, 2, 0.5}, {1, 2, 0.5}},
-       "\r\n" + Entry(1, 150, "0.500000") + Entry(1, 2, "0.500000") + "\r\n" + Entry(2, -4, "0.500000") +
-           Entry(2, 1, "0.500000") + "\r\n"},
+      {"nodes outside the table are skipped",
+       2,
+       1,
+       2,
+       {{150, 1, 0.5}, {-4, 2, 0.5}, {1, 2, 0.5}},
+       "\r\n" + Entry(1, 150, "0.500000") + Entry(1, 2, "0.500000") + "\r\n" +
+           Entry(2, -4, "0.500000") + Entry(2, 1, "0.500000") + "\r\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -124,8 +153,8 @@ TEST_F(NodeLinksTest, TheTableBoundsHold) {
 
 TEST_F(NodeLinksTest, TheRouteListingHasNoEmptyLines) {
   dialogs::ResetNodeLinks(*table, 4);
-  const data::RouteLine lines[] = {{0, 1, 2, 0.5}, {1, 1, 3, 1.25}, {2, 3, 4, 7.0}, {3, 0, 9, 1.0},
-                                   {4, 2, 0, 1.0}, {5, 4, 1, 0.0}};
+  const data::RouteLine lines[] = {{0, 1, 2, 0.5}, {1, 1, 3, 1.25}, {2, 3, 4, 7.0},
+                                   {3, 0, 9, 1.0}, {4, 2, 0, 1.0},  {5, 4, 1, 0.0}};
   for (const data::RouteLine& l : lines) dialogs::AddRouteLine(*table, l);
   EXPECT_EQ(dialogs::LinkListText(*table, 4, ListingStyle::RouteFile),
             "\r\n" + Entry(1, 2, "0.500000") + Entry(1, 3, "1.250000") + Entry(3, 4, "7.000000"));

@@ -6,8 +6,8 @@
 namespace dialogs {
 
 // Each gives 0 for an index outside its group (no button selected).
-int OperatorCode(int index);   // 0 ＋ 1, 1 － 3, 2 × 2, 3 ÷ 4
-int RangeCode(int index);      // 0 "０ ～ １" 1, 1 "１ ～ 無限大" 2, 2 "０ ～ 無限大" 3
+int OperatorCode(int index);  // 0 ＋ 1, 1 － 3, 2 × 2, 3 ÷ 4
+int RangeCode(int index);     // 0 "０ ～ １" 1, 1 "１ ～ 無限大" 2, 2 "０ ～ 無限大" 3
 int ObjectiveCode(int index);  // 0 maximise 1, 1 minimise 2
 
 }  // namespace dialogs

@@ -1,6 +1,5 @@
 #include "dialogs/search_setup_dlg.h"
 
-
 #include "data/app_context.h"
 #include "platform/env.h"
 #include "platform/files.h"
@@ -72,9 +71,9 @@ void CSearchSetupDlg::OnSliderEcho() {
 void CSearchSetupDlg::EnableSourceControls(bool generated) {
   GetDlgItem(res::kIdcLoadDataFile).EnableWindow(!generated);
   GetDlgItem(res::kIdcFileEdit).EnableWindow(!generated);
-  for (int id : {res::kIdcNodeSlider, res::kIdcLinkSlider, res::kIdcNodeCountEdit,
-                 res::kIdcLinkCountEdit, res::kIdcRangeZeroOne, res::kIdcRangeOneInf,
-                 res::kIdcRangeZeroInf})
+  for (int id :
+       {res::kIdcNodeSlider, res::kIdcLinkSlider, res::kIdcNodeCountEdit, res::kIdcLinkCountEdit,
+        res::kIdcRangeZeroOne, res::kIdcRangeOneInf, res::kIdcRangeZeroInf})
     GetDlgItem(id).EnableWindow(generated);
 }
 

@@ -4,12 +4,12 @@
 #include "data/app_context.h"
 #include "data/condition_line.h"
 #include "data/data_file_scan.h"
-#include "formats/fixed_columns.h"
 #include "data/solver_commands.h"
 #include "dialogs/main_title.h"
-#include "dialogs/program_start.h"
 #include "dialogs/problem_codes.h"
+#include "dialogs/program_start.h"
 #include "dialogs/search_setup_dlg.h"
+#include "formats/fixed_columns.h"
 #include "platform/message_box.h"
 
 void CSearchSetupDlg::OnExecute() {
@@ -29,7 +29,8 @@ void CSearchSetupDlg::OnExecute() {
     m_strCommand = QString::fromStdString(data::CommandText(call));
   } else {
     if (m_strDataFile.isEmpty()) {
-      platform::MessageBox("使用するファイルを指定して下さい", "エラー", platform::MsgIcon::Warning);
+      platform::MessageBox("使用するファイルを指定して下さい", "エラー",
+                           platform::MsgIcon::Warning);
       return;
     }
     graphFile = m_strDataFile.toStdString();
@@ -53,9 +54,9 @@ void CSearchSetupDlg::OnExecute() {
   }
   const std::string paddedNodes = data::PadCount(nodeCountText);
   const std::string paddedLinks = data::PadCount(linkCountText);
-  const std::string line = data::FormatConditionLine(
-      nodeCountText, linkCountText, dialogs::OperatorCode(m_nOperator),
-      dialogs::RangeCode(m_nRange), dialogs::ObjectiveCode(m_nObjective));
+  const std::string line =
+      data::FormatConditionLine(nodeCountText, linkCountText, dialogs::OperatorCode(m_nOperator),
+                                dialogs::RangeCode(m_nRange), dialogs::ObjectiveCode(m_nObjective));
   m_nCondNodeCount = formats::AtoI(paddedNodes);
   m_nCondLinkCount = formats::AtoI(paddedLinks);
   if (!dataFile) {

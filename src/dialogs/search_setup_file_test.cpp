@@ -75,9 +75,12 @@ TEST(SearchSetupFile, TheScanGivesCountsAndRange) {
     int nodeCount, linkCount;
   };
   const Row rows[] = {
-      {"values below one", L(1, 2, "0.25") + L(2, 7, "0.5") + L(7, 3, "0.75"), "0007 0003 1 1 2", 7, 3},
-      {"one value above one", L(1, 2, "0.25") + L(2, 7, "2.5") + L(7, 3, "0.75"), "0007 0003 1 3 2", 7, 3},
-      {"every value one or more", L(1, 2, "1") + L(2, 7, "2.5") + L(7, 3, "100"), "0007 0003 1 2 2", 7, 3},
+      {"values below one", L(1, 2, "0.25") + L(2, 7, "0.5") + L(7, 3, "0.75"), "0007 0003 1 1 2", 7,
+       3},
+      {"one value above one", L(1, 2, "0.25") + L(2, 7, "2.5") + L(7, 3, "0.75"), "0007 0003 1 3 2",
+       7, 3},
+      {"every value one or more", L(1, 2, "1") + L(2, 7, "2.5") + L(7, 3, "100"), "0007 0003 1 2 2",
+       7, 3},
       {"empty file", "", "0000 0000 1 3 2", 0, 0},
       {"a trailing empty line is a link of value 0", L(1, 2, "1.5") + L(2, 3, "2") + "\r\n",
        "0003 0003 1 3 2", 3, 3},
@@ -122,7 +125,9 @@ TEST(SearchSetupFile, NoFileOrATypedNameIsRefused) {
     CSearchSetupDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
     ASSERT_TRUE(dlg.Click(res::kIdcSourceDataFile));
-    if (typed) { ASSERT_TRUE(dlg.TypeText(res::kIdcFileEdit, "typed.dat")); }
+    if (typed) {
+      ASSERT_TRUE(dlg.TypeText(res::kIdcFileEdit, "typed.dat"));
+    }
     ASSERT_TRUE(dlg.Click(res::kIdcSetupExecute));
     ASSERT_EQ(world.env.Messages().size(), 1u);
     EXPECT_EQ(world.env.Messages()[0].text, "使用するファイルを指定して下さい");

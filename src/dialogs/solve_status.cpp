@@ -8,7 +8,8 @@ namespace dialogs {
 namespace {
 
 QString TextOf(int code, const std::string& field, std::initializer_list<const char*> texts) {
-  if (code >= 1 && code <= static_cast<int>(texts.size())) return platform::Tr(texts.begin()[code - 1]);
+  if (code >= 1 && code <= static_cast<int>(texts.size()))
+    return platform::Tr(texts.begin()[code - 1]);
   return QString::fromStdString(field);
 }
 

@@ -1,9 +1,9 @@
 #include "dialogs/target_search_dlg.h"
 
 #include "data/app_context.h"
-#include "formats/fixed_columns.h"
 #include "dialogs/main_title.h"
 #include "dialogs/program_start.h"
+#include "formats/fixed_columns.h"
 #include "platform/message_box.h"
 #include "res/dialog_ids.h"
 

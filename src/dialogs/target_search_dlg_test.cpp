@@ -43,7 +43,8 @@ TEST(TargetSearch, Execute) {
       {"slider at 7 of 10", 10, 0, 7, nullptr, false, 1, kTarget, "7", false},
       {"slider untouched", 10, 0, {}, nullptr, false, 1, kTarget, "2", false},
       {"typed text is ignored", 10, 0, 5, "9", false, 1, kTarget, "5", false},
-      {"slider beyond the node count stops at it", 10, 0, 40, nullptr, false, 1, kTarget, "10", false},
+      {"slider beyond the node count stops at it", 10, 0, 40, nullptr, false, 1, kTarget, "10",
+       false},
       {"back to all, slider moved", 10, 1, 6, nullptr, true, 0, "Kestrane", {}, false},
       {"node count 0, slider untouched", 0, 0, {}, nullptr, false, 1, kTarget, "2", false},
       // The range is inverted: the slider stops at the maximum 0, below 2.
@@ -57,9 +58,15 @@ TEST(TargetSearch, Execute) {
     world.App().m_bTargetMode = row.targetModeBefore;
     CTargetSearchDlg dlg(world.Context());
     ASSERT_TRUE(dlg.Create());
-    if (row.slider) { ASSERT_TRUE(dlg.MoveSlider(res::kIdcTargetSlider, *row.slider)); }
-    if (row.typed) { ASSERT_TRUE(dlg.TypeText(res::kIdcTargetEdit, row.typed)); }
-    if (row.backToAll) { ASSERT_TRUE(dlg.Click(res::kIdcBackToAll)); }
+    if (row.slider) {
+      ASSERT_TRUE(dlg.MoveSlider(res::kIdcTargetSlider, *row.slider));
+    }
+    if (row.typed) {
+      ASSERT_TRUE(dlg.TypeText(res::kIdcTargetEdit, row.typed));
+    }
+    if (row.backToAll) {
+      ASSERT_TRUE(dlg.Click(res::kIdcBackToAll));
+    }
     ASSERT_TRUE(dlg.Click(res::kIdcTargetExecute));
     EXPECT_EQ(world.App().m_bTargetMode, row.targetMode);
     EXPECT_EQ(world.window.title, row.title);

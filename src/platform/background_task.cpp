@@ -5,7 +5,9 @@
 
 namespace platform {
 
-BackgroundTask::BackgroundTask() : receiver_(std::make_unique<QObject>()) { pool_.setMaxThreadCount(2); }
+BackgroundTask::BackgroundTask() : receiver_(std::make_unique<QObject>()) {
+  pool_.setMaxThreadCount(2);
+}
 
 BackgroundTask::~BackgroundTask() {
   Cancel();

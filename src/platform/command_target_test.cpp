@@ -5,8 +5,8 @@
 #include <new>
 #include <stdexcept>
 
-#include "platform/env.h"
 #include "formats/text_file.h"
+#include "platform/env.h"
 
 namespace platform {
 namespace {
@@ -16,9 +16,10 @@ class Target : public CommandTarget {
  public:
   Target(std::string name, std::vector<int> ids, std::vector<std::string>* log) {
     for (int id : ids)
-      AddCommand(id, [name, id, log] { log->push_back(name + ":" + std::to_string(id)); },
-                 id == 7 ? std::function<void(CommandUI&)>([](CommandUI& ui) { ui.SetCheck(); })
-                         : std::function<void(CommandUI&)>());
+      AddCommand(
+          id, [name, id, log] { log->push_back(name + ":" + std::to_string(id)); },
+          id == 7 ? std::function<void(CommandUI&)>([](CommandUI& ui) { ui.SetCheck(); })
+                  : std::function<void(CommandUI&)>());
   }
 };
 
@@ -33,8 +34,11 @@ TEST(CommandRoute, FirstTargetThatNamesTheCommandHandlesIt) {
     int id;
     bool routed;
     const char* handledBy;
-  } rows[] = {{1, true, "view:1"}, {2, true, "doc:2"}, {3, true, "frame:3"},
-              {4, true, "app:4"},  {5, false, nullptr}};
+  } rows[] = {{1, true, "view:1"},
+              {2, true, "doc:2"},
+              {3, true, "frame:3"},
+              {4, true, "app:4"},
+              {5, false, nullptr}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
     log.clear();

@@ -32,9 +32,10 @@ QWidget* CreateControlWidget(const res::ControlTemplate& t, ControlState& state,
       b->setDefault(t.kind == ControlKind::DefPushButton);
       // A flat button keeps a plain one-pixel frame, so it still reads as a button.
       if (t.style & res::kFlat)
-        b->setStyleSheet("QPushButton { border: 1px solid palette(shadow); background: palette(button);"
-                         " padding: 0 4px; } QPushButton:pressed { background: palette(mid); }"
-                         " QPushButton:focus { border: 1px dotted palette(shadow); }");
+        b->setStyleSheet(
+            "QPushButton { border: 1px solid palette(shadow); background: palette(button);"
+            " padding: 0 4px; } QPushButton:pressed { background: palette(mid); }"
+            " QPushButton:focus { border: 1px dotted palette(shadow); }");
       const int id = t.id;
       QObject::connect(b, &QPushButton::clicked, parent, [&events, id] { events.clicked(id); });
       w = b;

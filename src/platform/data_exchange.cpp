@@ -29,7 +29,8 @@ void DDX_Radio(DataExchange& dx, int firstId, int& index) {
   }
   QButtonGroup* exclusive = group.front()->radios;
   if (exclusive) exclusive->setExclusive(false);
-  for (size_t i = 0; i < group.size(); ++i) Control(group[i]).SetCheck(static_cast<int>(i) == index);
+  for (size_t i = 0; i < group.size(); ++i)
+    Control(group[i]).SetCheck(static_cast<int>(i) == index);
   if (exclusive) exclusive->setExclusive(true);
 }
 

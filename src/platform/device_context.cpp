@@ -64,8 +64,7 @@ QImage RenderTextCell(const QString& text) {
   const QFont font = DefaultWindowFont();
   const QImage probe(1, 1, QImage::Format_RGB32);  // metrics as on the window's surface
   const QFontMetrics metrics(font, &probe);
-  QImage cell(std::max(metrics.horizontalAdvance(text), 0), metrics.height(),
-              QImage::Format_RGB32);
+  QImage cell(std::max(metrics.horizontalAdvance(text), 0), metrics.height(), QImage::Format_RGB32);
   cell.fill(Qt::white);
   if (!cell.isNull()) {
     QPainter p(&cell);
@@ -170,8 +169,8 @@ bool DC::BitBlt(int x, int y, int width, int height, const MemoryDC* source, int
   }
   const QRect block(sx + colBegin, sy + rowBegin, n, rowEnd - rowBegin);
   surface_->Record({WindowSurface::DrawOp::Blit, source->Blends(block, op),
-                    static_cast<std::uint8_t>(op), x + colBegin, y + rowBegin, n,
-                    rowEnd - rowBegin, src->cacheKey(), block.x(), block.y()});
+                    static_cast<std::uint8_t>(op), x + colBegin, y + rowBegin, n, rowEnd - rowBegin,
+                    src->cacheKey(), block.x(), block.y()});
   return true;
 }
 
@@ -184,8 +183,8 @@ void DC::FillSolidRect(const Rect& rect, QRgb colour) {
     std::fill(line + left, line + std::max(left, right), colour);
   }
   if (left < right && top < bottom)
-    surface_->Record({WindowSurface::DrawOp::Fill, false, 0, left, top, right - left,
-                      bottom - top, static_cast<qint64>(colour), 0, 0});
+    surface_->Record({WindowSurface::DrawOp::Fill, false, 0, left, top, right - left, bottom - top,
+                      static_cast<qint64>(colour), 0, 0});
 }
 
 }  // namespace platform

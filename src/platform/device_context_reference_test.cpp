@@ -17,7 +17,8 @@ constexpr int kW = 40, kH = 30;
 QImage Ground() {
   QImage image(kW, kH, QImage::Format_RGB32);
   for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) image.setPixel(x, y, 0xFF000000 | (x * 6) << 16 | (y * 8) << 8 | 0x55);
+    for (int x = 0; x < kW; ++x)
+      image.setPixel(x, y, 0xFF000000 | (x * 6) << 16 | (y * 8) << 8 | 0x55);
   return image;
 }
 
@@ -29,8 +30,14 @@ void ReferenceLine(QImage& image, int x0, int y0, int x1, int y1) {
     if (x0 >= 0 && y0 >= 0 && x0 < image.width() && y0 < image.height())
       image.setPixel(x0, y0, 0xFF000000);
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 
@@ -39,10 +46,16 @@ TEST(WindowDC, LinesMatchThePixelReference) {
     const char* name;
     int x0, y0, x1, y1;
   } rows[] = {
-      {"right", 5, 5, 30, 5},       {"left", 30, 6, 5, 6},        {"down", 7, 2, 7, 25},
-      {"up", 8, 25, 8, 2},          {"shallow", 2, 3, 37, 12},    {"steep back", 30, 28, 22, 1},
-      {"one pixel", 10, 10, 11, 10}, {"empty", 12, 12, 12, 12},
-      {"in from the left edge", -15, -4, 20, 20}, {"out past the right edge", 20, 20, 70, 35},
+      {"right", 5, 5, 30, 5},
+      {"left", 30, 6, 5, 6},
+      {"down", 7, 2, 7, 25},
+      {"up", 8, 25, 8, 2},
+      {"shallow", 2, 3, 37, 12},
+      {"steep back", 30, 28, 22, 1},
+      {"one pixel", 10, 10, 11, 10},
+      {"empty", 12, 12, 12, 12},
+      {"in from the left edge", -15, -4, 20, 20},
+      {"out past the right edge", 20, 20, 70, 35},
       {"wholly outside", -10, -10, -1, 50},
   };
   for (const Row& row : rows) {
@@ -74,10 +87,12 @@ TEST(WindowDC, BlitsMatchThePixelReferenceAtEveryEdge) {
     const char* name;
     int x, y, w, h, sx, sy;
   } rows[] = {
-      {"inside", 10, 8, 15, 15, 30, 0},      {"off the left and top", -6, -4, 15, 15, 0, 0},
+      {"inside", 10, 8, 15, 15, 30, 0},
+      {"off the left and top", -6, -4, 15, 15, 0, 0},
       {"off the right and bottom", 33, 22, 15, 15, 45, 0},
       {"source past the sheet's end", 5, 5, 20, 20, 80, 0},
-      {"source before the sheet", 5, 5, 15, 15, -5, -3}, {"wholly outside", 50, 5, 15, 15, 0, 0},
+      {"source before the sheet", 5, 5, 15, 15, -5, -3},
+      {"wholly outside", 50, 5, 15, 15, 0, 0},
   };
   for (const Row& row : rows) {
     for (RasterOp op : {RasterOp::SrcCopy, RasterOp::SrcAnd, RasterOp::SrcPaint}) {
@@ -92,9 +107,10 @@ TEST(WindowDC, BlitsMatchThePixelReferenceAtEveryEdge) {
           if (dx < 0 || dy < 0 || dx >= kW || dy >= kH) continue;
           if (sx < 0 || sy < 0 || sx >= src.width() || sy >= src.height()) continue;
           const QRgb d = expected.pixel(dx, dy), s = src.pixel(sx, sy);
-          expected.setPixel(dx, dy, op == RasterOp::SrcCopy  ? s
-                                    : op == RasterOp::SrcAnd ? (0xFF000000 | (d & s))
-                                                             : (0xFF000000 | d | s));
+          expected.setPixel(dx, dy,
+                            op == RasterOp::SrcCopy  ? s
+                            : op == RasterOp::SrcAnd ? (0xFF000000 | (d & s))
+                                                     : (0xFF000000 | d | s));
         }
       }
       DC dc(&surface);
@@ -115,10 +131,14 @@ TEST(WindowDC, TextIsDrawnAsAPainterWouldInAnOpaqueCell) {
     int x, y;
     QString text;
   } rows[] = {
-      {"number", 3, 4, "17"},           {"same number again", 20, 10, "17"},
-      {"value", 2, 12, "0.250000"},     {"link target", 1, 1, ">42:"},
-      {"Japanese", 0, 8, "解がありません"}, {"off the left and top", -7, -5, "0.987654"},
-      {"off the right and bottom", 30, 24, ">99:"}, {"empty", 5, 5, ""},
+      {"number", 3, 4, "17"},
+      {"same number again", 20, 10, "17"},
+      {"value", 2, 12, "0.250000"},
+      {"link target", 1, 1, ">42:"},
+      {"Japanese", 0, 8, "解がありません"},
+      {"off the left and top", -7, -5, "0.987654"},
+      {"off the right and bottom", 30, 24, ">99:"},
+      {"empty", 5, 5, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

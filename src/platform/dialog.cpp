@@ -67,9 +67,7 @@ Dialog::~Dialog() { Destroy(); }
 
 QDialog* Dialog::Widget() const { return window_.get(); }
 
-QString Dialog::Caption() const {
-  return template_ ? Tr(template_->caption) : QString();
-}
+QString Dialog::Caption() const { return template_ ? Tr(template_->caption) : QString(); }
 
 int Dialog::DoModal() {
   if (!Create()) return -1;
@@ -108,7 +106,8 @@ void Dialog::Build() {
   const QFont font = DialogFont(template_->fontFace, template_->pointSize);
   window_->setFont(font);
   const BaseUnits base = DialogBaseUnits(font);
-  window_->setFixedSize(DialogUnitsToPixels(base, 0, 0, template_->width, template_->height).size());
+  window_->setFixedSize(
+      DialogUnitsToPixels(base, 0, 0, template_->width, template_->height).size());
 
   int group = 0;
   QButtonGroup* radios = nullptr;
@@ -133,7 +132,8 @@ void Dialog::Build() {
     if (t.style & res::kDisabled) w->setEnabled(false);
     const bool tabStop = t.style & res::kTabStop;
     if (t.kind == ControlKind::Edit && !tabStop) w->setFocusPolicy(Qt::ClickFocus);
-    if (t.kind == ControlKind::Static || t.kind == ControlKind::Icon) w->setFocusPolicy(Qt::NoFocus);
+    if (t.kind == ControlKind::Static || t.kind == ControlKind::Icon)
+      w->setFocusPolicy(Qt::NoFocus);
     state->widget = w;
     controls_.push_back(std::move(state));
   }

@@ -34,8 +34,7 @@ QFont DialogFont(const char* face, int pointSize) {
 
 BaseUnits DialogBaseUnits(const QFont& font) {
   const QFontMetrics metrics(font);
-  const int sum = metrics.horizontalAdvance(
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  const int sum = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   return {(sum / 26 + 1) / 2, metrics.height()};
 }
 

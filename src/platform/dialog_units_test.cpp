@@ -41,7 +41,8 @@ constexpr res::ControlTemplate kControls[] = {
     {31, res::ControlKind::Trackbar, "", 5, 80, 40, 13, res::kTabStop},
     {res::kStaticId, res::ControlKind::Static, "label", 5, 100, 40, 8, 0},
 };
-constexpr res::DialogTemplate kTemplate{9001, "Test", 120, 120, "ＭＳ Ｐゴシック", 9, false, kControls};
+constexpr res::DialogTemplate kTemplate{9001, "Test", 120,      120, "ＭＳ Ｐゴシック",
+                                        9,    false,  kControls};
 
 class TestDialog : public Dialog {
  public:

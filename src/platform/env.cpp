@@ -97,7 +97,8 @@ bool Env::StartChild(const QByteArray& program, const QStringList& args,
   std::vector<std::string> argv;
   for (const QString& a : args) argv.push_back(QFile::encodeName(a).toStdString());
   std::string reason;
-  const std::optional<pid_t> child = SpawnChild(program.toStdString(), argv, errorFile.toStdString(), &reason);
+  const std::optional<pid_t> child =
+      SpawnChild(program.toStdString(), argv, errorFile.toStdString(), &reason);
   if (!child) {
     *error = QString::fromLocal8Bit(reason.c_str());
     return false;
@@ -113,13 +114,13 @@ int CaptionWidth(const QString& caption) {
 }
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const MessageRecord& box, QWidget* parent) {
-  auto mb = std::make_unique<QMessageBox>(ToQt(box.icon), box.caption, box.text, QMessageBox::Ok,
-                                          parent);
+  auto mb =
+      std::make_unique<QMessageBox>(ToQt(box.icon), box.caption, box.text, QMessageBox::Ok, parent);
   // The box sets its own fixed size from its layout, so the width goes into the layout.
   if (auto* grid = qobject_cast<QGridLayout*>(mb->layout()))
-    grid->addItem(new QSpacerItem(CaptionWidth(box.caption), 0, QSizePolicy::Minimum,
-                                  QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+    grid->addItem(
+        new QSpacerItem(CaptionWidth(box.caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
   return mb;
 }
 

@@ -44,8 +44,8 @@ struct LaunchRecord {
   qint64 pid = 0;
   // Filled in when the program has ended.
   bool finished = false;
-  int exitCode = -1;         // -1 while running or when a signal ended it
-  int signal = 0;            // the signal that ended it, or 0
+  int exitCode = -1;          // -1 while running or when a signal ended it
+  int signal = 0;             // the signal that ended it, or 0
   bool endedByLater = false;  // ended because the same program was started again
   // What the program wrote on its standard error, once it has ended (passed on to this
   // program's own standard error then), and the file that gathers it meanwhile.

@@ -1,5 +1,5 @@
-// A file filter in the resources' form ("Data Files (*.dat)|*.dat|All Files (*.*)|*.*||") turned into
-// Qt name filters. On Linux "*.*" would hide names without a dot, so the all-files pattern
+// A file filter in the resources' form ("Data Files (*.dat)|*.dat|All Files (*.*)|*.*||") turned
+// into Qt name filters. On Linux "*.*" would hide names without a dot, so the all-files pattern
 // becomes "*".
 #pragma once
 

@@ -14,8 +14,14 @@ void WalkLine(int x0, int y0, int x1, int y1, Visit&& visit) {
   while (x0 != x1 || y0 != y1) {
     visit(x0, y0);
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 

@@ -97,7 +97,8 @@ class HighlightWatcher : public QObject {
       case QEvent::FocusOut:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseMove:
-        QMetaObject::invokeMethod(this, [this] { Check(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Check(); }, Qt::QueuedConnection);
         break;
       default: break;
     }

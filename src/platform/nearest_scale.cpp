@@ -42,9 +42,10 @@ void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, QPoint
         continue;
       }
       std::fill(out + target.left(), out + shown.left(), beyond);
-      std::memcpy(out + shown.left(),
-                  reinterpret_cast<const QRgb*>(surface.constScanLine(y - dy)) + (shown.left() - dx),
-                  static_cast<size_t>(shown.width()) * sizeof(QRgb));
+      std::memcpy(
+          out + shown.left(),
+          reinterpret_cast<const QRgb*>(surface.constScanLine(y - dy)) + (shown.left() - dx),
+          static_cast<size_t>(shown.width()) * sizeof(QRgb));
       std::fill(out + shown.right() + 1, out + target.right() + 1, beyond);
     }
     return;
@@ -53,7 +54,8 @@ void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, QPoint
   static std::vector<int> columns;
   columns.resize(static_cast<size_t>(target.width()));
   for (int x = 0; x < target.width(); ++x)
-    columns[static_cast<size_t>(x)] = SourceIndex(target.left() + x, v.dx, v.scale, surface.width());
+    columns[static_cast<size_t>(x)] =
+        SourceIndex(target.left() + x, v.dx, v.scale, surface.width());
   const size_t rowBytes = static_cast<size_t>(target.width()) * sizeof(QRgb);
   int previous = -2;
   const QRgb* previousRow = nullptr;

@@ -22,8 +22,8 @@ struct LayerRun {
   int left, right;  // right inclusive
 };
 struct LayerRuns {
-  std::vector<LayerRun> runs;   // row by row
-  std::vector<int> rowFirst;    // the first run of each row, and one past the last
+  std::vector<LayerRun> runs;  // row by row
+  std::vector<int> rowFirst;   // the first run of each row, and one past the last
 };
 LayerRuns PaintedRuns(const QImage& layer);
 

@@ -204,8 +204,8 @@ bool StartProgram(const QString& named, const QStringList& args) {
   launch.cwd = QFile::decodeName(launch.cwdBytes);
   const QByteArray program = ProgramFor(named);
   launch.tried = QFile::decodeName(program);
-  const QByteArray resolved = ResolveProgram(program, QFile::encodeName(ModuleFolder()),
-                                             launch.cwdBytes, qgetenv("PATH"));
+  const QByteArray resolved =
+      ResolveProgram(program, QFile::encodeName(ModuleFolder()), launch.cwdBytes, qgetenv("PATH"));
   launch.resolved = QFile::decodeName(resolved);
   CollectEndedPrograms();
   if (resolved.isEmpty()) {

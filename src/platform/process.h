@@ -18,8 +18,8 @@ namespace platform {
 
 struct LaunchRecord;
 
-// The program to run for `named`, after the replacements the table allows; not yet looked up. A relative path
-// given as an override is taken from the folder the program was started in.
+// The program to run for `named`, after the replacements the table allows; not yet looked up. A
+// relative path given as an override is taken from the folder the program was started in.
 QByteArray ProgramFor(const QString& named);
 
 // Absolute path of the executable file for `program`, or empty when none is found. Paths are
@@ -48,7 +48,8 @@ bool CollectEndedPrograms();
 bool WaitForStartedPrograms(int timeoutMs);
 
 // How the latest run of `named` (as the caller names it) ended, in words, after looking for
-// programs that have ended; empty when it ended well or was never started. Files it writes are not from that run unless this is empty.
+// programs that have ended; empty when it ended well or was never started. Files it writes are not
+// from that run unless this is empty.
 QString LatestRunTrouble(const QString& named);
 
 // How a run ended, in words, for the message pane; empty for a run that ended well.

@@ -82,7 +82,8 @@ TEST(DataFolderFor, BesideTheExecutableThenTheInstalledDataFolder) {
   QDir dir(root.path());
   for (const char* sub : {"bin", "share/kestrane"}) dir.mkpath(sub);
   const QString module = dir.filePath("bin") + "/";
-  for (const char* f : {"bin/beside.txt", "share/kestrane/beside.txt", "share/kestrane/installed.txt"}) {
+  for (const char* f :
+       {"bin/beside.txt", "share/kestrane/beside.txt", "share/kestrane/installed.txt"}) {
     QFile file(dir.filePath(f));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
@@ -160,7 +161,7 @@ class SolverStandIn {
     Env::Current().SetMessagePane([this](const QString& text) { pane = text; });
   }
   ~SolverStandIn() {
-      QDir::setCurrent(old_);
+    QDir::setCurrent(old_);
     qunsetenv("KESTRANE_QOS");
   }
   QString Folder() const { return root_.path(); }

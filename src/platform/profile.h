@@ -10,8 +10,7 @@ inline constexpr const char* kProfileOrganisation = "Local AppWizard-Generated A
 inline constexpr const char* kProfileApplication = "Tarvik";
 inline constexpr int kRecentFileCount = 4;
 
-QString GetProfileString(const QString& section, const QString& key,
-                         const QString& fallback = {});
+QString GetProfileString(const QString& section, const QString& key, const QString& fallback = {});
 void WriteProfileString(const QString& section, const QString& key, const QString& value);
 
 // Most recent first, at most kRecentFileCount entries.

@@ -87,8 +87,10 @@ QStringList ReportWindow::Row(int row) const {
 }
 
 void ReportWindow::SelectRow(int row) {
-  if (QTreeWidgetItem* item = impl_->list.topLevelItem(row)) impl_->list.setCurrentItem(item);
-  else impl_->list.clearSelection();
+  if (QTreeWidgetItem* item = impl_->list.topLevelItem(row))
+    impl_->list.setCurrentItem(item);
+  else
+    impl_->list.clearSelection();
 }
 
 void ReportWindow::Close() { impl_->dialog.reject(); }

@@ -44,7 +44,9 @@ void Draw(DC& dc, const MemoryDC& sheet, const Call& c) {
     case 0: dc.BitBlt(c.x, c.y, 5, 5, &sheet, 5 * Pick(c.a, 4), 0, kOps[Pick(c.a, 5)]); break;
     case 1: dc.MoveTo(c.x, c.y), dc.LineTo(c.a, c.b); break;
     case 2: dc.TextOut(c.x, c.y, QString::number(c.a % 3)); break;
-    case 3: dc.FillSolidRect({c.x, c.y, c.x + c.a % 9, c.y + c.b % 9}, c.a % 2 ? kWhite : 0xFF00FF00); break;
+    case 3:
+      dc.FillSolidRect({c.x, c.y, c.x + c.a % 9, c.y + c.b % 9}, c.a % 2 ? kWhite : 0xFF00FF00);
+      break;
   }
 }
 
@@ -81,9 +83,7 @@ TEST_F(SurfaceDamage, WhatIsShownAlwaysMatchesTheSurface) {
   // each other, as a network's paints do; after each, the shown copy must equal the surface.
   std::mt19937 random(7);
   auto any = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  auto anyCall = [&] {
-    return Call{any(4), any(110) - 8, any(80) - 8, any(110) - 8, any(80) - 8};
-  };
+  auto anyCall = [&] { return Call{any(4), any(110) - 8, any(80) - 8, any(110) - 8, any(80) - 8}; };
   std::vector<Call> paint;
   for (int i = 0; i < 40; ++i) paint.push_back(anyCall());
   QImage shown(96, 64, QImage::Format_RGB32);
@@ -96,7 +96,9 @@ TEST_F(SurfaceDamage, WhatIsShownAlwaysMatchesTheSurface) {
       switch (any(4)) {
         case 0: c.x += any(7) - 3, c.y += any(7) - 3; break;
         case 1: c = anyCall(); break;
-        case 2: if (paint.size() > 1) paint.pop_back(); break;
+        case 2:
+          if (paint.size() > 1) paint.pop_back();
+          break;
         case 3: paint.push_back(anyCall()); break;
       }
     }

@@ -51,8 +51,8 @@ LanguageChoice ChooseLanguage(const LanguageSources& sources) {
       return choice;
     }
     if (choice.warning.isEmpty())
-      choice.warning = QString("%1=%2 names no language (ja or en); it is passed over")
-                           .arg(where, value);
+      choice.warning =
+          QString("%1=%2 names no language (ja or en); it is passed over").arg(where, value);
   }
   return choice;
 }

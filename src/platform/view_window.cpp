@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QPaintEngine>
 #include <QPaintEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
@@ -170,7 +170,8 @@ void View::paintEvent(QPaintEvent* event) {
   // Otherwise the window's picture is put together for the region only, straight on the
   // window's image where the painter allows it.
   QPoint at;
-  if (QImage* target = ImageDevice(p, surface_.Image(), &at)) return ComposeInto(*target, at, region);
+  if (QImage* target = ImageDevice(p, surface_.Image(), &at))
+    return ComposeInto(*target, at, region);
   if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
   ComposeInto(frame_, {}, region);
   for (const QRect& r : region) p.drawImage(r, frame_, r);
@@ -206,12 +207,12 @@ bool View::CopyToImageDevice(QPainter& painter, const QImage& image, const QRegi
     if (r.isEmpty()) continue;
     const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
     for (int y = r.top(); y <= r.bottom(); ++y)
-      std::memcpy(targetBits + (y + offset.y()) * targetStride + (r.left() + offset.x()) * sizeof(QRgb),
-                  image.constScanLine(y) + r.left() * sizeof(QRgb), bytes);
+      std::memcpy(
+          targetBits + (y + offset.y()) * targetStride + (r.left() + offset.x()) * sizeof(QRgb),
+          image.constScanLine(y) + r.left() * sizeof(QRgb), bytes);
   }
   return true;
 }
-
 
 // Outside the surface, when it is zoomed out or smaller than the window.
 constexpr QRgb kBeyondSurface = 0xFFC8C8C8;

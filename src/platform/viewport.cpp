@@ -18,9 +18,7 @@ Viewport ZoomedAbout(const Viewport& v, double scale, QPointF surfacePoint) {
   return {s, fixed.x() - surfacePoint.x() * s, fixed.y() - surfacePoint.y() * s};
 }
 
-Viewport Panned(const Viewport& v, double dx, double dy) {
-  return {v.scale, v.dx + dx, v.dy + dy};
-}
+Viewport Panned(const Viewport& v, double dx, double dy) { return {v.scale, v.dx + dx, v.dy + dy}; }
 
 Viewport Clamped(const Viewport& v, QSize window, QSize surface) {
   return {v.scale, ClampOffset(v.dx, window.width(), surface.width() * v.scale),
@@ -38,9 +36,9 @@ QRegion WindowRegionOf(const QRegion& surface, const Viewport& v, const QRect& w
 
 Viewport Fitted(const QRectF& content, QSize window) {
   if (content.isEmpty() || window.isEmpty()) return {};
-  const double s = std::clamp(std::min(window.width() / content.width(),
-                                       window.height() / content.height()),
-                              kMinZoom, kMaxZoom);
+  const double s =
+      std::clamp(std::min(window.width() / content.width(), window.height() / content.height()),
+                 kMinZoom, kMaxZoom);
   const QPointF centre = content.center();
   return {s, window.width() / 2.0 - centre.x() * s, window.height() / 2.0 - centre.y() * s};
 }

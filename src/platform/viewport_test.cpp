@@ -66,14 +66,16 @@ TEST(Viewport, FitShowsTheContentWholeAndCentred) {
 TEST(Viewport, EveryWindowPixelShowingADamagedSurfacePixelIsRepainted) {
   const QRect window(0, 0, 120, 90);
   const QRegion damage = QRegion(3, 4, 5, 2) + QRegion(20, 11, 1, 1) + QRegion(30, 0, 16, 16);
-  const Viewport views[] = {{1, 0, 0}, {1, -7, 3}, {4, -10, -6}, {2.5, -3.3, 1.7}, {0.3, 5.5, 2.25}};
+  const Viewport views[] = {
+      {1, 0, 0}, {1, -7, 3}, {4, -10, -6}, {2.5, -3.3, 1.7}, {0.3, 5.5, 2.25}};
   for (const Viewport& v : views) {
     SCOPED_TRACE(QString("%1 %2 %3").arg(v.scale).arg(v.dx).arg(v.dy).toStdString());
     const QRegion shown = WindowRegionOf(damage, v, window);
     for (int y = 0; y < window.height(); ++y)
       for (int x = 0; x < window.width(); ++x) {
         const QPointF s = v.ToSurface(QPointF(x + 0.5, y + 0.5));
-        const QPoint pixel(static_cast<int>(std::floor(s.x())), static_cast<int>(std::floor(s.y())));
+        const QPoint pixel(static_cast<int>(std::floor(s.x())),
+                           static_cast<int>(std::floor(s.y())));
         if (damage.contains(pixel)) {
           ASSERT_TRUE(shown.contains(QPoint(x, y))) << x << "," << y;
         }
@@ -155,7 +157,8 @@ TEST_F(Presentation, PannedAtOneToOneTheWindowShowsTheSurfaceShifted) {
 
 TEST_F(Presentation, TheLayerIsBlendedOverThePictureWhereItPaintsAndNowhereElse) {
   view_.SetLayerGroup("line", {{{QPointF(0, 20.5), QPointF(80, 20.5)}, QColor(0, 0, 255), 3}});
-  view_.SetLayerGroup("glass", {{{QPointF(0, 50.5), QPointF(80, 50.5)}, QColor(255, 0, 0, 128), 3}});
+  view_.SetLayerGroup("glass",
+                      {{{QPointF(0, 50.5), QPointF(80, 50.5)}, QColor(255, 0, 0, 128), 3}});
   QImage shown = view_.PresentedImage();
   EXPECT_EQ(shown.pixel(40, 20) | 0xFF000000, 0xFF0000FFu) << "an opaque stroke covers";
   const QRgb glass = shown.pixel(40, 50);

@@ -12,8 +12,8 @@
 #include "script/script_verbs.h"
 #include "view/tarvik_view.h"
 
-ScriptRunner::ScriptRunner(CTarvikApp& app, ScriptEnv& env, QString scriptName,
-                           QStringList lines, QString startDir)
+ScriptRunner::ScriptRunner(CTarvikApp& app, ScriptEnv& env, QString scriptName, QStringList lines,
+                           QString startDir)
     : app_(app),
       env_(env),
       scriptName_(std::move(scriptName)),

@@ -24,7 +24,10 @@ TEST(ScriptLine, SplitsVerbArgumentsAndTheFreeTextEachVerbTakes) {
     QStringList args;
     const char* rest;
   } rows[] = {
-      {"text after the control id", "type 1000  two  words ", "type", {"1000", "two", "words"},
+      {"text after the control id",
+       "type 1000  two  words ",
+       "type",
+       {"1000", "two", "words"},
        "two  words"},
       {"a path with blanks", "snapshot my net.png", "snapshot", {"my", "net.png"}, "my net.png"},
       {"dump path", "  dump state.json", "dump", {"state.json"}, "state.json"},
@@ -81,8 +84,8 @@ TEST(ScriptVerbs, EveryLineTypeHasOneEntryWithAnAction) {
     EXPECT_EQ(FindScriptVerb(v.name), &v);
     names << v.name;
   }
-  for (const char* name : {"command", "click", "slider", "type", "pick", "tick", "wait-solver",
-                           "snapshot", "dump"})
+  for (const char* name :
+       {"command", "click", "slider", "type", "pick", "tick", "wait-solver", "snapshot", "dump"})
     EXPECT_TRUE(names.contains(name)) << name;
   EXPECT_EQ(FindScriptVerb("Command"), nullptr);
 }
@@ -121,10 +124,10 @@ class ScriptRun : public ::testing::Test {
 
 TEST_F(ScriptRun, LinesActOnTheOpenDialogAndTheDumpShowsIt) {
   const int edit = res::kIdcNodeCountEdit;
-  ASSERT_EQ(Run({QString("command %1").arg(res::kCmdSearchSetup), QString("type %1 12").arg(edit),
-                 "dump in dialog.json", QString("click %1").arg(res::kIdCancel),
-                 "dump after.json"}),
-            0)
+  ASSERT_EQ(
+      Run({QString("command %1").arg(res::kCmdSearchSetup), QString("type %1 12").arg(edit),
+           "dump in dialog.json", QString("click %1").arg(res::kIdCancel), "dump after.json"}),
+      0)
       << error_.toStdString();
   const QJsonObject dialog = ReadDump("in dialog.json")["dialog"].toObject();
   EXPECT_EQ(dialog["id"].toInt(), res::kIddSearchSetup);

@@ -46,7 +46,8 @@ QString RunClick(ScriptRunner& r, const ScriptLine& line) {
   if (QString missing = FindControl(r, line, &dialog, &control); !missing.isEmpty()) return missing;
   // A disabled control refuses the click, as it would for a person; the script goes on.
   if (!control.IsWindowEnabled()) return {};
-  if (!dialog->Click(control.Id())) return QString("control %1 cannot be clicked").arg(control.Id());
+  if (!dialog->Click(control.Id()))
+    return QString("control %1 cannot be clicked").arg(control.Id());
   return {};
 }
 
@@ -128,7 +129,8 @@ QString RunSnapshot(ScriptRunner& r, const ScriptLine& line) {
 QString RunDump(ScriptRunner& r, const ScriptLine& line) {
   const QString path = r.Resolve(line.rest);
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString("cannot write %1").arg(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return QString("cannot write %1").arg(path);
   const QJsonDocument doc(DumpState(r.App(), r.Env(), r.OpenDialog()));
   if (file.write(doc.toJson(QJsonDocument::Indented)) < 0 || !file.flush())
     return QString("cannot write %1").arg(path);

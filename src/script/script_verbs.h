@@ -18,7 +18,7 @@ enum class RestStart {
 struct ScriptVerb {
   const char* name;
   int minArgs;
-  int maxArgs;  // -1: the rest of the line
+  int maxArgs;     // -1: the rest of the line
   int intArgs;     // how many leading arguments must be integers
   int numberArgs;  // how many leading arguments must be (finite) numbers
   RestStart rest;

@@ -112,8 +112,8 @@ QJsonArray DumpLaunches(const platform::Env& env) {
                        {"started", l.started},
                        {"finished", l.finished}};
     // A number once the program has exited; null while it runs or when a signal ended it.
-    launch["exitCode"] = l.finished && l.signal == 0 && l.exitCode >= 0 ? QJsonValue(l.exitCode)
-                                                                         : QJsonValue();
+    launch["exitCode"] =
+        l.finished && l.signal == 0 && l.exitCode >= 0 ? QJsonValue(l.exitCode) : QJsonValue();
     if (l.signal != 0) launch["signal"] = l.signal;
     if (l.endedByLater) launch["endedByLater"] = true;
     out.append(launch);

@@ -39,9 +39,10 @@ QString RunZoom(CTarvikView& view, const ScriptLine& line) {
         .arg(platform::kMinZoom)
         .arg(platform::kMaxZoom);
   // Without a point, about the surface point at the window's centre.
-  const QPointF about = line.args.size() == 3
-                            ? QPointF(Arg(line, 1), Arg(line, 2))
-                            : view.GetViewport().ToSurface(QPointF(view.width(), view.height()) / 2);
+  const QPointF about =
+      line.args.size() == 3
+          ? QPointF(Arg(line, 1), Arg(line, 2))
+          : view.GetViewport().ToSurface(QPointF(view.width(), view.height()) / 2);
   view.ZoomAt(scale, about);
   return QString();
 }
@@ -83,22 +84,28 @@ QString RunCheckRoutes(CTarvikView& view, const ScriptLine& line) {
   // As 経路を検査 does, against the given graph file or the one of the last run; the line
   // waits for the verdict, which goes to the message pane and the dump.
   check::RouteChecking& checking = view.Checking();
-  if (line.rest.isEmpty()) view.CheckRoutes(false);
-  else checking.Start(QDir::currentPath(), line.rest, false);
-  if (!checking.WaitForIdle(kCheckWaitMs)) return QString("the check did not end within %1 s").arg(kCheckWaitMs / 1000);
+  if (line.rest.isEmpty())
+    view.CheckRoutes(false);
+  else
+    checking.Start(QDir::currentPath(), line.rest, false);
+  if (!checking.WaitForIdle(kCheckWaitMs))
+    return QString("the check did not end within %1 s").arg(kCheckWaitMs / 1000);
   return QString();
 }
 
 QString RunCheckFault(CTarvikView& view, const ScriptLine& line) {
   // As choosing a row of the report window does.
   const int index = line.args[0] == "none" ? -1 : line.args[0].toInt() - 1;
-  if (!view.CheckingIfAny() || !view.CheckingIfAny()->Last()) return QString("no check has run yet");
-  if (!view.Checking().ChooseFault(index)) return QString("the last check has no fault %1").arg(line.args[0]);
+  if (!view.CheckingIfAny() || !view.CheckingIfAny()->Last())
+    return QString("no check has run yet");
+  if (!view.Checking().ChooseFault(index))
+    return QString("the last check has no fault %1").arg(line.args[0]);
   return QString();
 }
 
 QString RunCheckAfterRuns(CTarvikView& view, const ScriptLine& line) {
-  if (line.args[0] != "on" && line.args[0] != "off") return QString("\"%1\" is neither on nor off").arg(line.args[0]);
+  if (line.args[0] != "on" && line.args[0] != "off")
+    return QString("\"%1\" is neither on nor off").arg(line.args[0]);
   view.Checking().SetAfterRuns(line.args[0] == "on");
   return QString();
 }

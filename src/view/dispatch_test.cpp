@@ -29,7 +29,12 @@ TEST(CheckDispatch, NoticesInOrderAndWhetherToGoOn) {
       {"placed", 0, 0, 3, {}, {}, true},
       {"no solution, placed", 1, 0, 3, {kNoSolution}, {"False"}, true},
       {"needs placement", 0, 1, 3, {kPlaceFirst}, {"エラー"}, false},
-      {"no solution, needs placement", 1, 1, 2, {kNoSolution, kPlaceFirst}, {"False", "エラー"},
+      {"no solution, needs placement",
+       1,
+       1,
+       2,
+       {kNoSolution, kPlaceFirst},
+       {"False", "エラー"},
        false},
       {"node & path error", 1, 0, 2, {kNoSolution, kBadNodes}, {"False", "エラー"}, false},
       {"never placed", 0, 0, 0, {kSetUpFirst}, {"未設定"}, false},
@@ -65,17 +70,51 @@ TEST_F(Dispatch, MessageSequencesAndWhatGetsLoaded) {
     std::vector<Slot> hops;
   } rows[] = {
       {"no solution: notice, then the first route line takes slot 0",
-       "False\r\n" + Line(2, 1) + Line(3, 2), true, 0, 0, "", {kNoSolution}, true,
+       "False\r\n" + Line(2, 1) + Line(3, 2),
+       true,
+       0,
+       0,
+       "",
+       {kNoSolution},
+       true,
        {{1, 0, 2}, {2, 1, 3}}},
-      {"node & path error after a solver launch", "node & path error\r\n" + Line(2, 1), true, 1,
-       0, "", {kNoSolution, kPlaceFirst}, false, {{1, 0, 0}}},
-      {"node & path error without a solver launch", "node & path error\r\n" + Line(2, 1), true,
-       0, 0, "", {kNoSolution, kBadNodes}, false, {{1, 0, 0}}},
+      {"node & path error after a solver launch",
+       "node & path error\r\n" + Line(2, 1),
+       true,
+       1,
+       0,
+       "",
+       {kNoSolution, kPlaceFirst},
+       false,
+       {{1, 0, 0}}},
+      {"node & path error without a solver launch",
+       "node & path error\r\n" + Line(2, 1),
+       true,
+       0,
+       0,
+       "",
+       {kNoSolution, kBadNodes},
+       false,
+       {{1, 0, 0}}},
       {"never placed", Line(2, 1), false, 0, 0, "", {kSetUpFirst}, false, {{1, 0, 0}}},
-      {"target mode reads all of path.dat", "False\r\n" + Line(2, 1), true, 0, 1,
-       Line(3, 1) + Line(1, 3), {kNoSolution}, true, {{1, 0, 3}, {3, 1, 1}}},
-      {"two lines for node 5 give two packets", Line(2, 5) + Line(3, 5) + Line(0, 4), true, 0, 0,
-       "", {}, true, {{5, 0, 2}, {5, 1, 3}, {4, 2, 0}}},
+      {"target mode reads all of path.dat",
+       "False\r\n" + Line(2, 1),
+       true,
+       0,
+       1,
+       Line(3, 1) + Line(1, 3),
+       {kNoSolution},
+       true,
+       {{1, 0, 3}, {3, 1, 1}}},
+      {"two lines for node 5 give two packets",
+       Line(2, 5) + Line(3, 5) + Line(0, 4),
+       true,
+       0,
+       0,
+       "",
+       {},
+       true,
+       {{5, 0, 2}, {5, 1, 3}, {4, 2, 0}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -97,7 +136,8 @@ TEST_F(Dispatch, MessageSequencesAndWhatGetsLoaded) {
     }
     EXPECT_EQ(view_->IsTimerSet(CTarvikView::kPacketTimer), row.animates);
     for (const Slot& s : row.hops)
-      EXPECT_EQ(g_nodes[s.node].nextHop[s.slot], s.nextHop) << "node " << s.node << " slot " << s.slot;
+      EXPECT_EQ(g_nodes[s.node].nextHop[s.slot], s.nextHop)
+          << "node " << s.node << " slot " << s.slot;
   }
 }
 

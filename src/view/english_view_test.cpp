@@ -20,17 +20,20 @@ class EnglishView : public view_testing::ViewTest {
 TEST_F(EnglishView, ContextMenuAndTooltipsAreInEnglish) {
   const std::vector<platform::ViewAction> actions = view_->ContextActions();
   ASSERT_FALSE(actions.empty());
-  for (const platform::ViewAction& a : actions) EXPECT_FALSE(HasJapanese(a.text)) << a.text.toStdString();
+  for (const platform::ViewAction& a : actions)
+    EXPECT_FALSE(HasJapanese(a.text)) << a.text.toStdString();
   const NodeRoute routes[] = {{1, {1}, 0.0}, {4, {1, 3, 4}, 2.5}, {5, {}, std::nullopt}};
   for (const NodeRoute& r : routes) {
     for (const bool target : {false, true}) {
-      for (const std::vector<NodeLink>& links : {std::vector<NodeLink>{}, {{3, 0.5f, true}, {6, 2, false}}}) {
+      for (const std::vector<NodeLink>& links :
+           {std::vector<NodeLink>{}, {{3, 0.5f, true}, {6, 2, false}}}) {
         const QString tip = NodeTooltip(r, links, target);
         EXPECT_FALSE(HasJapanese(tip)) << tip.toStdString();
       }
     }
   }
-  for (const bool routed : {false, true}) EXPECT_FALSE(HasJapanese(LinkTooltip(2, 3, 0.25f, routed)));
+  for (const bool routed : {false, true})
+    EXPECT_FALSE(HasJapanese(LinkTooltip(2, 3, 0.25f, routed)));
   EXPECT_TRUE(NodeTooltip(routes[1], {}, false).startsWith("Node 4\nRoute 1 → 3 → 4 (2 hops)"));
 
   platform::InstallLanguage(Language::Japanese);

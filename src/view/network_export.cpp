@@ -151,7 +151,8 @@ QByteArray NetworkSvg(NodeTable table, const SvgScene& scene) {
       Disc(p, x, y, kNodeRadius, Qt::black);
       Disc(p, x, y, kNodeHole, Qt::white);
       if (scene.trails && i < static_cast<int>(scene.trails->size()))
-        for (const auto& [tx, ty] : (*scene.trails)[i]) Disc(p, tx, ty, kPacketRadius, kTrailColour);
+        for (const auto& [tx, ty] : (*scene.trails)[i])
+          Disc(p, tx, ty, kPacketRadius, kTrailColour);
       for (int s = 0; s <= lastSlot; ++s)
         if (r.nextHop[s] != 0)
           Disc(p, std::trunc(r.packetX[s]), std::trunc(r.packetY[s]), kPacketRadius, kPacketColour);

@@ -28,7 +28,8 @@ const QImage& NodeTexts::Target(int farNode) {
 }
 
 const QImage& NodeTexts::Value(int node, int slot, float value) {
-  const std::size_t index = static_cast<std::size_t>(node) * kSlotCount + static_cast<std::size_t>(slot);
+  const std::size_t index =
+      static_cast<std::size_t>(node) * kSlotCount + static_cast<std::size_t>(slot);
   if (values_.size() <= index) values_.resize(index + 1, ValueCell{0, false, QImage()});
   ValueCell& v = values_[index];
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
@@ -42,8 +43,8 @@ const QImage& NodeTexts::Value(int node, int slot, float value) {
 
 namespace {
 
-void DrawNodeInfo(platform::DC& text, NodeTexts& texts, const NodeRecord& r, int node, int x,
-                  int y, int lastSlot) {
+void DrawNodeInfo(platform::DC& text, NodeTexts& texts, const NodeRecord& r, int node, int x, int y,
+                  int lastSlot) {
   int k = 0;
   for (int s = 0; s <= lastSlot; ++s) {
     if (r.linkTo[s] == 0) continue;
@@ -54,8 +55,7 @@ void DrawNodeInfo(platform::DC& text, NodeTexts& texts, const NodeRecord& r, int
   }
 }
 
-void DrawLinks(platform::DC& dc, NodeTable table, const NodeRecord& r, int x, int y,
-               int lastSlot) {
+void DrawLinks(platform::DC& dc, NodeTable table, const NodeRecord& r, int x, int y, int lastSlot) {
   for (int s = 0; s <= lastSlot; ++s) {
     const int t = r.linkTo[s];
     if (t == 0 || !IsNodeInTable(t)) continue;

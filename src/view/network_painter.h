@@ -26,16 +26,16 @@ void DrawSprite(platform::DC& dc, const platform::MemoryDC& cells, SpriteCells s
                 int y);
 
 // Where things go, from a node's top-left corner.
-inline constexpr int kNodeCentre = 7;         // icon centre: links start and end here
-inline constexpr int kNodeTextOffset = 13;    // number and link targets, right and below
-inline constexpr int kNodeValueOffset = 48;   // link values
-inline constexpr int kNodeInfoTop = 30;       // first node-information line below
+inline constexpr int kNodeCentre = 7;        // icon centre: links start and end here
+inline constexpr int kNodeTextOffset = 13;   // number and link targets, right and below
+inline constexpr int kNodeValueOffset = 48;  // link values
+inline constexpr int kNodeInfoTop = 30;      // first node-information line below
 inline constexpr int kNodeInfoLineStep = 15;
 
 // The texts drawn beside a node.
-QString NodeNumberText(int node);      // "%d"
-QString LinkValueText(float value);    // "%lf" of the value as a double
-QString LinkTargetText(int farNode);   // ">%d:"
+QString NodeNumberText(int node);     // "%d"
+QString LinkValueText(float value);   // "%lf" of the value as a double
+QString LinkTargetText(int farNode);  // ">%d:"
 
 // The text cells of the node texts, kept between paints: the numbers and the link targets by
 // node number, the link values by node and slot with the value they show. A paint formats
@@ -54,7 +54,7 @@ class NodeTexts {
   };
   std::array<QImage, kNodeTableSize> numbers_;
   std::array<QImage, kNodeTableSize> targets_;
-  QImage other_;  // a target outside the table, as last drawn
+  QImage other_;                   // a target outside the table, as last drawn
   std::vector<ValueCell> values_;  // node * kSlotCount + slot, grown on first use
 };
 

@@ -13,7 +13,8 @@ namespace {
 double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
   const QPointF ab = b - a;
   const double length2 = QPointF::dotProduct(ab, ab);
-  const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
+  const double t =
+      length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
   return QLineF(p, a + t * ab).length();
 }
 
@@ -24,8 +25,7 @@ QPointF IconCentre(const NodeRecord& r) {
   return {std::trunc(r.x) + kCentre, std::trunc(r.y) + kCentre};
 }
 
-NetworkHit HitTest(NodeTable table, int nodeCount, int linkCount, QPointF point,
-                   double tolerance) {
+NetworkHit HitTest(NodeTable table, int nodeCount, int linkCount, QPointF point, double tolerance) {
   const int last = LastNode(nodeCount);
   for (int n = last; n >= 1; --n) {
     const double x = std::trunc(table[n].x), y = std::trunc(table[n].y);
@@ -77,7 +77,8 @@ QString NodeTooltip(const NodeRoute& route, const std::vector<NodeLink>& links, 
     lines << platform::Tr("経路の始点です");
   } else if (route.Reachable()) {
     lines << platform::Tr("経路 %1（%2 ホップ）").arg(FormatPath(route.path)).arg(route.Hops());
-    if (route.value) lines << platform::Tr("ノード 1 からの最良値 %1").arg(FormatRouteValue(*route.value));
+    if (route.value)
+      lines << platform::Tr("ノード 1 からの最良値 %1").arg(FormatRouteValue(*route.value));
   } else {
     lines << (targetMode ? platform::Tr("特定経路探索の経路上にありません")
                          : platform::Tr("ノード 1 から到達できません"));

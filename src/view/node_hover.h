@@ -20,8 +20,7 @@ struct NetworkHit {
 
 // Icons first (the higher number is drawn on top), then the nearest link within `tolerance`
 // surface pixels of the point.
-NetworkHit HitTest(NodeTable table, int nodeCount, int linkCount, QPointF point,
-                   double tolerance);
+NetworkHit HitTest(NodeTable table, int nodeCount, int linkCount, QPointF point, double tolerance);
 
 struct NodeLink {
   int other = 0;

@@ -63,8 +63,8 @@ TEST(ScatterNodes, AcceptedLayoutsAreSpacedAndInRange) {
     const char* name;
     int mode, nodes;
   } rows[] = {
-      {"800 x 600, 2 nodes", 0, 2},   {"800 x 600, 3 nodes", 0, 3},
-      {"800 x 600, 50 nodes", 0, 50}, {"1024 x 768, 3 nodes", 1, 3},
+      {"800 x 600, 2 nodes", 0, 2},    {"800 x 600, 3 nodes", 0, 3},
+      {"800 x 600, 50 nodes", 0, 50},  {"1024 x 768, 3 nodes", 1, 3},
       {"1024 x 768, 50 nodes", 1, 50}, {"1024 x 768, 99 nodes", 1, 99},
   };
   Random15 random;

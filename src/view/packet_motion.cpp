@@ -50,8 +50,7 @@ void StepPacket(NodeTable table, int origin, int slot, int nextHop) {
   if (!IsNodeInTable(origin) || !IsNodeInTable(nextHop) || slot < 0 || slot >= kSlotCount) return;
   NodeRecord& a = table[static_cast<std::size_t>(origin)];
   const NodeRecord& t = table[static_cast<std::size_t>(nextHop)];
-  const Position moved =
-      StepTowards({a.x, a.y}, {t.x, t.y}, {a.packetX[slot], a.packetY[slot]});
+  const Position moved = StepTowards({a.x, a.y}, {t.x, t.y}, {a.packetX[slot], a.packetY[slot]});
   a.packetX[slot] = moved.x;
   a.packetY[slot] = moved.y;
 }

@@ -20,7 +20,8 @@ TEST(StepTowards, FollowsTheHopTable) {
     std::optional<Position> start = std::nullopt;
   } rows[] = {
       {"horizontal 100 to the right: eight steps, origin on the ninth",
-       {0, 0}, {100, 0},
+       {0, 0},
+       {100, 0},
        {{12, 0}, {24, 0}, {36, 0}, {48, 0}, {60, 0}, {72, 0}, {84, 0}, {96, 0}, {0, 0}}},
       {"horizontal to the left", {100, 50}, {70, 50}, {{88, 50}, {76, 50}, {100, 50}}},
       {"45 degrees (m = 1, middle row)", {0, 0}, {36, 36}, {{12, 12}, {24, 24}, {0, 0}}},
@@ -33,7 +34,10 @@ TEST(StepTowards, FollowsTheHopTable) {
       {"steep up-left", {9, 36}, {0, 0}, {{6, 24}, {3, 12}, {9, 36}}},
       {"steep down-left", {9, 0}, {0, 36}, {{6, 12}, {3, 24}, {9, 0}}},
       {"vertical down", {5, 0}, {5, 30}, {{5, 12}, {5, 24}, {5, 0}}},
-      {"vertical up resets only y", {50, 100}, {50, 70}, {{55, 88}, {55, 76}, {55, 100}},
+      {"vertical up resets only y",
+       {50, 100},
+       {50, 70},
+       {{55, 88}, {55, 76}, {55, 100}},
        Position{55, 100}},
       {"hop to itself never moves", {40, 40}, {40, 40}, {{40, 40}, {40, 40}, {40, 40}}},
   };
@@ -70,7 +74,7 @@ TEST(StepTowards, ReturnsOnTheTickThatWouldReachOrPass) {
 TEST(StepAllPackets, MovesThePacketsOfTheTableItIsGiven) {
   platform::RecordingEnv env;
   const auto program = std::make_unique<AppContext>(env);
-  const NodeRecord (&g_nodes)[kNodeTableSize] = program->g_nodes;
+  const NodeRecord(&g_nodes)[kNodeTableSize] = program->g_nodes;
   view_testing::Table table;
   table[1].x = 0, table[1].y = 0;
   table[2].x = 100, table[2].y = 0;

@@ -17,8 +17,8 @@ struct SolverRun {
   int exitCode = 0;
   QByteArray errorOutput;
   data::RouteVerdict verdict = data::RouteVerdict::None;  // of route.dat; path.dat has none
-  std::vector<data::RouteLine> lines;                      // the route lines after the verdict
-  int nodeCount = 0;  // of condition.dat
+  std::vector<data::RouteLine> lines;                     // the route lines after the verdict
+  int nodeCount = 0;                                      // of condition.dat
 };
 
 // nullopt when there is nothing to add to the pane's report of the run's end.

@@ -1,7 +1,7 @@
 #include "view/table_passes.h"
 
-#include "formats/fixed_columns.h"
 #include "data/table_bounds.h"
+#include "formats/fixed_columns.h"
 
 void ClearRecords(NodeTable table, int nodeCount, int linkCount) {
   const int lastSlot = LastSlot(linkCount);

@@ -23,8 +23,8 @@ TEST(PassBounds, StopAtTheEndOfTheTable) {
 
 TEST(LoadLinks, LineOrdinalIsTheSlotOfTheFirstNode) {
   Table t;
-  LoadLinks(t.span(), {Link(0, 3, 5, 0.25), Link(1, 3, 7, 1.5), Link(2, 5, 3, 2.0),
-                       Link(3, 0, 4, 9.0)});
+  LoadLinks(t.span(),
+            {Link(0, 3, 5, 0.25), Link(1, 3, 7, 1.5), Link(2, 5, 3, 2.0), Link(3, 0, 4, 9.0)});
   EXPECT_EQ(t[3].linkTo[0], 5);
   EXPECT_FLOAT_EQ(t[3].linkValue[0], 0.25f);
   EXPECT_EQ(t[3].linkTo[1], 7);  // a second line of node 3 takes its own slot
@@ -36,9 +36,8 @@ TEST(LoadLinks, LineOrdinalIsTheSlotOfTheFirstNode) {
 
 TEST(LoadLinks, SkipsLinesOutsideTheTable) {
   Table t;
-  LoadLinks(t.span(), {Link(0, 150, 2, 1), Link(1, 2, 150, 1), Link(2, -1, 2, 1),
-                       Link(3, 2, 3, 1), Link(99, 4, 5, 1), Link(100, 4, 6, 1),
-                       Link(250, 4, 7, 1)});
+  LoadLinks(t.span(), {Link(0, 150, 2, 1), Link(1, 2, 150, 1), Link(2, -1, 2, 1), Link(3, 2, 3, 1),
+                       Link(99, 4, 5, 1), Link(100, 4, 6, 1), Link(250, 4, 7, 1)});
   EXPECT_EQ(t[2].linkTo[1], 0) << "far node outside the table";
   EXPECT_EQ(t[2].linkTo[3], 3) << "the ordinals after a skipped line still count";
   EXPECT_EQ(t[4].linkTo[99], 5);

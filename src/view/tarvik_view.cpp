@@ -4,9 +4,9 @@
 #include "data/app_state.h"
 #include "data/graph_file.h"
 #include "data/route_file.h"
+#include "formats/text_file.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
-#include "formats/text_file.h"
 #include "platform/translation.h"
 #include "res/program_settings.h"
 #include "res/resource_ids.h"
@@ -17,8 +17,8 @@
 #include "view/packet_motion.h"
 #include "view/table_passes.h"
 
-using platform::MsgIcon;
 using formats::TextFile;
+using platform::MsgIcon;
 
 namespace {
 
@@ -35,11 +35,12 @@ QString NoteEarlierAnswer(platform::Env& env, const char* file, const char* solv
 
 // The tables hold nodes up to 99 and 100 lines: what a larger graph file holds beyond them is
 // skipped, and the pane says how much, after the placement's earlier note if there is one.
-void NoteCutGraph(platform::Env& env, const QString& earlierNote, const std::string& file, int skippedLines,
-                  int unplacedNodes) {
+void NoteCutGraph(platform::Env& env, const QString& earlierNote, const std::string& file,
+                  int skippedLines, int unplacedNodes) {
   if (skippedLines <= 0 && unplacedNodes <= 0) return;
   const QString cut =
-      platform::Tr("%1 は表に入りきらないため一部を表示しません: 読み飛ばした行 %2、配置しないノード %3 個 (表はノード 99 まで、100 行まで)")
+      platform::Tr(
+          "%1 は表に入りきらないため一部を表示しません: 読み飛ばした行 %2、配置しないノード %3 個 (表はノード 99 まで、100 行まで)")
           .arg(QString::fromStdString(file))
           .arg(skippedLines)
           .arg(unplacedNodes < 0 ? 0 : unplacedNodes);
@@ -80,20 +81,18 @@ void CTarvikView::OnNodePlace() {
   const int nodeCount = m_nNodes = app.m_nNodeCount;
   const int linkCount = app.m_nLinkCount;
   ClearRecords(g_nodes, nodeCount, linkCount);
-  const QString earlierNote = NoteEarlierAnswer(m_context.env, data::kRouteFile, res::kQosProgram.name);
+  const QString earlierNote =
+      NoteEarlierAnswer(m_context.env, data::kRouteFile, res::kQosProgram.name);
   {
     TextFile route(data::kRouteFile, TextFile::Mode::Read);  // a missing file ends the command
     switch (data::ReadVerdict(route)) {
-      case data::RouteVerdict::NoSolution:
-        app.m_bNoSolution = 1;
-        break;
+      case data::RouteVerdict::NoSolution: app.m_bNoSolution = 1; break;
       case data::RouteVerdict::NodePathError:
         platform::MessageBox("ノードとリンクの数が不適切です", "False", MsgIcon::Exclamation);
         g_nLayoutState = 2;
         app.m_bNoSolution = 1;
         return;
-      case data::RouteVerdict::None:
-        break;
+      case data::RouteVerdict::None: break;
     }
   }
   TextFile graph;
@@ -102,7 +101,8 @@ void CTarvikView::OnNodePlace() {
     return;
   }
   const int skippedLines = LoadLinks(g_nodes, data::ReadGraphLinks(graph));
-  NoteCutGraph(m_context.env, earlierNote, app.m_strGraphFile, skippedLines, nodeCount - LastNode(nodeCount));
+  NoteCutGraph(m_context.env, earlierNote, app.m_strGraphFile, skippedLines,
+               nodeCount - LastNode(nodeCount));
   // Without nodes there is nothing to lay out (and the spacing would divide by zero); the
   // layout state and the flags stay as they are.
   if (nodeCount < 1) return;

@@ -11,8 +11,8 @@
 #include "platform/env.h"
 #include "platform/rect.h"
 #include "platform/view_window.h"
-#include "view/network_painter.h"
 #include "view/network_export.h"
+#include "view/network_painter.h"
 #include "view/random15.h"
 #include "view/route_tree.h"
 

@@ -21,8 +21,10 @@ check::RouteChecking& CTarvikView::Checking() {
   if (!m_checking) {
     check::FaultHighlight highlight;
     highlight.show = [this](int node, const std::vector<int>& better) {
-      if (better.size() > 1) HighlightPath(kBetterPathGroup, better, kBetterPathColour);
-      else ClearHighlight(kBetterPathGroup);
+      if (better.size() > 1)
+        HighlightPath(kBetterPathGroup, better, kBetterPathColour);
+      else
+        ClearHighlight(kBetterPathGroup);
       HighlightNode(kFaultNodeGroup, node, kFaultColour);
     };
     highlight.clear = [this] {
@@ -36,7 +38,8 @@ check::RouteChecking& CTarvikView::Checking() {
 
 void CTarvikView::CheckRoutes(bool openReport) {
   const std::string& graph = m_context.app.m_strGraphFile;
-  Checking().Start(QDir::currentPath(), graph.empty() ? QString("graph.dat") : QString::fromStdString(graph),
+  Checking().Start(QDir::currentPath(),
+                   graph.empty() ? QString("graph.dat") : QString::fromStdString(graph),
                    openReport);
   m_context.env.ShowInMessagePane(platform::Tr("経路を検査しています..."));
 }

@@ -14,10 +14,10 @@ struct ViewMenuRow {
   const char* text;  // nullptr: a separator
   const char* key;   // as QKeySequence reads it, or nullptr
   std::function<void(View&)> run;
-  std::function<bool(View&)> enabled;  // empty: always
-  std::function<bool(View&)> checked;  // empty: not checkable
+  std::function<bool(View&)> enabled;       // empty: always
+  std::function<bool(View&)> checked;       // empty: not checkable
   std::function<const char*(View&)> label;  // empty: the text
-  int group = 0;  // rows of one non-zero group are one choice among them
+  int group = 0;                            // rows of one non-zero group are one choice among them
 };
 
 constexpr int kSpeedGroup = 1;
@@ -25,25 +25,40 @@ constexpr int kSpeedGroup = 1;
 bool Placed(View& v) { return v.IsPlaced(); }
 
 ViewMenuRow SpeedRow(const char* text, double factor) {
-  return {text, nullptr, [factor](View& v) { v.SetSpeed(factor); }, {},
-          [factor](View& v) { return v.PeriodMs() == qRound(View::kPacketPeriodMs / factor); }, {},
+  return {text,
+          nullptr,
+          [factor](View& v) { v.SetSpeed(factor); },
+          {},
+          [factor](View& v) { return v.PeriodMs() == qRound(View::kPacketPeriodMs / factor); },
+          {},
           kSpeedGroup};
 }
 
 ViewMenuRow ExportRow(const char* text, View::ExportKind kind) {
-  return {text, nullptr, [kind](View& v) { v.ExportWithDialog(kind); },
-          kind == View::ExportKind::Png ? std::function<bool(View&)>() : Placed, {}, {}};
+  return {text,
+          nullptr,
+          [kind](View& v) { v.ExportWithDialog(kind); },
+          kind == View::ExportKind::Png ? std::function<bool(View&)>() : Placed,
+          {},
+          {}};
 }
 
 const ViewMenuRow kSeparator{nullptr, nullptr, {}, {}, {}, {}};
 
 const std::vector<ViewMenuRow>& MenuRows() {
   static const std::vector<ViewMenuRow> rows = {
-      {"一時停止", "Space", [](View& v) { v.IsPaused() ? v.Resume() : v.Pause(); },
-       [](View& v) { return v.IsPaused() || v.IsTimerSet(View::kPacketTimer); }, {},
+      {"一時停止",
+       "Space",
+       [](View& v) { v.IsPaused() ? v.Resume() : v.Pause(); },
+       [](View& v) { return v.IsPaused() || v.IsTimerSet(View::kPacketTimer); },
+       {},
        [](View& v) { return v.IsPaused() ? "再開" : "一時停止"; }},
-      {"1 コマ進める", nullptr, [](View& v) { v.StepOnce(); },
-       [](View& v) { return v.IsPaused(); }, {}, {}},
+      {"1 コマ進める",
+       nullptr,
+       [](View& v) { v.StepOnce(); },
+       [](View& v) { return v.IsPaused(); },
+       {},
+       {}},
       SpeedRow("速度 ×¼", 0.25),
       SpeedRow("速度 ×½", 0.5),
       SpeedRow("速度 ×1", 1),
@@ -52,12 +67,20 @@ const std::vector<ViewMenuRow>& MenuRows() {
       kSeparator,
       {"ウィンドウに合わせる", nullptr, [](View& v) { v.FitLayout(); }, Placed, {}, {}},
       {"等倍で表示", "Ctrl+0", [](View& v) { v.ZoomActualSize(); }, {}, {}, {}},
-      {"選択を解除", "Esc", [](View& v) { v.ClearSelection(); },
-       [](View& v) { return v.Selection().has_value(); }, {}, {}},
+      {"選択を解除",
+       "Esc",
+       [](View& v) { v.ClearSelection(); },
+       [](View& v) { return v.Selection().has_value(); },
+       {},
+       {}},
       kSeparator,
       {"経路を検査", nullptr, [](View& v) { v.CheckRoutes(true); }, {}, {}, {}},
-      {"実行後に経路を検査", nullptr, [](View& v) { v.Checking().SetAfterRuns(!v.Checking().AfterRuns()); },
-       {}, [](View& v) { return v.HasChecking() && v.Checking().AfterRuns(); }, {}},
+      {"実行後に経路を検査",
+       nullptr,
+       [](View& v) { v.Checking().SetAfterRuns(!v.Checking().AfterRuns()); },
+       {},
+       [](View& v) { return v.HasChecking() && v.Checking().AfterRuns(); },
+       {}},
       kSeparator,
       ExportRow("表示中の画像を PNG で保存...", View::ExportKind::Png),
       ExportRow("ネットワークを SVG で保存...", View::ExportKind::Svg),

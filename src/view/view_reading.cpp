@@ -5,16 +5,16 @@
 #include "data/app_state.h"
 #include "data/condition_line.h"
 #include "data/route_file.h"
+#include "formats/text_file.h"
 #include "platform/env.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
-#include "formats/text_file.h"
 #include "platform/translation.h"
+#include "res/program_settings.h"
 #include "view/network_painter.h"
 #include "view/node_hover.h"
 #include "view/node_table.h"
-#include "res/program_settings.h"
 #include "view/solver_answer.h"
 #include "view/tarvik_view.h"
 
@@ -43,8 +43,9 @@ std::optional<double> ProblemIdentity() {
 
 const RouteTree& CTarvikView::Routes() {
   const char* name = TargetMode(m_context.app) ? data::kPathFile : data::kRouteFile;
-  const QString stamp = QString("%1|%2|%3").arg(name, platform::FileStamp(name),
-                                                platform::FileStamp(data::kConditionFile));
+  const QString stamp =
+      QString("%1|%2|%3")
+          .arg(name, platform::FileStamp(name), platform::FileStamp(data::kConditionFile));
   if (stamp == m_routesStamp) return m_routes;
   m_routesStamp = stamp;
   formats::TextFile file;
@@ -63,7 +64,8 @@ std::optional<QString> CTarvikView::Hover(QPointF surfacePoint) {
   if (hit.node != 0) {
     const RouteTree& routes = Routes();
     m_tooltip = NodeTooltip(RouteTo(routes, hit.node),
-                            LinksOf(g_nodes, m_nNodes, linkCount, hit.node, routes), TargetMode(m_context.app));
+                            LinksOf(g_nodes, m_nNodes, linkCount, hit.node, routes),
+                            TargetMode(m_context.app));
   } else if (hit.linkFrom != 0) {
     const NodeRecord& r = g_nodes[hit.linkFrom];
     const int to = r.linkTo[hit.linkSlot];
@@ -73,7 +75,9 @@ std::optional<QString> CTarvikView::Hover(QPointF surfacePoint) {
   return m_tooltip;
 }
 
-QString CTarvikView::OnHover(QPointF surfacePoint) { return Hover(surfacePoint).value_or(QString()); }
+QString CTarvikView::OnHover(QPointF surfacePoint) {
+  return Hover(surfacePoint).value_or(QString());
+}
 
 bool CTarvikView::OnClick(QPointF surfacePoint) {
   if (!m_bPlaced) return false;
@@ -97,13 +101,15 @@ void CTarvikView::Select(int node) {
     shapes.push_back({points, kPathColour, kPathWidth});
   }
   shapes.push_back({{IconCentre(g_nodes[1])}, kOriginColour, kRingWidth, kRingRadius});
-  if (node != 1) shapes.push_back({{IconCentre(g_nodes[node])}, kTargetColour, kRingWidth, kRingRadius});
+  if (node != 1)
+    shapes.push_back({{IconCentre(g_nodes[node])}, kTargetColour, kRingWidth, kRingRadius});
   SetLayerGroup(kSelectionGroup, std::move(shapes));
   const NodeRoute& r = *m_selection;
   if (!r.Reachable())
-    m_context.env.ShowInMessagePane(TargetMode(m_context.app)
-                                    ? platform::Tr("ノード %1 は特定経路探索の経路上にありません").arg(node)
-                                    : platform::Tr("ノード %1 へはノード 1 から到達できません").arg(node));
+    m_context.env.ShowInMessagePane(
+        TargetMode(m_context.app)
+            ? platform::Tr("ノード %1 は特定経路探索の経路上にありません").arg(node)
+            : platform::Tr("ノード %1 へはノード 1 から到達できません").arg(node));
   else
     m_context.env.ShowInMessagePane(
         platform::Tr("ノード %1 への経路 %2：値 %3、%4 ホップ")
@@ -182,17 +188,15 @@ void CTarvikView::ExportWithDialog(ExportKind kind) {
       {"グラフの保存", "GraphML ファイル (*.graphml)", "network.graphml"},
   };
   const Format& f = kFormats[static_cast<int>(kind)];
-  const std::optional<QString> path =
-      m_context.env.AskSaveFileName({f.caption, f.filter, f.name});
+  const std::optional<QString> path = m_context.env.AskSaveFileName({f.caption, f.filter, f.name});
   if (!path) return;
   QString error;
   if (Export(kind, *path, &error))
     m_context.env.ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
   else
-    platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error), "エラー",
-                         platform::MsgIcon::Exclamation);
+    platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error),
+                         "エラー", platform::MsgIcon::Exclamation);
 }
-
 
 void CTarvikView::OnProgramEnded(const platform::LaunchRecord& launch) {
   const bool qos = launch.program == QLatin1String(res::kQosProgram.name);
@@ -217,5 +221,6 @@ void CTarvikView::OnProgramEnded(const platform::LaunchRecord& launch) {
   formats::TextFile condition;
   if (condition.Open(folder + data::kConditionFile, formats::TextFile::Mode::Read))
     run.nodeCount = data::ReadConditionFile(condition).nodeCount;
-  if (const std::optional<QString> answer = SolverAnswer(run)) m_context.env.ShowInMessagePane(*answer);
+  if (const std::optional<QString> answer = SolverAnswer(run))
+    m_context.env.ShowInMessagePane(*answer);
 }

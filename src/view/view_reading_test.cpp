@@ -17,10 +17,10 @@ namespace view_testing {
 namespace {
 
 // Node 5 is linked only by a link that no route uses: the solver found it unreachable.
-const std::string kGraph = Line(1, 2, "0.5") + Line(2, 3, "0.25") + Line(1, 4, "0.3") +
-                           Line(3, 5, "0.9");
-const std::string kRoute = "False\r\n" + Line(2, 1, "0.500") + Line(3, 2, "0.750") +
-                           Line(4, 1, "0.300");
+const std::string kGraph =
+    Line(1, 2, "0.5") + Line(2, 3, "0.25") + Line(1, 4, "0.3") + Line(3, 5, "0.9");
+const std::string kRoute =
+    "False\r\n" + Line(2, 1, "0.500") + Line(3, 2, "0.750") + Line(4, 1, "0.300");
 const std::string kPath = Line(2, 1, "0.500") + Line(3, 2, "0.750");
 
 struct Expected {
@@ -61,7 +61,8 @@ class ReadingTest : public ViewTest {
   }
   void CheckAgreement(const std::vector<Expected>& rows, const char* offRoute) {
     QString error;
-    ASSERT_TRUE(view_->Export(CTarvikView::ExportKind::Csv, Out("r.csv"), &error)) << error.toStdString();
+    ASSERT_TRUE(view_->Export(CTarvikView::ExportKind::Csv, Out("r.csv"), &error))
+        << error.toStdString();
     const QStringList csv = Read(Out("r.csv")).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(csv.size(), 6);
     EXPECT_EQ(csv[0], "node,parent,hops,value,path");
@@ -94,7 +95,8 @@ TEST_F(ReadingTest, TooltipsSelectionAndCsvAgreeWithTheRouteFile) {
                  "ノード 1 から到達できません");
   const QString tip = Tooltip(Centre(3));
   EXPECT_TRUE(tip.contains("3 – 2  値 0.25（経路）")) << tip.toStdString();
-  EXPECT_TRUE(tip.contains("3 – 5  値 0.9\n") || tip.endsWith("3 – 5  値 0.9")) << tip.toStdString();
+  EXPECT_TRUE(tip.contains("3 – 5  値 0.9\n") || tip.endsWith("3 – 5  値 0.9"))
+      << tip.toStdString();
 }
 
 TEST_F(ReadingTest, InTargetModeTheyFollowThePathFile) {
@@ -188,7 +190,8 @@ TEST_F(ReadingTest, PauseStepAndResumeMoveThePacketsAsTicksWould) {
   const auto packets = [this] {
     std::vector<double> at;
     for (int n = 1; n <= 5; ++n)
-      for (int s = 0; s < 4; ++s) at.insert(at.end(), {g_nodes[n].packetX[s], g_nodes[n].packetY[s]});
+      for (int s = 0; s < 4; ++s)
+        at.insert(at.end(), {g_nodes[n].packetX[s], g_nodes[n].packetY[s]});
     return at;
   };
   PlaceAndSend();
@@ -270,7 +273,8 @@ TEST_F(ReadingTest, TheGraphMlReadsBackWithTheNodesLinksValuesAndPositions) {
     const auto a = xml.attributes();
     if (xml.name() == u"key") keys[a.value("id").toString()] = a.value("attr.name").toString();
     if (xml.name() == u"node") node = a.value("id").toInt(), edge = {};
-    if (xml.name() == u"edge") edge = {a.value("source").toInt(), a.value("target").toInt()}, node = 0;
+    if (xml.name() == u"edge")
+      edge = {a.value("source").toInt(), a.value("target").toInt()}, node = 0;
     if (xml.name() == u"data") {
       const QString k = keys[a.value("key").toString()], text = xml.readElementText();
       if (node) nodes[node][k] = text.toDouble();
@@ -285,8 +289,10 @@ TEST_F(ReadingTest, TheGraphMlReadsBackWithTheNodesLinksValuesAndPositions) {
     EXPECT_EQ(nodes[n]["y"], g_nodes[n].y);
   }
   using E = std::map<std::pair<int, int>, std::pair<double, QString>>;
-  EXPECT_EQ(edges, (E{{{1, 2}, {0.5, "true"}}, {{2, 3}, {0.25, "true"}},
-                      {{1, 4}, {0.3, "true"}}, {{3, 5}, {0.9, "false"}}}));
+  EXPECT_EQ(edges, (E{{{1, 2}, {0.5, "true"}},
+                      {{2, 3}, {0.25, "true"}},
+                      {{1, 4}, {0.3, "true"}},
+                      {{3, 5}, {0.9, "false"}}}));
 }
 
 TEST_F(ReadingTest, AnExportThatCannotBeWrittenSaysSo) {

@@ -3,11 +3,11 @@
 // that no file of the experiment was lost or emptied.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
-#include <unistd.h>
 
 #include <memory>
 
@@ -55,8 +55,8 @@ TEST(SolverFaults, WhatTheUserSeesAndNoFileLost) {
       {"killed mid-run", "printf '   2' >route.dat.part\nkill -9 $$\n", true, "シグナル 9"},
       {"exits with a failure", "exit 3\n", true, "終了コード 3"},
       {"writes garbage and exits 0",
-       "printf 'False\\r\\n\\377\\000garbage   9999999 -1e999\\r\\n  -5  77777777  x\\r\\n' >route.dat\n", true,
-       nullptr},
+       "printf 'False\\r\\n\\377\\000garbage   9999999 -1e999\\r\\n  -5  77777777  x\\r\\n' >route.dat\n",
+       true, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -69,7 +69,8 @@ TEST(SolverFaults, WhatTheUserSeesAndNoFileLost) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject dump = ws.Dump();
     if (row.pane) {
-      EXPECT_TRUE(dump["status"].toString().contains(row.pane)) << dump["status"].toString().toStdString();
+      EXPECT_TRUE(dump["status"].toString().contains(row.pane))
+          << dump["status"].toString().toStdString();
       // The earlier answer is still there, whole, and is not shown as this run's.
       EXPECT_EQ(ws.Read("route.dat"), earlierRoute);
     }
@@ -161,8 +162,9 @@ TEST(DiskFaults, AFullDiskLeavesTheEarlierFilesWhole) {
         QFile::copy(earlier.Path(f), ws.Path(QString("disk/") + f));
     // A chain of 400 nodes: its answer takes more pages than the earlier one frees.
     QByteArray chain;
-    for (int v = 2; v <= 400; ++v) chain += QByteArray::number(v - 1).rightJustified(4) + "  " +
-                                            QByteArray::number(v).rightJustified(7) + "  0.5\r\n";
+    for (int v = 2; v <= 400; ++v)
+      chain += QByteArray::number(v - 1).rightJustified(4) + "  " +
+               QByteArray::number(v).rightJustified(7) + "  0.5\r\n";
     ws.Write("disk/chain.dat", chain);
     const QByteArray earlierRoute = ws.Read("disk/route.dat");
     const QByteArray earlierCondition = ws.Read("disk/condition.dat");
@@ -204,7 +206,9 @@ TEST(DiskFaults, AReadOnlyFolderChangesNothing) {
   std::unique_ptr<SmallDisk> disk;
   if (Root()) {
     disk = std::make_unique<SmallDisk>(ws.Path("ro"));
-    if (!disk->Mounted()) GTEST_SKIP() << "as root a folder is read-only only as a read-only mount, and mount is not allowed here";
+    if (!disk->Mounted())
+      GTEST_SKIP()
+          << "as root a folder is read-only only as a read-only mount, and mount is not allowed here";
   }
   ws.Write("ro/good.dat", kGraph);
   ws.Write("ro/route.dat", "   2        1  0.500\r\n");
@@ -213,8 +217,8 @@ TEST(DiskFaults, AReadOnlyFolderChangesNothing) {
   } else {
     QFile(ws.Path("ro")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
   }
-  const ProgramRun run = ws.RunScript(RunOnFile("ro/good.dat") + "wait-solver 30\n" +
-                                      "dump out.json\n");
+  const ProgramRun run =
+      ws.RunScript(RunOnFile("ro/good.dat") + "wait-solver 30\n" + "dump out.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   // condition.dat cannot be created: the box says so and the solver is not started.
   const QJsonObject dump = ws.Dump();
@@ -223,7 +227,8 @@ TEST(DiskFaults, AReadOnlyFolderChangesNothing) {
   EXPECT_EQ(ws.Read("ro/good.dat"), kGraph);
   EXPECT_EQ(ws.Read("ro/route.dat"), "   2        1  0.500\r\n");
   EXPECT_FALSE(QFile::exists(ws.Path("ro/condition.dat")));
-  if (!disk) QFile(ws.Path("ro")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (!disk)
+    QFile(ws.Path("ro")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

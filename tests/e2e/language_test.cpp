@@ -19,12 +19,20 @@ TEST(Language, TheCommandLineThenTheVariableThenTheProfileChoose) {
     bool english;
   };
   const Row rows[] = {
-      {"nothing chosen, an English locale", {}, {"LANG=en_US.UTF-8", "LC_ALL=en_US.UTF-8"}, nullptr, false},
+      {"nothing chosen, an English locale",
+       {},
+       {"LANG=en_US.UTF-8", "LC_ALL=en_US.UTF-8"},
+       nullptr,
+       false},
       {"--lang en", {"--lang", "en"}, {}, nullptr, true},
       {"--lang=en_GB.UTF-8", {"--lang=en_GB.UTF-8"}, {}, nullptr, true},
       {"the variable", {}, {"KESTRANE_LANG=en"}, nullptr, true},
       {"the profile", {}, {}, "en", true},
-      {"the command line beats the variable", {"--lang", "ja"}, {"KESTRANE_LANG=en"}, nullptr, false},
+      {"the command line beats the variable",
+       {"--lang", "ja"},
+       {"KESTRANE_LANG=en"},
+       nullptr,
+       false},
       {"the variable beats the profile", {}, {"KESTRANE_LANG=ja"}, "en", false},
       {"an empty variable is no choice", {}, {"KESTRANE_LANG="}, "en", true},
       {"a variable naming no language is passed over", {}, {"KESTRANE_LANG=klingon"}, "en", true},
@@ -48,7 +56,8 @@ TEST(Language, TheCommandLineThenTheVariableThenTheProfileChoose) {
       EXPECT_EQ(box["caption"].toString(), "Not set up");
     } else {
       EXPECT_EQ(d["status"].toString(), QString::fromUtf8("ﾚﾃﾞｨ"));
-      EXPECT_EQ(d["dialog"]["caption"].toString(), QString::fromUtf8("経路探索用ファイル設定及び実行"));
+      EXPECT_EQ(d["dialog"]["caption"].toString(),
+                QString::fromUtf8("経路探索用ファイル設定及び実行"));
       EXPECT_EQ(box["caption"].toString(), QString::fromUtf8("未設定"));
     }
     EXPECT_EQ(run.err.contains("klingon"), QString(row.name).contains("no language"))
@@ -61,7 +70,8 @@ TEST(Language, AnUnknownLanguageOnTheCommandLineIsAUsageError) {
   for (const QStringList& args : {QStringList{"--lang", "fr"}, QStringList{"--lang"}}) {
     const ProgramRun run = ws.Run(args);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("--lang") || run.err.contains("language")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("--lang") || run.err.contains("language"))
+        << run.err.toStdString();
   }
 }
 
@@ -69,7 +79,8 @@ TEST(Language, AnUnknownLanguageOnTheCommandLineIsAUsageError) {
 void CollectTexts(const QJsonValue& v, const QString& where, QStringList& out) {
   if (v.isString()) out << where + ": " + v.toString();
   const QJsonArray array = v.toArray();
-  for (int i = 0; i < array.size(); ++i) CollectTexts(array[i], where + "/" + QString::number(i), out);
+  for (int i = 0; i < array.size(); ++i)
+    CollectTexts(array[i], where + "/" + QString::number(i), out);
   const QJsonObject object = v.toObject();
   for (auto it = object.begin(); it != object.end(); ++it)
     CollectTexts(it.value(), where + "/" + it.key(), out);
@@ -78,26 +89,26 @@ void CollectTexts(const QJsonValue& v, const QString& where, QStringList& out) {
 TEST(Language, AWholeEnglishExperimentShowsNoJapanese) {
   ScriptWorkspace ws;
   ws.Write("test.script",
-           "command 32771\n"           // a refusal before any setup: a message box
-           "command 132\n"             // route search: no data file named yet, a second box
+           "command 32771\n"  // a refusal before any setup: a message box
+           "command 132\n"    // route search: no data file named yet, a second box
            "click 1034\n"
            "click 1017\n"
-           "click 1024\n"             // then a generated network and the solver
+           "click 1024\n"  // then a generated network and the solver
            "dump setup.json\n"
            "click 1017\n"
            "wait-solver\n"
-           "command 32774\n"           // place the nodes, send the packets
+           "command 32774\n"  // place the nodes, send the packets
            "command 32771\n"
            "tick 5\n"
-           "select 3\n"                // the route to node 3 in the message pane
+           "select 3\n"  // the route to node 3 in the message pane
            "dump view.json\n"
-           "command 131\n"             // the solve conditions
+           "command 131\n"  // the solve conditions
            "dump status.json\n"
            "click 1\n"
-           "command 134\n"             // node information
+           "command 134\n"  // node information
            "dump info.json\n"
            "click 1\n"
-           "command 133\n"             // the target search
+           "command 133\n"  // the target search
            "type 1022 4\n"
            "click 1021\n"
            "wait-solver\n"

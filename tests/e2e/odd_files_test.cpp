@@ -46,7 +46,8 @@ Outcome RunWith(const QString& file, const Make* make, const QByteArray& script)
   if (make) (*make)(ws, file);
   Outcome o{ws.RunScript(script + "dump out.json\n"), {}};
   // The workspaces differ; the paths inside them are what is compared.
-  o.dump = QJsonDocument::fromJson(ws.Read("out.json").replace(ws.Path("").toUtf8(), "WS/")).object();
+  o.dump =
+      QJsonDocument::fromJson(ws.Read("out.json").replace(ws.Path("").toUtf8(), "WS/")).object();
   return o;
 }
 

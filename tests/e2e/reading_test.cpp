@@ -33,38 +33,39 @@ std::map<int, std::pair<int, double>> Tree(const QByteArray& route) {
 
 TEST(Reading, ScriptLinesReachEveryActionAndLeaveTheSnapshotAlone) {
   ScriptWorkspace plain;
-  ASSERT_EQ(plain.RunScript(kExperiment + "tick 3\nsnapshot net.png\ndump out.json\n",
-                            {"QOS_SEED=3"}).exitCode, 0);
+  ASSERT_EQ(
+      plain.RunScript(kExperiment + "tick 3\nsnapshot net.png\ndump out.json\n", {"QOS_SEED=3"})
+          .exitCode,
+      0);
   const QJsonObject first = plain.Dump();
   const QJsonObject node7 = first["nodes"].toArray().at(6).toObject();
   const int x = node7["x"].toInt() + 7, y = node7["y"].toInt() + 7;
 
   ScriptWorkspace ws;
-  const ProgramRun run = ws.RunScript(
-      kExperiment + QString("hover %1 %2\n"
-                            "select 7\n"
-                            "zoom 4 %1 %2\n"
-                            "pan -30 12.5\n"
-                            "pause\n"
-                            "step\n"
-                            "step\n"
-                            "resume\n"
-                            "tick 1\n"
-                            "speed 0.5\n"
-                            "snapshot net.png\n"
-                            "export-png view.png\n"
-                            "export-svg net.svg\n"
-                            "export-csv routes.csv\n"
-                            "export-graphml net.graphml\n"
-                            "dump zoomed.json\n"
-                            "fit\n"
-                            "select none\n"
-                            "hover 0 0\n"
-                            "dump out.json\n")
-                        .arg(x)
-                        .arg(y)
-                        .toUtf8(),
-      {"QOS_SEED=3"});
+  const ProgramRun run = ws.RunScript(kExperiment + QString("hover %1 %2\n"
+                                                            "select 7\n"
+                                                            "zoom 4 %1 %2\n"
+                                                            "pan -30 12.5\n"
+                                                            "pause\n"
+                                                            "step\n"
+                                                            "step\n"
+                                                            "resume\n"
+                                                            "tick 1\n"
+                                                            "speed 0.5\n"
+                                                            "snapshot net.png\n"
+                                                            "export-png view.png\n"
+                                                            "export-svg net.svg\n"
+                                                            "export-csv routes.csv\n"
+                                                            "export-graphml net.graphml\n"
+                                                            "dump zoomed.json\n"
+                                                            "fit\n"
+                                                            "select none\n"
+                                                            "hover 0 0\n"
+                                                            "dump out.json\n")
+                                                        .arg(x)
+                                                        .arg(y)
+                                                        .toUtf8(),
+                                      {"QOS_SEED=3"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(ws.Read("net.png"), plain.Read("net.png")) << "the surface is untouched";
 
@@ -97,7 +98,8 @@ TEST(Reading, ScriptLinesReachEveryActionAndLeaveTheSnapshotAlone) {
   const QList<QByteArray> csv = ws.Read("routes.csv").split('\n');
   QStringList pathText;
   for (int n : path) pathText << QString::number(n);
-  EXPECT_TRUE(csv.at(7).startsWith(QString("7,%1,%2,").arg(tree.at(7).first).arg(path.size() - 1).toUtf8()));
+  EXPECT_TRUE(csv.at(7).startsWith(
+      QString("7,%1,%2,").arg(tree.at(7).first).arg(path.size() - 1).toUtf8()));
   EXPECT_TRUE(csv.at(7).endsWith(pathText.join(' ').toUtf8()));
   EXPECT_TRUE(ws.Read("net.svg").contains(">7</text>"));
   EXPECT_TRUE(ws.Read("view.png").startsWith("\x89PNG"));
@@ -105,17 +107,19 @@ TEST(Reading, ScriptLinesReachEveryActionAndLeaveTheSnapshotAlone) {
   // networkx reads the layout, where Debian's python has it.
   if (!QFile::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
   QProcess py;
-  py.start("/usr/bin/python3",
-           {"-c",
-            "import sys\n"
-            "try:\n import networkx as nx\nexcept ImportError:\n print('skip'); sys.exit(0)\n"
-            "g = nx.read_graphml(sys.argv[1])\n"
-            "print(g.number_of_nodes(), g.number_of_edges(), g.nodes['7']['x'], g.nodes['7']['y'])\n",
-            ws.Path("net.graphml")});
+  py.start(
+      "/usr/bin/python3",
+      {"-c",
+       "import sys\n"
+       "try:\n import networkx as nx\nexcept ImportError:\n print('skip'); sys.exit(0)\n"
+       "g = nx.read_graphml(sys.argv[1])\n"
+       "print(g.number_of_nodes(), g.number_of_edges(), g.nodes['7']['x'], g.nodes['7']['y'])\n",
+       ws.Path("net.graphml")});
   ASSERT_TRUE(py.waitForFinished(30000));
   const QString out = QString::fromUtf8(py.readAllStandardOutput()).trimmed();
   if (out == "skip") GTEST_SKIP() << "networkx is not installed";
-  EXPECT_EQ(out, QString("10 15 %1.0 %2.0").arg(x - 7).arg(y - 7)) << py.readAllStandardError().toStdString();
+  EXPECT_EQ(out, QString("10 15 %1.0 %2.0").arg(x - 7).arg(y - 7))
+      << py.readAllStandardError().toStdString();
 }
 
 TEST(Reading, LinesThatCannotRunNameTheirReason) {

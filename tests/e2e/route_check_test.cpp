@@ -28,7 +28,8 @@ TEST(RouteCheck, OurSolversAnswerIsCorrectAfterTheRunAndOnRequest) {
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QJsonObject before = ws.Dump("before.json");
   EXPECT_TRUE(before["check"].isNull()) << "nothing is checked until asked for";
-  EXPECT_FALSE(before["status"].toString().contains("経路は正しい")) << "the pane tells the solver's answer only";
+  EXPECT_FALSE(before["status"].toString().contains("経路は正しい"))
+      << "the pane tells the solver's answer only";
   const QJsonObject after = ws.Dump("after.json");
   EXPECT_EQ(after["status"].toString(), "経路は正しい");
   EXPECT_TRUE(after["check"]["correct"].toBool());

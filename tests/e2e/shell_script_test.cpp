@@ -1,12 +1,12 @@
 // The program as a whole, driven through script mode and its command line.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <fstream>
-#include <sys/stat.h>
-#include <QJsonArray>
 
 #include "script_runner.h"
 

@@ -10,18 +10,18 @@
 #include <memory>
 #include <utility>
 
+#include "check/route_checking.h"
 #include "data/app_context.h"
 #include "data/condition_line.h"
-#include "check/route_checking.h"
 #include "data/route_file.h"
 #include "dialogs/node_info_dlg.h"
 #include "dialogs/search_setup_dlg.h"
-#include "res/dialog_ids.h"
 #include "dialogs/solve_status_dlg.h"
+#include "formats/text_file.h"
 #include "platform/dialog_units.h"
 #include "platform/env.h"
-#include "formats/text_file.h"
 #include "platform/window.h"
+#include "res/dialog_ids.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
 
@@ -53,7 +53,8 @@ void CheckLayout(const CTarvikView& view, int nodeCount) {
   const int bottom = view.m_nLayoutResolution == 1 ? 768 : 600;
   for (int n = 1; n <= LastNode(nodeCount); ++n) {
     const double x = view.g_nodes[n].x, y = view.g_nodes[n].y;
-    if (!(x >= 20 && x < right && y >= 15 && y < bottom)) Fail("node outside the layout area", n, x, y);
+    if (!(x >= 20 && x < right && y >= 15 && y < bottom))
+      Fail("node outside the layout area", n, x, y);
   }
 }
 
@@ -96,7 +97,8 @@ void ReadTheRoutes(CTarvikView& view, bool exports) {
     for (int s = 0; s < 3; ++s) {
       const int to = g_nodes[n].linkTo[s];
       if (IsNodeInTable(to))
-        (void)view.Hover(QPointF((g_nodes[n].x + g_nodes[to].x) / 2 + 7, (g_nodes[n].y + g_nodes[to].y) / 2 + 7));
+        (void)view.Hover(QPointF((g_nodes[n].x + g_nodes[to].x) / 2 + 7,
+                                 (g_nodes[n].y + g_nodes[to].y) / 2 + 7));
     }
   }
   for (int n = 0; n <= last + 1; ++n) view.Select(n);

@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AppState state;
   state.m_nNodeCount = scan.largestNode;
   state.m_nLinkCount = scan.lineCount;
-  files.condition = data::FormatConditionLine(std::to_string(scan.largestNode),
-                                              std::to_string(scan.lineCount), 1, scan.RangeIndex() + 1, 2);
+  files.condition =
+      data::FormatConditionLine(std::to_string(scan.largestNode), std::to_string(scan.lineCount), 1,
+                                scan.RangeIndex() + 1, 2);
   fuzz::RunFrontEnd(files, state);
   return 0;
 }

@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const RouteCheck check = checkRoutes({input.condition, input.graph, "g.dat", route});
   if (!check.correct) Fail(check.summary, route);
   const bool refused = route == formatErrorRoute();
-  if (refused != (status == 2)) Fail("exit status " + std::to_string(status) + " beside route.dat", route);
+  if (refused != (status == 2))
+    Fail("exit status " + std::to_string(status) + " beside route.dat", route);
   return 0;
 }

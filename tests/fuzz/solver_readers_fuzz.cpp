@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)linkCountFault(static_cast<std::int64_t>(size), c.nodeCount);
   try {
     const std::vector<Link> links = parseGraph(input.graph, "g.dat", c.nodeCount, c.problem.op);
-    const ArcModel model = buildArcs(c.nodeCount, links, PathAlgebra(c.problem.op, c.problem.objective));
+    const ArcModel model =
+        buildArcs(c.nodeCount, links, PathAlgebra(c.problem.op, c.problem.objective));
     if (model.first.size() != static_cast<std::size_t>(c.nodeCount) + 2) std::abort();
     for (const std::int32_t t : model.target)
       if (t < 1 || t > c.nodeCount) std::abort();

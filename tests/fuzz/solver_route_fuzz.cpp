@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const RouteFile route = parseRouteFile(text);
   std::set<int> targets{1, 2};
   for (const RouteFileLine& l : route.lines) {
-    if (l.bytes.data() < text.data() || l.bytes.data() + l.bytes.size() > text.data() + text.size()) std::abort();
+    if (l.bytes.data() < text.data() || l.bytes.data() + l.bytes.size() > text.data() + text.size())
+      std::abort();
     targets.insert(l.nextHop);
     targets.insert(l.node);
     if (targets.size() > 64) break;

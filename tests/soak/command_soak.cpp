@@ -39,7 +39,9 @@ class Random {
   }
   int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
   template <class T, std::size_t N>
-  const T& Pick(const T (&items)[N]) { return items[Below(static_cast<int>(N))]; }
+  const T& Pick(const T (&items)[N]) {
+    return items[Below(static_cast<int>(N))];
+  }
 
  private:
   std::uint64_t state_;
@@ -60,7 +62,8 @@ void WriteDataFiles(const QString& dir) {
   QString wide;
   for (int n = 2; n <= 120; ++n) wide += Line(n - 1, n, "1.5");
   put("wide.dat", wide.toLatin1());
-  put("malformed.dat", "   1\r\nxyz\r\n" + Line(0, -3, "1e308").toLatin1() + "\r\n\r\n   2        1  -0.5\n");
+  put("malformed.dat",
+      "   1\r\nxyz\r\n" + Line(0, -3, "1e308").toLatin1() + "\r\n\r\n   2        1  -0.5\n");
   put("empty.dat", "");
   put("binary.dat", QByteArray("\x00\xff\x01\r\n\x7f", 6));
   // Files that are not what they seem: a FIFO no one writes to, a folder, an endless device.
@@ -69,8 +72,8 @@ void WriteDataFiles(const QString& dir) {
   QFile::link("/dev/zero", dir + "/zero.dat");
 }
 
-const char* const kPicks[] = {"good.dat",   "wide.dat",   "malformed.dat", "empty.dat", "binary.dat",
-                              "missing.dat", "fifo.dat", "folder.dat",   "zero.dat",  "cancel"};
+const char* const kPicks[] = {"good.dat",    "wide.dat", "malformed.dat", "empty.dat", "binary.dat",
+                              "missing.dat", "fifo.dat", "folder.dat",    "zero.dat",  "cancel"};
 
 // Writes one script; `dumps` gets the dump files it names, in order.
 QStringList MakeScript(Random& r, int lines, QStringList* dumps) {
@@ -85,8 +88,13 @@ QStringList MakeScript(Random& r, int lines, QStringList* dumps) {
   auto pick = [&] { s << QString("pick %1").arg(r.Pick(kPicks)); };
   // Every script opens with an experiment that works, so the lines after it have a network.
   const int nodes = 5 + r.Below(40);
-  s << "command 132" << "click 1024" << QString("slider 1035 %1").arg(nodes)
-    << QString("slider 1036 %1").arg(nodes + r.Below(2 * nodes)) << "click 1006" << "click 1010" << "click 1014" << "click 1017" << "wait-solver 60"
+  s << "command 132"
+    << "click 1024" << QString("slider 1035 %1").arg(nodes)
+    << QString("slider 1036 %1").arg(nodes + r.Below(2 * nodes)) << "click 1006"
+    << "click 1010"
+    << "click 1014"
+    << "click 1017"
+    << "wait-solver 60"
     << "command 32774";
   while (s.size() < lines) {
     switch (r.Below(17)) {
@@ -95,12 +103,18 @@ QStringList MakeScript(Random& r, int lines, QStringList* dumps) {
         s << "command 132";
         const bool file = r.Below(3) == 0;
         if (file) {
-          s << "click 1034" << "click 57601";
-          s << QString("pick %1").arg(r.Pick({"good.dat", "good.dat", "malformed.dat", "fifo.dat", "folder.dat", "zero.dat"}));
+          s << "click 1034"
+            << "click 57601";
+          s << QString("pick %1").arg(r.Pick(
+              {"good.dat", "good.dat", "malformed.dat", "fifo.dat", "folder.dat", "zero.dat"}));
         } else {
-          s << "click 1024" << QString("slider 1035 %1").arg(r.Below(120)) << QString("slider 1036 %1").arg(r.Below(300));
+          s << "click 1024" << QString("slider 1035 %1").arg(r.Below(120))
+            << QString("slider 1036 %1").arg(r.Below(300));
         }
-        s << "click 1006" << "click 1010" << "click 1014" << "click 1017";
+        s << "click 1006"
+          << "click 1010"
+          << "click 1014"
+          << "click 1017";
         if (r.Below(2)) s << "wait-solver 60";
         break;
       }
@@ -108,10 +122,12 @@ QStringList MakeScript(Random& r, int lines, QStringList* dumps) {
         s << "command 132";
         const int ids[] = {1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1024, 1034};
         for (int i = r.Below(6); i >= 0; --i) s << QString("click %1").arg(r.Pick(ids));
-        if (r.Below(2)) s << QString("type 1000 %1").arg(r.Pick({"0", "1", "99", "150", "-4", "abc", "100000"}));
+        if (r.Below(2))
+          s << QString("type 1000 %1").arg(r.Pick({"0", "1", "99", "150", "-4", "abc", "100000"}));
         if (r.Below(2)) s << QString("type 1002 %1").arg(r.Pick({"0", "1", "200", "9999", "x"}));
         if (r.Below(3) == 0) {
-          s << "click 1034" << "click 57601";  // the load button needs the data-file source
+          s << "click 1034"
+            << "click 57601";  // the load button needs the data-file source
           pick();
         }
         s << "click 2";
@@ -126,36 +142,37 @@ QStringList MakeScript(Random& r, int lines, QStringList* dumps) {
       case 5:
         s << QString("command %1").arg(r.Pick({32772, 32777, 32778, 32782, 32783, 59393}));
         break;
-      case 6:
-        s << QString("tick %1").arg(r.Below(25));
-        break;
+      case 6: s << QString("tick %1").arg(r.Below(25)); break;
       case 7:
-        s << "command 134" << QString("click %1").arg(r.Pick({1046, 1047})) << "click 1";  // node information
+        s << "command 134" << QString("click %1").arg(r.Pick({1046, 1047}))
+          << "click 1";  // node information
         break;
       case 8:
-        s << "command 131" << "click 1";  // solve status
+        s << "command 131"
+          << "click 1";  // solve status
         break;
       case 9: {  // target search
         s << "command 133";
-        if (r.Below(2)) s << QString("type 1022 %1").arg(r.Pick({"0", "1", "2", "7", "99", "x", "12345"}));
+        if (r.Below(2))
+          s << QString("type 1022 %1").arg(r.Pick({"0", "1", "2", "7", "99", "x", "12345"}));
         if (r.Below(2)) s << QString("slider 1049 %1").arg(r.Below(100));
         if (r.Below(3) == 0) s << "click 1023";
         s << "click 2";
         break;
       }
       case 10:
-        s << "command 133" << "type 1022 " + QString::number(2 + r.Below(11)) << "click 1021";
+        s << "command 133"
+          << "type 1022 " + QString::number(2 + r.Below(11)) << "click 1021";
         s << "wait-solver 60";
         break;
       case 11:
         s << "command 57601";  // open: the folder of the pick becomes the current directory
         pick();
         break;
-      case 12:
-        s << QString("wait-solver %1").arg(r.Pick({"5", "30"}));
-        break;
+      case 12: s << QString("wait-solver %1").arg(r.Pick({"5", "30"})); break;
       case 13:
-        s << "command 57664" << "click 1";  // about
+        s << "command 57664"
+          << "click 1";  // about
         break;
       case 14:  // reading the routes in the view: pointer, selection, zoom and pan
         s << QString("hover %1 %2").arg(r.Below(1100) - 20).arg(r.Below(820) - 20);
@@ -166,12 +183,14 @@ QStringList MakeScript(Random& r, int lines, QStringList* dumps) {
         if (r.Below(2)) s << "fit";
         break;
       case 15:  // the animation's controls
-        s << QString(r.Pick({"pause", "resume", "pause\nstep", "pause\nstep\nstep", "speed 0.25", "speed 4", "speed 1"}));
+        s << QString(r.Pick({"pause", "resume", "pause\nstep", "pause\nstep\nstep", "speed 0.25",
+                             "speed 4", "speed 1"}));
         s << QString("tick %1").arg(r.Below(5));
         break;
       case 16:
-        s << QString("%1 out.%2").arg(r.Pick({"export-png", "export-svg", "export-csv", "export-graphml"}),
-                                      r.Pick({"png", "svg", "csv", "graphml"}));
+        s << QString("%1 out.%2")
+                 .arg(r.Pick({"export-png", "export-svg", "export-csv", "export-graphml"}),
+                      r.Pick({"png", "svg", "csv", "graphml"}));
         break;
     }
     if (++sinceDump >= 4) dump();
@@ -214,17 +233,23 @@ QStringList CheckDump(const QJsonObject& d) {
     // records cleared and the layout state as it was.
     const bool cleared = x == 0 && y == 0;
     if (placed && !cleared && !(x >= 20 && x < right && y >= 15 && y < bottom))
-      faults << QString("node %1 at (%2, %3), outside the layout area").arg(n["n"].toInt()).arg(x).arg(y);
+      faults << QString("node %1 at (%2, %3), outside the layout area")
+                    .arg(n["n"].toInt())
+                    .arg(x)
+                    .arg(y);
     const QJsonArray slotList = n["slots"].toArray();
-    if (slotList.size() > 101) faults << QString("node %1 has %2 slots").arg(n["n"].toInt()).arg(slotList.size());
+    if (slotList.size() > 101)
+      faults << QString("node %1 has %2 slots").arg(n["n"].toInt()).arg(slotList.size());
     for (const QJsonValue& sv : slotList) {
       const QJsonObject s = sv.toObject();
       const int slot = s["s"].toInt(-1);
-      if (slot < 0 || slot > 100) faults << QString("node %1 slot %2 outside the table").arg(n["n"].toInt()).arg(slot);
+      if (slot < 0 || slot > 100)
+        faults << QString("node %1 slot %2 outside the table").arg(n["n"].toInt()).arg(slot);
       for (const char* key : {"packetX", "packetY", "prevX", "prevY"}) {
         const double v = s[key].toDouble(NAN);
         if (!std::isfinite(v) || v < -1 || v > 1100)
-          faults << QString("node %1 slot %2: %3 = %4").arg(n["n"].toInt()).arg(slot).arg(key).arg(v);
+          faults
+              << QString("node %1 slot %2: %3 = %4").arg(n["n"].toInt()).arg(slot).arg(key).arg(v);
       }
     }
   }
@@ -243,20 +268,22 @@ QStringList CheckDump(const QJsonObject& d) {
   for (const QJsonValue& mv : d["messages"].toArray()) {
     const QJsonObject m = mv.toObject();
     if (!OwnMessage(m["text"].toString(), m["caption"].toString()))
-      faults << QString("a message box that is not the program's: \"%1\" / \"%2\"").arg(m["text"].toString(), m["caption"].toString());
+      faults << QString("a message box that is not the program's: \"%1\" / \"%2\"")
+                    .arg(m["text"].toString(), m["caption"].toString());
   }
   return faults;
 }
 
 // Stops a script at a line that needs what the previous lines left: a dialog still open, or
-// already closed, or a view line before any placement, or a node that the network lacks. The generator cannot foresee these;
-// anything else is a fault.
+// already closed, or a view line before any placement, or a node that the network lacks. The
+// generator cannot foresee these; anything else is a fault.
 const QRegularExpression kForeseeable(
     "^(soak-\\d+\\.script):(\\d+): (a dialog is open; close it first|\"\\w[\\w-]*\" needs an open dialog|"
     "\"pick\" without an open-file dialog before it|cannot write [^:]+: ノードがまだ配置されていません|no nodes are placed|there is no node -?\\d+|"
     "\"step\" needs the animation paused)$",
     QRegularExpression::MultilineOption);
-const QRegularExpression kScriptError("^soak-\\d+\\.script:\\d+: .*$", QRegularExpression::MultilineOption);
+const QRegularExpression kScriptError("^soak-\\d+\\.script:\\d+: .*$",
+                                      QRegularExpression::MultilineOption);
 
 }  // namespace
 
@@ -321,7 +348,9 @@ int main(int argc, char** argv) {
         const auto m = kForeseeable.match(err);
         if (m.hasMatch() && m.captured(1) == name) {
           ++early;
-          ++earlyReasons[QString(m.captured(3)).replace(QRegularExpression("^cannot write [^:]+"), "cannot write FILE")];
+          ++earlyReasons[QString(m.captured(3))
+                             .replace(QRegularExpression("^cannot write [^:]+"),
+                                      "cannot write FILE")];
           ran = m.captured(2).toInt();
         } else {
           found << "the script failed: " + kScriptError.match(err).captured(0);
@@ -329,7 +358,8 @@ int main(int argc, char** argv) {
       } else if (p.exitCode() != 0) {
         found << QString("exit status %1").arg(p.exitCode());
       }
-      if (err.contains("Sanitizer") || err.contains("runtime error:")) found << "a sanitizer report";
+      if (err.contains("Sanitizer") || err.contains("runtime error:"))
+        found << "a sanitizer report";
       linesRun += ran;
       rest = rest.mid(ran);
     }
@@ -355,9 +385,11 @@ int main(int argc, char** argv) {
       QDir(dir).removeRecursively();
     }
   }
-  std::printf("soak: %d runs, %lld script lines run, %d times the program was started again after a "
-              "line that needed another state, %lld dumps checked, %d runs with faults\n",
-              runs, linesRun, early, dumpsChecked, faults);
-  for (const auto& [reason, count] : earlyReasons) std::printf("  %4d stopped at: %s\n", count, qPrintable(reason));
+  std::printf(
+      "soak: %d runs, %lld script lines run, %d times the program was started again after a "
+      "line that needed another state, %lld dumps checked, %d runs with faults\n",
+      runs, linesRun, early, dumpsChecked, faults);
+  for (const auto& [reason, count] : earlyReasons)
+    std::printf("  %4d stopped at: %s\n", count, qPrintable(reason));
   return faults == 0 ? 0 : 1;
 }
