@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 # Extra configure options; `make test` adds -DKESTRANE_WERROR=ON so that a warning fails it.
 CONFIGURE  ?=
 
-.PHONY: all deps build run package test test-release test-asan test-fuzz fuzz fuzz-build soak bench clean
+.PHONY: all deps build run package test test-format test-release test-asan test-fuzz fuzz fuzz-build soak bench clean
 
 all: build
 
@@ -27,7 +27,11 @@ run: build
 package: build
 	@cmake --build $(BUILD) --target package
 
-test: test-release test-asan test-fuzz
+test: test-format test-release test-asan test-fuzz
+
+# The house style (.clang-format); scripts/format applies it.
+test-format: deps
+	scripts/check-format
 test test-release test-asan: CONFIGURE += -DKESTRANE_WERROR=ON
 
 test-release: build
