@@ -615,18 +615,7 @@ class ProductEngine final : public ValueEngine {
         m_error[at(u)] + m_error[at(v)] + gainError(i) +
         4 * kEpsilon * (std::fabs(m_log[at(u)]) + std::fabs(m_gain[i]) + std::fabs(m_log[at(v)])) +
         1e-300;
-    int c = 0;
-    if (diff > bound)
-      c = 1;
-    else if (diff < -bound)
-      c = -1;
-    else {
-      const int top = m_tree.commonAncestor(u, v);
-      std::vector<std::int32_t> left{link}, right;
-      m_tree.branchLinks(top, u, left);
-      m_tree.branchLinks(top, v, right);
-      c = compareProducts(left, right);
-    }
+    const int c = compareNear(diff, bound, u, {link}, v, {});
     return max ? c > 0 : c < 0;
   }
   bool betterThan(int u, std::int32_t link, int x, std::int32_t xLink) override {
@@ -643,18 +632,7 @@ class ProductEngine final : public ValueEngine {
                              (std::fabs(m_log[at(u)]) + std::fabs(m_gain[i]) +
                               std::fabs(m_log[at(x)]) + std::fabs(m_gain[j])) +
                          1e-300;
-    int c = 0;
-    if (diff > bound)
-      c = 1;
-    else if (diff < -bound)
-      c = -1;
-    else {
-      const int top = m_tree.commonAncestor(u, x);
-      std::vector<std::int32_t> left{link}, right{xLink};
-      m_tree.branchLinks(top, u, left);
-      m_tree.branchLinks(top, x, right);
-      c = compareProducts(left, right);
-    }
+    const int c = compareNear(diff, bound, u, {link}, x, {xLink});
     return max ? c > 0 : c < 0;
   }
   std::string extendedText(int u, std::int32_t link) override {
@@ -709,6 +687,18 @@ class ProductEngine final : public ValueEngine {
     }
   }
   // The sign of value(left) - value(right), each the value of a path over those links.
+  // The sign of (value at u times the links `left`) against (value at x times `right`), whose
+  // logarithms differ by `diff` within a rounding `bound`: outside the bound the logarithms
+  // decide, inside it the exact products of the two tree paths from their common node.
+  int compareNear(double diff, double bound, int u, std::vector<std::int32_t> left, int x,
+                  std::vector<std::int32_t> right) {
+    if (diff > bound) return 1;
+    if (diff < -bound) return -1;
+    const int top = m_tree.commonAncestor(u, x);
+    m_tree.branchLinks(top, u, left);
+    m_tree.branchLinks(top, x, right);
+    return compareProducts(left, right);
+  }
   int compareProducts(const std::vector<std::int32_t>& left,
                       const std::vector<std::int32_t>& right) const {
     ExactInteger a, b;

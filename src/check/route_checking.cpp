@@ -12,7 +12,7 @@ constexpr const char* kDefaultGraphFile = "graph.dat";
 }  // namespace
 
 RouteChecking::RouteChecking(QWidget* windowParent, FaultHighlight highlight)
-    : parent_(windowParent), highlight_(std::move(highlight)), window_(windowParent) {
+    : highlight_(std::move(highlight)), window_(windowParent) {
   subscription_ = platform::SubscribeProgramEnded([this](const platform::LaunchRecord& run) {
     if (!afterRuns_) return;
     if (const std::optional<QString> graph = GraphFileOfRun(run)) Start(run.cwd, *graph, false);

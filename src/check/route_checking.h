@@ -60,7 +60,6 @@ class RouteChecking {
  private:
   void Finish(CheckOutcome outcome, bool openReport);
 
-  QWidget* parent_;
   FaultHighlight highlight_;
   platform::BackgroundTask task_;
   platform::ReportWindow window_;
