@@ -89,7 +89,7 @@ RouteResult solveSums(const LayoutInput& in, const PathAlgebra& algebra) {
     ExactKeyJudge<Key> judge(g);
     cycle = bellmanFord(g, kSource, labels, judge);
   } else {
-    IndexedHeap<Key> heap;
+    LabelSettingHeaps<Key> heap;
     dijkstra(g, kSource, labels, heap);
   }
   return tree(in, labels, cycle);
@@ -178,7 +178,7 @@ RouteResult solveProducts(const LayoutInput& in, const PathAlgebra& algebra) {
   std::vector<std::int32_t> cycle;
   bool labelSetting = !in.model.anyImproving;
   if (labelSetting) {
-    IndexedHeap<double> heap;
+    LabelSettingHeaps<double> heap;
     dijkstra(g, kSource, labels, heap);
     labelSetting = treeHolds(g, labels, judge);
   }
