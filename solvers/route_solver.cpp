@@ -72,7 +72,7 @@ RouteResult solveSums(int nodeCount, const LinkTable& links, const PathAlgebra& 
     ExactKeyJudge<Key> judge(g);
     cycle = bellmanFord(g, kSource, labels, judge);
   } else {
-    IndexedHeap<Key> heap;
+    LabelSettingHeaps<Key> heap;
     dijkstra(g, kSource, labels, heap);
   }
   return tree(in, labels, cycle);
@@ -161,7 +161,7 @@ RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgeb
   std::vector<std::int32_t> cycle;
   bool labelSetting = !in.model.anyImproving;
   if (labelSetting) {
-    IndexedHeap<double> heap;
+    LabelSettingHeaps<double> heap;
     dijkstra(g, kSource, labels, heap);
     labelSetting = treeHolds(g, labels, judge);
   }

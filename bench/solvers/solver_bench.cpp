@@ -116,7 +116,7 @@ std::shared_ptr<Prepared<Key>> prepare(int n, int l, Range range, const PathAlge
 }
 
 template <class Key>
-bool runOurs(const Prepared<Key>& p, Labels<Key>& labels, IndexedHeap<Key>& heap) {
+bool runOurs(const Prepared<Key>& p, Labels<Key>& labels, LabelSettingHeaps<Key>& heap) {
   if (p.arcs.anyImproving) {
     if constexpr (std::is_integral_v<Key>) {
       ExactKeyJudge<Key> judge(p.ours);
@@ -175,7 +175,7 @@ bool runLemon(Prepared<Key>& p) {
 template <class Key>
 void crossCheck(Prepared<Key>& p, const std::string& name) {
   Labels<Key> labels;
-  IndexedHeap<Key> heap;
+  LabelSettingHeaps<Key> heap;
   std::vector<Key> dist(boost::num_vertices(p.boost));
   std::vector<std::size_t> pred(dist.size());
   const bool oursSolved = runOurs(p, labels, heap);
@@ -226,7 +226,7 @@ void registerPair(const std::string& name, std::shared_ptr<Prepared<Key>> p) {
   crossCheck(*p, name);
   benchmark::RegisterBenchmark((name + "/ours").c_str(), [p](benchmark::State& state) {
     Labels<Key> labels;
-    IndexedHeap<Key> heap;
+    LabelSettingHeaps<Key> heap;
     for (auto _ : state) benchmark::DoNotOptimize(runOurs(*p, labels, heap));
     state.counters["label_correcting"] = p->arcs.anyImproving;
     state.counters["improving_cycle"] = !runOurs(*p, labels, heap);
