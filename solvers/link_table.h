@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,7 +42,15 @@ class LinkTable {
 
   // A link read from line `line` of its file; `exact` is its value's decimal, `negativeZero` when
   // the text wrote its 0 with a minus sign (atof gives -0.0 then).
-  void add(int a, int b, ShortDecimal exact, int line, bool negativeZero = false);
+  void add(int a, int b, ShortDecimal exact, int line, bool negativeZero = false) {
+    if (exact.exponent < kLowestExponent || exact.exponent > kHighestExponent) outOfRange();
+    if (!m_line.empty() || line != static_cast<int>(size()) + 1) addLine(line);
+    m_a.push_back(a);
+    m_b.push_back(b);
+    m_mantissa.push_back(exact.mantissa);
+    m_exponent.push_back(
+        static_cast<std::int16_t>(exact.mantissa == 0 ? (negativeZero ? 1 : 0) : exact.exponent));
+  }
 
   int a(std::size_t i) const { return m_a[i]; }
   int b(std::size_t i) const { return m_b[i]; }
@@ -79,6 +88,11 @@ class LinkTable {
   Iterator end() const { return {this, size()}; }
 
  private:
+  static constexpr int kLowestExponent = std::numeric_limits<std::int16_t>::min();
+  static constexpr int kHighestExponent = std::numeric_limits<std::int16_t>::max();
+  [[noreturn]] static void outOfRange();
+  void addLine(int line);
+
   std::vector<std::int32_t> m_a, m_b;
   std::vector<std::int64_t> m_mantissa;
   // The decimal exponent; for a mantissa of 0, 1 marks a negative zero.
