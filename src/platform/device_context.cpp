@@ -28,6 +28,11 @@ const Bitmap* MemoryDC::SelectObject(const Bitmap* bitmap) {
   selected_ = bitmap;
   picture_ = bitmap && bitmap->IsLoaded() ? bitmap->Image().convertToFormat(QImage::Format_RGB32)
                                           : QImage();
+  pixels_ = picture_.isNull()
+                ? Pixels{}
+                : Pixels{reinterpret_cast<const QRgb*>(picture_.constBits()),
+                         picture_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+                         picture_.width(), picture_.height(), picture_.cacheKey()};
   blends_.clear();
   return previous;
 }
@@ -117,7 +122,7 @@ void DC::LineTo(int x, int y) {
   // Stopping one pixel short of the end, as window lines do. Pixels are written straight into
   // the image.
   QImage& image = surface_->Pixels();
-  const int width = image.width(), height = image.height();
+  const int width = surface_->Width(), height = surface_->Height();
   if (height > 0) {
     QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
@@ -138,20 +143,20 @@ void DC::LineTo(int x, int y) {
 
 bool DC::BitBlt(int x, int y, int width, int height, const MemoryDC* source, int sx, int sy,
                 RasterOp op) {
-  const QImage* src = source ? source->Picture() : nullptr;
-  if (!src || src->isNull()) return false;
-  QImage& dst = surface_->Pixels();
+  if (!source || !source->IsCreated() || !source->Source().bits) return false;
+  const MemoryDC::Pixels& src = source->Source();
   // The part of the block that lies inside both pictures, worked out once per call.
   const int colBegin = std::max({0, -x, -sx});
-  const int colEnd = std::min({width, surface_->Width() - x, src->width() - sx});
+  const int colEnd = std::min({width, surface_->Width() - x, src.width - sx});
   const int rowBegin = std::max({0, -y, -sy});
-  const int rowEnd = std::min({height, surface_->Height() - y, src->height() - sy});
+  const int rowEnd = std::min({height, surface_->Height() - y, src.height - sy});
   if (colBegin >= colEnd || rowBegin >= rowEnd) return true;
   const int n = colEnd - colBegin;
+  QImage& dst = surface_->Pixels();
   QRgb* const dstPixels = reinterpret_cast<QRgb*>(dst.bits());
   const qsizetype dstStride = dst.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  const QRgb* const srcPixels = reinterpret_cast<const QRgb*>(src->constBits());
-  const qsizetype srcStride = src->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const QRgb* const srcPixels = src.bits;
+  const qsizetype srcStride = src.stride;
   for (int row = rowBegin; row < rowEnd; ++row) {
     QRgb* d = dstPixels + (y + row) * dstStride + x + colBegin;
     const QRgb* s = srcPixels + (sy + row) * srcStride + sx + colBegin;
@@ -170,7 +175,7 @@ bool DC::BitBlt(int x, int y, int width, int height, const MemoryDC* source, int
   const QRect block(sx + colBegin, sy + rowBegin, n, rowEnd - rowBegin);
   surface_->Record({WindowSurface::DrawOp::Blit, source->Blends(block, op),
                     static_cast<std::uint8_t>(op), x + colBegin, y + rowBegin, n, rowEnd - rowBegin,
-                    src->cacheKey(), block.x(), block.y()});
+                    src.key, block.x(), block.y()});
   return true;
 }
 

@@ -33,6 +33,7 @@ void WindowSurface::Resize(int width, int height) {
   tiles_.assign(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows_), 0);
   ops_.clear();
   previous_.clear();
+  ForgetExactDamage();
   DamageAll();
 }
 
@@ -42,6 +43,19 @@ void WindowSurface::Damage(const QRect& area) {
   const QRect r = area.intersected(QRect(0, 0, width_, height_));
   if (r.isEmpty()) return;
   damaged_ = true;
+  if (exactKnown_) {
+    // A sprite's mask and image, and a place a packet leaves and another reaches, give the
+    // same rectangle a few calls apart.
+    const std::size_t n = exact_.size();
+    bool known = false;
+    for (std::size_t i = n > kExactLookBack ? n - kExactLookBack : 0; i < n && !known; ++i)
+      known = exact_[i] == r;
+    if (!known) exact_.push_back(r);
+    if (exact_.size() > kMaxExactRects) {
+      exact_.clear();
+      exactKnown_ = false;
+    }
+  }
   const int c0 = r.left() / kTile, c1 = r.right() / kTile;
   for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row) {
     std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
@@ -52,6 +66,8 @@ void WindowSurface::Damage(const QRect& area) {
 
 void WindowSurface::DamageOp(const DrawOp& op) {
   if (op.kind != DrawOp::Line) return Damage(QRect(op.x, op.y, op.w, op.h));
+  exact_.clear();  // a line's pixels are no rectangle: its tiles will do
+  exactKnown_ = false;
   const int width = width_, height = height_;
   WalkLine(op.x, op.y, op.w, op.h, [&](int x, int y) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;

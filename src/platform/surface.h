@@ -61,9 +61,19 @@ class WindowSurface {
   // calls recorded so far are the list the next ones are compared with.
   QRegion TakeDamage();
   bool HasDamage() const { return damaged_ || !ops_.empty(); }
+  // The same damage as the calls' own rectangles, gathered over every TakeDamage since the
+  // last ForgetExactDamage: the tiles hold them, and a sprite's rectangle is about half its
+  // tiles. nullptr when a line or too many rectangles left it unknown.
+  const std::vector<QRect>* ExactDamage() const { return exactKnown_ ? &exact_ : nullptr; }
+  void ForgetExactDamage() {
+    exact_.clear();
+    exactKnown_ = true;
+  }
 
  private:
   static constexpr int kTile = 8;  // side of a damage tile in pixels
+  static constexpr std::size_t kExactLookBack = 6;
+  static constexpr std::size_t kMaxExactRects = 4096;
   void DamageAll();
   void DamageOp(const DrawOp& op);
 
@@ -76,7 +86,9 @@ class WindowSurface {
   std::vector<std::uint8_t> tiles_;  // one flag a tile, row by row
   std::vector<std::uint8_t> rows_;   // one flag a row of tiles: some tile in it is damaged
   bool damaged_ = false;
-  std::vector<DrawOp> ops_;       // since the last presentation
+  std::vector<DrawOp> ops_;  // since the last presentation
+  std::vector<QRect> exact_;
+  bool exactKnown_ = true;
   std::vector<DrawOp> previous_;  // the list before them
 };
 
