@@ -74,11 +74,14 @@ void View::PresentDamage() {
   if (!surface_.HasDamage()) return;
   const QRegion damage = surface_.TakeDamage();
   if (viewport_ == Viewport{}) {
-    // A hidden window gets no paint, and then shows everything when it comes back.
-    if (isVisible())
+    // A hidden window gets no paint, and then shows everything when it comes back; without
+    // the calls' rectangles a paint copies its region whole.
+    if (isVisible() && surface_.ExactDamage()) {
       requested_ += damage;
-    else
+    } else {
       inSync_ = false;
+      requested_ = QRegion();
+    }
     return update(damage);
   }
   inSync_ = false;
@@ -236,16 +239,16 @@ bool View::CopyExactDamage(QImage& target, QPoint offset, const QRegion& region)
     return false;
   const QImage& image = surface_.Image();
   const QRect into = target.rect().translated(-offset) & image.rect() & rect();
-  const qsizetype targetStride = target.bytesPerLine();
-  uchar* const targetBits = target.bits();
+  const qsizetype targetStride = target.bytesPerLine(), imageStride = image.bytesPerLine();
+  uchar* const targetBits = target.bits() + offset.y() * targetStride + offset.x() * sizeof(QRgb);
+  const uchar* const imageBits = image.constBits();
   for (const QRect& area : *exact) {
     const QRect r = area & into;
     if (r.isEmpty()) continue;
     const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+    const qsizetype left = r.left() * static_cast<qsizetype>(sizeof(QRgb));
     for (int y = r.top(); y <= r.bottom(); ++y)
-      std::memcpy(
-          targetBits + (y + offset.y()) * targetStride + (r.left() + offset.x()) * sizeof(QRgb),
-          image.constScanLine(y) + r.left() * sizeof(QRgb), bytes);
+      std::memcpy(targetBits + y * targetStride + left, imageBits + y * imageStride + left, bytes);
   }
   return true;
 }
