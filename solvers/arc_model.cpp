@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "huge_pages.h"
+
 namespace kestrane::solver {
 
-double valueBesideOne(const Link& link) {
-  if (link.value != 1.0 || !link.exact) return link.value;
-  const ShortDecimal& d = *link.exact;
-  if (d.mantissa == 1 && d.exponent == 0) return 1.0;
+double sideValue(const LinkTable& links, std::size_t i, const PathAlgebra& algebra) {
+  const ShortDecimal d = links.exact(i);
+  if (algebra.additive()) return static_cast<double>(d.mantissa);  // only its sign counts
+  const double value = links.value(i);
+  if (value != 1.0 || (d.mantissa == 1 && d.exponent == 0)) return value;
   // A double of 1 from a mantissa of many digits: above 1 when the text's digits start with 1 and
   // go on (1.000…01), below when they are nines (0.999…9).
   std::int64_t m = d.mantissa;
@@ -17,34 +20,34 @@ double valueBesideOne(const Link& link) {
   return std::nextafter(1.0, above ? 2.0 : 0.0);
 }
 
-ArcModel buildArcs(int nodeCount, const std::vector<Link>& links, const PathAlgebra& algebra) {
-  ArcModel m;
+namespace detail {
+
+ArcPlan planArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra) {
+  ArcPlan plan;
+  ArcModel& m = plan.model;
   m.nodeCount = nodeCount;
   m.first.assign(static_cast<std::size_t>(nodeCount) + 2, 0);
-  std::vector<std::uint8_t> twoWay(links.size());
+  plan.twoWay.resize(links.size());
   for (std::size_t i = 0; i < links.size(); ++i) {
-    const Link& l = links[i];
-    const double w = algebra.additive() ? l.value : valueBesideOne(l);
-    twoWay[i] = algebra.twoWay(w);
+    const double w = sideValue(links, i, algebra);
+    plan.twoWay[i] = algebra.twoWay(w);
     m.anyImproving = m.anyImproving || algebra.improves(w);
-    ++m.first[static_cast<std::size_t>(l.a) + 1];
-    if (twoWay[i]) ++m.first[static_cast<std::size_t>(l.b) + 1];
+    ++m.first[static_cast<std::size_t>(links.a(i)) + 1];
+    if (plan.twoWay[i]) ++m.first[static_cast<std::size_t>(links.b(i)) + 1];
   }
   for (std::size_t u = 1; u < m.first.size(); ++u) m.first[u] += m.first[u - 1];
   const auto arcs = static_cast<std::size_t>(m.first.back());
-  m.target.resize(arcs);
-  m.link.resize(arcs);
-  std::vector<std::int32_t> fill(m.first.begin(), m.first.end() - 1);
-  auto put = [&](int from, int to, std::size_t i) {
-    const auto slot = static_cast<std::size_t>(fill[static_cast<std::size_t>(from)]++);
-    m.target[slot] = to;
-    m.link[slot] = static_cast<std::int32_t>(i);
-  };
-  for (std::size_t i = 0; i < links.size(); ++i) {
-    put(links[i].a, links[i].b, i);
-    if (twoWay[i]) put(links[i].b, links[i].a, i);
-  }
-  return m;
+  resizeOnHugePages(m.target, arcs);
+  resizeOnHugePages(m.link, arcs);
+  plan.fill.assign(m.first.begin(), m.first.end() - 1);
+  return plan;
+}
+
+}  // namespace detail
+
+ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra) {
+  std::vector<detail::NoValue> none;
+  return buildArcs(nodeCount, links, algebra, none, [](std::size_t) { return detail::NoValue{}; });
 }
 
 }  // namespace kestrane::solver

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "graph_file.h"
+#include "huge_pages.h"
 #include "path_algebra.h"
 
 namespace kestrane::solver {
@@ -22,10 +24,60 @@ struct ArcModel {
   std::size_t arcCount() const { return target.size(); }
 };
 
-// The link's value as a double on the same side of 1 as its exact decimal, which decides whether
-// it improves a path under × and ÷ (1.00000000000000001 rounds to the double 1, yet improves).
-double valueBesideOne(const Link& link);
+// The value of link i as a double on the same side of the algebra's pivot (0 for sums, 1 for
+// products) as its exact decimal, which decides whether it improves a path: 1.00000000000000001
+// rounds to the double 1, yet improves under ×.
+double sideValue(const LinkTable& links, std::size_t i, const PathAlgebra& algebra);
 
-ArcModel buildArcs(int nodeCount, const std::vector<Link>& links, const PathAlgebra& algebra);
+ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra);
+
+// The same, with perArc[a] = valueOf(i) for every arc a of link i (its cost, say), filled in the
+// same pass over the links, each link's value worked out once.
+template <class T, class ValueOf>
+ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
+                   std::vector<T>& perArc, ValueOf valueOf);
+
+namespace detail {
+
+// The arcs counted and the arrays sized: `fill` holds each node's next free arc, `twoWay` says
+// which links give both arcs.
+struct ArcPlan {
+  ArcModel model;
+  std::vector<std::int32_t> fill;
+  std::vector<std::uint8_t> twoWay;
+};
+ArcPlan planArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra);
+
+// What buildArcs without per-arc values fills: nothing.
+struct NoValue {};
+
+}  // namespace detail
+
+template <class T, class ValueOf>
+ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
+                   std::vector<T>& perArc, ValueOf valueOf) {
+  detail::ArcPlan plan = detail::planArcs(nodeCount, links, algebra);
+  ArcModel& m = plan.model;
+  constexpr bool kValues = !std::is_same_v<T, detail::NoValue>;
+  if constexpr (kValues) resizeOnHugePages(perArc, m.arcCount());
+  std::int32_t* const fill = plan.fill.data();
+  std::int32_t* const target = m.target.data();
+  std::int32_t* const link = m.link.data();
+  T* const out = perArc.data();
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    const T value = valueOf(i);
+    const int a = links.a(i), b = links.b(i);
+    std::int32_t slot = fill[a]++;
+    target[slot] = b;
+    link[slot] = static_cast<std::int32_t>(i);
+    if constexpr (kValues) out[slot] = value;
+    if (!plan.twoWay[i]) continue;
+    slot = fill[b]++;
+    target[slot] = a;
+    link[slot] = static_cast<std::int32_t>(i);
+    if constexpr (kValues) out[slot] = value;
+  }
+  return std::move(plan.model);
+}
 
 }  // namespace kestrane::solver

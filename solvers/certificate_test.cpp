@@ -19,7 +19,7 @@ namespace {
 
 struct Network {
   int nodes;
-  std::vector<Link> links;
+  LinkTable links;
   std::vector<std::vector<OracleArc>> out;  // by source node
 };
 

@@ -62,19 +62,6 @@ std::optional<ShortDecimal> exactDecimal(std::string_view s) {
   return ShortDecimal{negative ? -mantissa : mantissa, exponent + pendingZeros - fractionDigits};
 }
 
-// The exact thousandths of a decimal, when it has at most three decimals and at most 10^15 of them.
-std::optional<std::int64_t> milliOf(const ShortDecimal& d) {
-  int scale = d.exponent + 3;
-  if (scale < 0) return std::nullopt;
-  std::int64_t magnitude = d.mantissa < 0 ? -d.mantissa : d.mantissa;
-  for (; scale > 0 && magnitude != 0; --scale) {
-    if (magnitude > kMilliLimit / 10) return std::nullopt;
-    magnitude *= 10;
-  }
-  if (magnitude > kMilliLimit) return std::nullopt;
-  return d.mantissa < 0 ? -magnitude : magnitude;
-}
-
 // [sign] digits [. up to three digits], then nothing that strtod would read on: the common case,
 // whose value needs no strtod.
 bool isPlainThousandths(std::string_view s) {
@@ -108,13 +95,91 @@ bool isPlainDecimal(std::string_view s) {
   return i == s.size() || (s[i] != 'e' && s[i] != 'E' && s[i] != 'x' && s[i] != 'X');
 }
 
+constexpr std::uint64_t kExactDoubleLimit = std::uint64_t{1} << 53;
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+
+// The common shape of a link value, read in one pass: digits, and after a point at least one more,
+// 19 digits in all at most, and then nothing that strtod would read on (no exponent, no
+// hexadecimal prefix). False for any other text, which the general reading takes.
+bool readPlain(std::string_view s, DecimalValue& result) {
+  std::size_t i = 0;
+  std::uint64_t digits = 0;
+  constexpr std::size_t kMostDigits = 19;
+  for (; i < s.size() && isDigit(s[i]); ++i) {
+    if (i == kMostDigits) return false;
+    digits = digits * 10 + static_cast<unsigned>(s[i] - '0');
+  }
+  if (i == 0) return false;
+  int fractionDigits = 0;
+  if (i < s.size() && s[i] == '.') {
+    const std::size_t fraction = ++i;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+      if (i - 1 == kMostDigits) return false;
+      digits = digits * 10 + static_cast<unsigned>(s[i] - '0');
+    }
+    if (i == fraction) return false;
+    fractionDigits = static_cast<int>(i - fraction);
+  }
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'x' || s[i] == 'X')) return false;
+  if (digits >= static_cast<std::uint64_t>(kMantissaLimit)) return false;
+  ShortDecimal d{static_cast<std::int64_t>(digits), -fractionDigits};
+  if (d.mantissa == 0) d.exponent = 0;
+  for (; d.mantissa != 0 && d.mantissa % 10 == 0; d.mantissa /= 10) ++d.exponent;
+  result.exact = d;
+  result.milli = milliOf(d);
+  if (digits < kExactDoubleLimit && fractionDigits <= kLargestExactPower) {
+    // Both operands are exact, so the quotient is rounded once, to the double nearest the
+    // decimal: what strtod gives.
+    result.value = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+  } else if (std::from_chars(s.data(), s.data() + i, result.value).ec != std::errc()) {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::optional<std::int64_t> milliOf(const ShortDecimal& d) {
+  int scale = d.exponent + 3;
+  if (scale < 0) return std::nullopt;
+  std::int64_t magnitude = d.mantissa < 0 ? -d.mantissa : d.mantissa;
+  for (; scale > 0 && magnitude != 0; --scale) {
+    if (magnitude > kMilliLimit / 10) return std::nullopt;
+    magnitude *= 10;
+  }
+  if (magnitude > kMilliLimit) return std::nullopt;
+  return d.mantissa < 0 ? -magnitude : magnitude;
+}
+
+double doubleOf(const ShortDecimal& d) {
+  if (d.mantissa == 0) return 0.0;
+  const std::uint64_t magnitude = d.mantissa < 0 ? 0 - static_cast<std::uint64_t>(d.mantissa)
+                                                 : static_cast<std::uint64_t>(d.mantissa);
+  double value = 0.0;
+  if (magnitude < kExactDoubleLimit && d.exponent >= -kLargestExactPower &&
+      d.exponent <= kLargestExactPower) {
+    value = static_cast<double>(magnitude);
+    value = d.exponent < 0 ? value / kPowersOfTen[-d.exponent] : value * kPowersOfTen[d.exponent];
+  } else {
+    char text[48];
+    char* end = std::to_chars(text, text + 24, magnitude).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text - 1, d.exponent).ptr;
+    *end = '\0';
+    if (std::from_chars(text, end, value).ec != std::errc()) value = std::strtod(text, nullptr);
+  }
+  return d.mantissa < 0 ? -value : value;
+}
 
 DecimalValue parseDecimal(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && isSpace(text[start])) ++start;
   text.remove_prefix(start);
   DecimalValue result;
+  if (readPlain(text, result)) return result;
   result.exact = exactDecimal(text);
   if (result.exact) result.milli = milliOf(*result.exact);
   if (result.milli && isPlainThousandths(text)) {

@@ -33,6 +33,12 @@ DecimalValue parseDecimal(std::string_view text);
 // The number of decimals of an exact value (0 for a whole number).
 inline int decimalsOf(const ShortDecimal& d) { return d.exponent < 0 ? -d.exponent : 0; }
 
+// The exact value in thousandths, when it has at most three decimals and at most 10^15 of them.
+std::optional<std::int64_t> milliOf(const ShortDecimal& d);
+
+// The double nearest the exact value, as strtod rounds its text (0 for a mantissa of 0).
+double doubleOf(const ShortDecimal& d);
+
 // "%.3f" of milli / 1000, exactly.
 void appendMilli(std::string& out, std::int64_t milli);
 // "%.3f" and "%.6g" of a double.

@@ -410,11 +410,11 @@ TEST(EdgeCases, HugeFieldsAreQuotedShort) {
 // Whatever the predecessor links hold, laying them out takes O(N) steps: a cycle among them, or a
 // chain that does not reach node 1, is an internal error, never a hang.
 TEST(RouteLayout, PredecessorLinksThatAreNoTree) {
-  const std::vector<Link> links =
+  const LinkTable links =
       parseGraph(graphText({{1, 2, "1"}, {2, 3, "1"}, {3, 4, "1"}}), "t.dat", 4, Operator::Plus);
   const PathAlgebra algebra(Operator::Plus, Objective::Minimise);
   const ArcModel model = buildArcs(4, links, algebra);
-  const ExactSums sums{3, {1000, 1000, 1000}};
+  const ExactSums sums(links);
   const LayoutInput in{links, model, algebra, &sums};
   EXPECT_EQ(layOutTree(in, {0, 0, 1, 2, 3}).lineCount, 3u);
   EXPECT_THROW(layOutTree(in, {0, 0, 1, 4, 3}), InternalError) << "a cycle 3 - 4";

@@ -87,7 +87,7 @@ bool ExactAlgebra::twoWay(std::int64_t wMilli) const {
   return true;
 }
 
-std::vector<OracleArc> oracleArcs(const std::vector<Link>& links, const ExactAlgebra& algebra) {
+std::vector<OracleArc> oracleArcs(const LinkTable& links, const ExactAlgebra& algebra) {
   std::vector<OracleArc> arcs;
   for (const Link& l : links) {
     if (!l.milli) throw std::invalid_argument("the oracle needs values of at most three decimals");
@@ -97,8 +97,7 @@ std::vector<OracleArc> oracleArcs(const std::vector<Link>& links, const ExactAlg
   return arcs;
 }
 
-OracleAnswer solveByEnumeration(int n, const std::vector<Link>& links,
-                                const ExactAlgebra& algebra) {
+OracleAnswer solveByEnumeration(int n, const LinkTable& links, const ExactAlgebra& algebra) {
   std::vector<std::vector<OracleArc>> out(static_cast<std::size_t>(n) + 1);
   for (const OracleArc& a : oracleArcs(links, algebra))
     out[static_cast<std::size_t>(a.from)].push_back(a);

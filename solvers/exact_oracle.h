@@ -58,7 +58,7 @@ struct OracleArc {
   int to;
   std::int64_t milli;
 };
-std::vector<OracleArc> oracleArcs(const std::vector<Link>& links, const ExactAlgebra& algebra);
+std::vector<OracleArc> oracleArcs(const LinkTable& links, const ExactAlgebra& algebra);
 
 struct OracleAnswer {
   bool improvingCycle =
@@ -71,7 +71,6 @@ struct OracleAnswer {
       best;  // over simple paths; meaningful without such a cycle
 };
 
-OracleAnswer solveByEnumeration(int nodeCount, const std::vector<Link>& links,
-                                const ExactAlgebra& algebra);
+OracleAnswer solveByEnumeration(int nodeCount, const LinkTable& links, const ExactAlgebra& algebra);
 
 }  // namespace kestrane::solver::test

@@ -41,7 +41,7 @@ int compareProducts(Product a, Product b) {
 
 }  // namespace
 
-ExactProducts::ExactProducts(const std::vector<Link>& links, bool largerIsBetter)
+ExactProducts::ExactProducts(const LinkTable& links, bool largerIsBetter)
     : m_largerIsBetter(largerIsBetter) {
   m_values.reserve(links.size());
   for (const Link& l : links) {

@@ -16,7 +16,7 @@ class ExactProducts {
  public:
   // largerIsBetter: the product of the link values is to be maximised (× maximised, ÷
   // minimised), else minimised. Every link must have its exact value.
-  ExactProducts(const std::vector<Link>& links, bool largerIsBetter);
+  ExactProducts(const LinkTable& links, bool largerIsBetter);
 
   // Compares the path over the links `a` with the path over the links `b` (link indices; order
   // does not matter): 1 when a is strictly better, 0 when they are equal, -1 when a is worse.

@@ -37,7 +37,7 @@ int find(std::vector<int>& parent, int x) {
   return x;
 }
 
-bool allReachableFromNodeOne(int n, const std::vector<Link>& links, const PathAlgebra& algebra) {
+bool allReachableFromNodeOne(int n, const LinkTable& links, const PathAlgebra& algebra) {
   std::vector<std::vector<int>> out(static_cast<std::size_t>(n) + 1);
   const ArcModel arcs = buildArcs(n, links, algebra);
   for (std::size_t u = 1; u <= static_cast<std::size_t>(n); ++u)
@@ -83,7 +83,7 @@ TEST(Generator, NetworksHaveTheAskedShapeAndValues) {
     RandomSource random(2024);
     const std::string text = generateGraphText(row.nodes, row.links, row.range, random);
     // parseGraph rejects node 0, nodes above the count, self-loops and repeated links.
-    const std::vector<Link> links = parseGraph(text, "graph.dat", row.nodes, Operator::Times);
+    const LinkTable links = parseGraph(text, "graph.dat", row.nodes, Operator::Times);
     ASSERT_EQ(static_cast<int>(links.size()), row.links);
 
     std::set<std::string> grid;

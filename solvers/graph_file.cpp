@@ -8,15 +8,28 @@
 #include "decimal.h"
 #include "formats/fixed_columns.h"
 #include "input_error.h"
+#include "text_file.h"
 
 namespace kestrane::solver {
 
 namespace {
 
+// atoi of a node's field, the common shape (blanks, then digits) read in place. A field has at
+// most 7 characters, so no value saturates.
+int nodeOf(std::string_view field) {
+  std::size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  if (i == field.size() || field[i] < '0' || field[i] > '9') return formats::AtoI(field);
+  int node = 0;
+  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
+    node = node * 10 + (field[i] - '0');
+  return node;
+}
+
 int readNode(std::string_view line, formats::Column column, const char* which,
              const std::string& file, int lineNumber, int nodeCount) {
   const std::string_view text = formats::Field(line, column);
-  const int node = formats::AtoI(text);
+  const int node = nodeOf(text);
   if (node >= 1 && node <= nodeCount) return node;
   const std::string where = " (node " + std::string(which) + ", columns " +
                             std::to_string(column.start) + "-" + std::to_string(column.last()) +
@@ -29,38 +42,46 @@ int readNode(std::string_view line, formats::Column column, const char* which,
                        std::to_string(nodeCount) + " of condition.dat");
 }
 
-// Finds a link given twice in O(N + L): links bucketed by their lower end, each bucket stamping
-// the higher ends it has seen.
-void rejectRepeatedLinks(const std::vector<Link>& links, const std::string& file, int nodeCount) {
+// Finds a link given twice in O(N + L): the higher ends of the links bucketed by their lower end,
+// each bucket stamping the higher ends it has seen. The first link found again is the first in
+// its bucket, by the order of the links, whose higher end the bucket saw before.
+void rejectRepeatedLinks(const LinkTable& links, const std::string& file, int nodeCount) {
   const std::size_t n = static_cast<std::size_t>(nodeCount);
   auto low = [&](std::size_t i) {
-    return static_cast<std::size_t>(std::min(links[i].a, links[i].b));
+    return static_cast<std::size_t>(std::min(links.a(i), links.b(i)));
   };
-  auto high = [&](std::size_t i) {
-    return static_cast<std::size_t>(std::max(links[i].a, links[i].b));
-  };
+  auto high = [&](std::size_t i) { return std::max(links.a(i), links.b(i)); };
 
   std::vector<std::size_t> first(n + 2, 0);
   for (std::size_t i = 0; i < links.size(); ++i) ++first[low(i) + 1];
   for (std::size_t k = 1; k < first.size(); ++k) first[k] += first[k - 1];
-  std::vector<std::size_t> order(links.size());
-  std::vector<std::size_t> fill(first.begin(), first.end() - 1);
-  for (std::size_t i = 0; i < links.size(); ++i) order[fill[low(i)]++] = i;
-
-  std::vector<std::size_t> stamp(n + 1, 0);   // the bucket that last saw this higher end
-  std::vector<std::size_t> seenAt(n + 1, 0);  // and the link it saw there
+  std::vector<std::int32_t> highs(links.size());
+  {
+    std::vector<std::size_t> fill(first.begin(), first.end() - 1);
+    for (std::size_t i = 0; i < links.size(); ++i) highs[fill[low(i)]++] = high(i);
+  }
+  std::vector<std::int32_t> stamp(n + 1, 0);  // the bucket that last saw this higher end
   for (std::size_t bucket = 1; bucket <= n; ++bucket) {
+    const auto mark = static_cast<std::int32_t>(bucket);
     for (std::size_t k = first[bucket]; k < first[bucket + 1]; ++k) {
-      const std::size_t i = order[k];
-      if (stamp[high(i)] == bucket) {
-        const Link& l = links[i];
-        throw InputError(file, l.line,
-                         "the link between nodes " + std::to_string(l.a) + " and " +
-                             std::to_string(l.b) + " is already given on line " +
-                             std::to_string(links[seenAt[high(i)]].line));
+      const auto h = static_cast<std::size_t>(highs[k]);
+      if (stamp[h] != mark) {
+        stamp[h] = mark;
+        continue;
       }
-      stamp[high(i)] = bucket;
-      seenAt[high(i)] = i;
+      // Found: the two links of this pair, in the order of the file.
+      std::size_t earlier = links.size();
+      for (std::size_t i = 0; i < links.size(); ++i) {
+        if (low(i) != bucket || static_cast<std::size_t>(high(i)) != h) continue;
+        if (earlier == links.size()) {
+          earlier = i;
+          continue;
+        }
+        throw InputError(file, links.line(i),
+                         "the link between nodes " + std::to_string(links.a(i)) + " and " +
+                             std::to_string(links.b(i)) + " is already given on line " +
+                             std::to_string(links.line(earlier)));
+      }
     }
   }
 }
@@ -94,37 +115,68 @@ std::optional<std::string> valueFault(const DecimalValue& v, Operator op) {
   return std::nullopt;
 }
 
-}  // namespace
+// Reads the links line by line, the lines of a text or of a file's blocks alike.
+class GraphReader {
+ public:
+  GraphReader(const std::string& fileName, int nodeCount, Operator op)
+      : m_file(fileName), m_nodeCount(nodeCount), m_op(op) {}
 
-std::vector<Link> parseGraph(std::string_view text, const std::string& fileName, int nodeCount,
-                             Operator op) {
-  std::vector<Link> links;
-  links.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  int lineNumber = 0;
-  formats::LineReader reader(text);
-  for (formats::TextLine tl; reader.Next(tl);) {
-    ++lineNumber;
-    const std::string_view line = tl.text;
-    if (formats::IsBlank(line)) continue;
-    Link l;
-    l.line = lineNumber;
-    l.a = readNode(line, formats::kLinkFirstNode, "A", fileName, lineNumber, nodeCount);
-    l.b = readNode(line, formats::kLinkSecondNode, "B", fileName, lineNumber, nodeCount);
-    if (l.a == l.b)
-      throw InputError(fileName, lineNumber,
-                       "node " + std::to_string(l.a) + " is linked to itself");
+  // Room for the links of a text of `bytes` bytes; a link line takes at least 8 of them, but
+  // only what is filled is ever touched.
+  void expectBytes(std::uintmax_t bytes) {
+    m_links.reserve(static_cast<std::size_t>(bytes / 8 + 1));
+  }
+
+  void readLines(std::string_view text) {
+    formats::LineReader reader(text);
+    for (formats::TextLine tl; reader.Next(tl);) readLine(tl.text);
+  }
+
+  LinkTable finish() {
+    rejectRepeatedLinks(m_links, m_file, m_nodeCount);
+    return std::move(m_links);
+  }
+
+ private:
+  void readLine(std::string_view line) {
+    ++m_lineNumber;
+    if (formats::IsBlank(line)) return;
+    const int a = readNode(line, formats::kLinkFirstNode, "A", m_file, m_lineNumber, m_nodeCount);
+    const int b = readNode(line, formats::kLinkSecondNode, "B", m_file, m_lineNumber, m_nodeCount);
+    if (a == b)
+      throw InputError(m_file, m_lineNumber, "node " + std::to_string(a) + " is linked to itself");
     const std::string_view valueText = formats::Field(line, formats::kLinkValueStart);
     const DecimalValue v = parseDecimal(valueText);
-    if (const auto fault = valueFault(v, op))
-      throw InputError(fileName, lineNumber,
+    if (const auto fault = valueFault(v, m_op))
+      throw InputError(m_file, m_lineNumber,
                        "the value " + quotedField(valueText) + " from column 15 " + *fault);
-    l.value = v.value;
-    l.milli = v.milli;
-    l.exact = v.exact;
-    links.push_back(l);
+    m_links.add(a, b, *v.exact, m_lineNumber, v.exact->mantissa == 0 && std::signbit(v.value));
   }
-  rejectRepeatedLinks(links, fileName, nodeCount);
-  return links;
+
+  const std::string& m_file;
+  int m_nodeCount;
+  Operator m_op;
+  int m_lineNumber = 0;
+  LinkTable m_links;
+};
+
+}  // namespace
+
+LinkTable parseGraph(std::string_view text, const std::string& fileName, int nodeCount,
+                     Operator op) {
+  GraphReader reader(fileName, nodeCount, op);
+  reader.expectBytes(text.size());
+  reader.readLines(text);
+  return reader.finish();
+}
+
+LinkTable readGraphFile(const std::filesystem::path& path, const std::string& displayName,
+                        int nodeCount, Operator op) {
+  GraphReader reader(displayName, nodeCount, op);
+  readTextBlocks(
+      path, displayName, [&](std::uintmax_t bytes) { reader.expectBytes(bytes); },
+      [&](std::string_view block) { reader.readLines(block); });
+  return reader.finish();
 }
 
 }  // namespace kestrane::solver

@@ -1,9 +1,13 @@
 // A 4-ary min-heap of nodes keyed by label, with each node's place kept so that a lower label
-// moves it up in place. Equal labels leave the lower node number on top.
+// moves it up in place. Equal labels leave the lower node number on top. Shallow while it holds
+// few nodes, it is the quicker heap for small or densely linked networks.
 #pragma once
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -30,76 +34,96 @@ class IndexedHeap {
     else
       return o;
   }
+  struct Entry {
+    Order key;
+    std::int32_t node;
+  };
+  // The root is slot kPad, so that the four children of a slot start on a 64-byte line.
+  static constexpr std::size_t kPad = 64 / sizeof(Entry) - 1;
+  struct Free {
+    void operator()(Entry* p) const { ::operator delete[](p, std::align_val_t{64}); }
+  };
 
  public:
-  // Makes room for nodes 0 to nodeCount. A heap that was emptied by popping is ready again.
+  // Makes room for nodes 0 to nodeCount. A heap emptied by popping is ready again as it is.
   void reset(int nodeCount) {
-    m_entries.clear();
-    m_place.assign(static_cast<std::size_t>(nodeCount) + 1, -1);
+    const auto size = static_cast<std::size_t>(nodeCount) + 1;
+    if (size + kPad > m_capacity) {
+      m_entries.reset(static_cast<Entry*>(
+          ::operator new[]((size + kPad) * sizeof(Entry), std::align_val_t{64})));
+      m_capacity = size + kPad;
+    }
+    if (m_size != 0 || m_place.size() != size) m_place.assign(size, -1);
+    m_size = 0;
   }
-  bool empty() const { return m_entries.empty(); }
+  bool empty() const { return m_size == 0; }
 
   // Inserts the node, or lowers its key when it is already in the heap.
-  void pushOrDecrease(std::int32_t node, Key key) {
+  void push(std::int32_t node, Key key) {
     std::int32_t at = m_place[static_cast<std::size_t>(node)];
-    if (at < 0) {
-      at = static_cast<std::int32_t>(m_entries.size());
-      m_entries.emplace_back();
-    }
+    if (at < 0) at = static_cast<std::int32_t>(m_size++);
     // The entry travels in registers: writing it and reading it back would stall on the store.
     siftUp(static_cast<std::size_t>(at), Entry{order(key), node});
   }
 
   std::pair<std::int32_t, Key> popMin() {
-    const Entry top = m_entries.front();
+    Entry* const e = m_entries.get() + kPad;
+    const Entry top = e[0];
     m_place[static_cast<std::size_t>(top.node)] = -1;
-    const Entry last = m_entries.back();
-    m_entries.pop_back();
-    if (!m_entries.empty()) {
-      siftDown(0, last);
-    }
+    --m_size;
+    if (m_size != 0) siftDown(e[m_size]);
     return {top.node, keyOf(top.key)};
   }
 
  private:
-  struct Entry {
-    Order key;
-    std::int32_t node;
-  };
   static bool before(const Entry& a, const Entry& b) {
     return a.key < b.key || (a.key == b.key && a.node < b.node);
   }
   void put(std::size_t at, const Entry& e) {
-    m_entries[at] = e;
+    m_entries[kPad + at] = e;
     m_place[static_cast<std::size_t>(e.node)] = static_cast<std::int32_t>(at);
   }
   void siftUp(std::size_t at, const Entry e) {
+    Entry* const h = m_entries.get() + kPad;
     while (at > 0) {
       const std::size_t parent = (at - 1) / 4;
-      if (!before(e, m_entries[parent])) break;
-      put(at, m_entries[parent]);
+      if (!before(e, h[parent])) break;
+      put(at, h[parent]);
       at = parent;
     }
     put(at, e);
   }
-  void siftDown(std::size_t at, const Entry e) {
-    const std::size_t n = m_entries.size();
+  void siftDown(const Entry e) {
+    Entry* const h = m_entries.get() + kPad;
+    const std::size_t n = m_size;
+    std::size_t at = 0;
     for (;;) {
       const std::size_t child = 4 * at + 1;
+      if (child + 4 <= n) {  // the usual case: four children, compared two by two
+        const std::size_t a = before(h[child + 1], h[child]) ? child + 1 : child;
+        const std::size_t b = before(h[child + 3], h[child + 2]) ? child + 3 : child + 2;
+        const std::size_t best = before(h[b], h[a]) ? b : a;
+        if (!before(h[best], e)) break;
+        put(at, h[best]);
+        at = best;
+        continue;
+      }
       if (child >= n) break;
       std::size_t best = child;
-      const std::size_t end = child + 4 < n ? child + 4 : n;
-      for (std::size_t c = child + 1; c < end; ++c)
-        if (before(m_entries[c], m_entries[best])) best = c;
-      if (!before(m_entries[best], e)) break;
-      put(at, m_entries[best]);
-      at = best;
+      for (std::size_t c = child + 1; c < n; ++c)
+        if (before(h[c], h[best])) best = c;
+      if (before(h[best], e)) {
+        put(at, h[best]);
+        at = best;
+      }
+      break;
     }
     put(at, e);
   }
 
-  std::vector<Entry> m_entries;
-  std::vector<std::int32_t> m_place;  // index in m_entries, or -1
+  std::unique_ptr<Entry[], Free> m_entries;
+  std::size_t m_capacity = 0, m_size = 0;
+  std::vector<std::int32_t> m_place;  // index in the heap, or -1
 };
 
 }  // namespace kestrane::solver

@@ -2,6 +2,7 @@
 // before it on that path (0 for the source and for nodes never reached).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -29,8 +30,13 @@ struct Labels {
   std::vector<std::int32_t> pred;
 
   void reset(int nodeCount) {
-    dist.assign(static_cast<std::size_t>(nodeCount) + 1, unreachedKey<Key>());
-    pred.assign(static_cast<std::size_t>(nodeCount) + 1, 0);
+    const auto size = static_cast<std::size_t>(nodeCount) + 1;
+    if (dist.size() != size) {
+      dist.resize(size);
+      pred.resize(size);
+    }
+    std::fill(dist.begin(), dist.end(), unreachedKey<Key>());
+    std::fill(pred.begin(), pred.end(), 0);
   }
   bool reached(int node) const {
     return dist[static_cast<std::size_t>(node)] != unreachedKey<Key>();

@@ -101,7 +101,7 @@ void expectTreeMatches(const RouteResult& r, int n, const ExactAlgebra& exact,
   EXPECT_EQ(r.verdict, missing ? Verdict::Unreachable : Verdict::Solved);
 }
 
-void expectMatchesOracle(int n, const std::vector<Link>& links, Operator op, Objective obj) {
+void expectMatchesOracle(int n, const LinkTable& links, Operator op, Objective obj) {
   SCOPED_TRACE(className(op, obj));
   const ExactAlgebra exact(op, obj);
   const std::vector<OracleArc> arcs = oracleArcs(links, exact);
@@ -117,7 +117,7 @@ void expectMatchesOracle(int n, const std::vector<Link>& links, Operator op, Obj
     expectTreeMatches(r, n, exact, arcs, oracle);
 }
 
-std::vector<Link> linksOf(const std::string& text, int n, Operator op) {
+LinkTable linksOf(const std::string& text, int n, Operator op) {
   return parseGraph(text, "test.dat", n, op);
 }
 
@@ -254,7 +254,7 @@ TEST(Oracle, CyclesOfProductOneAndJustBeside) {
     SCOPED_TRACE(c.name);
     for (const auto& [op, obj] : {std::pair{Operator::Times, Objective::Maximise},
                                   std::pair{Operator::Divide, Objective::Minimise}}) {
-      const std::vector<Link> links = linksOf(graphText(c.rows), c.nodes, op);
+      const LinkTable links = linksOf(graphText(c.rows), c.nodes, op);
       EXPECT_EQ(solveByEnumeration(c.nodes, links, ExactAlgebra(op, obj)).improvingCycle,
                 c.improving)
           << "the table's answer";
@@ -315,7 +315,7 @@ TEST(Oracle, ZeroUnderTimes) {
                           Operator::Times, obj);
   }
   // Paths of value 0 are equal, and stay 0 round any cycle: the tree, at 0 throughout.
-  const std::vector<Link> links = linksOf(graphText(graphs[3].rows), 4, Operator::Times);
+  const LinkTable links = linksOf(graphText(graphs[3].rows), 4, Operator::Times);
   EXPECT_EQ(solveRoutes(4, links, PathAlgebra(Operator::Times, Objective::Minimise)).verdict,
             Verdict::Solved);
 }

@@ -28,7 +28,7 @@ std::uint64_t chooseSeed(const QosEnvironment& env) {
   return *seed;
 }
 
-std::vector<Link> makeNetwork(const Condition& c, const QosEnvironment& env, std::ostream& err) {
+LinkTable makeNetwork(const Condition& c, const QosEnvironment& env, std::ostream& err) {
   if (auto fault = linkCountFault(c.linkCount, c.nodeCount))
     throw InputError(kConditionFile, c.line, *fault);
   const std::uint64_t seed = chooseSeed(env);
@@ -37,13 +37,11 @@ std::vector<Link> makeNetwork(const Condition& c, const QosEnvironment& env, std
   GeneratedNetwork net = generateNetwork(c.nodeCount, c.linkCount, c.problem.range, random);
   formats::WriteFileAtomically(env.directory / kGraphFile, net.text);
   if (env.graphWritten) env.graphWritten();
-  return std::move(net.links);
+  return LinkTable(net.links);
 }
 
-std::vector<Link> readNetwork(const Condition& c, const std::string& name,
-                              const QosEnvironment& env) {
-  std::vector<Link> links =
-      parseGraph(readTextFile(env.directory / name, name), name, c.nodeCount, c.problem.op);
+LinkTable readNetwork(const Condition& c, const std::string& name, const QosEnvironment& env) {
+  LinkTable links = readGraphFile(env.directory / name, name, c.nodeCount, c.problem.op);
   if (auto fault = linkCountFault(static_cast<std::int64_t>(links.size()), c.nodeCount))
     throw InputError(name, 0,
                      *fault + "; the node count is that of " + std::string(kConditionFile));
@@ -87,8 +85,7 @@ int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std:
                            std::to_string(args.size()));
     const Condition c =
         parseCondition(readTextFile(env.directory / kConditionFile, kConditionFile));
-    const std::vector<Link> links =
-        args.empty() ? makeNetwork(c, env, err) : readNetwork(c, args[0], env);
+    const LinkTable links = args.empty() ? makeNetwork(c, env, err) : readNetwork(c, args[0], env);
     const RouteResult result =
         solveRoutes(c.nodeCount, links, PathAlgebra(c.problem.op, c.problem.objective));
     formats::WriteFileAtomically(routePath, result.text);

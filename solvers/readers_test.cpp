@@ -5,12 +5,16 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "condition_file.h"
 #include "decimal.h"
+#include "graph_file.h"
+#include "input_error.h"
 #include "route_file.h"
+#include "test_support.h"
 
 namespace kestrane::solver {
 namespace {
@@ -67,7 +71,36 @@ TEST(Decimal, PlainDecimalsRoundToTheSameDoubleAsStrtod) {
     static const char* const kTails[] = {"", "\r", " 7", "x", "e", ".5"};
     text += kTails[(next() >> 33) % 6];
     SCOPED_TRACE(text);
-    EXPECT_EQ(parseDecimal(text).value, std::strtod(text.c_str(), nullptr));
+    const DecimalValue v = parseDecimal(text);
+    EXPECT_EQ(v.value, std::strtod(text.c_str(), nullptr));
+    // The exact decimal gives the same double back, as the link table derives it.
+    if (v.exact) {
+      EXPECT_EQ(doubleOf(*v.exact), v.value);
+    }
+  }
+}
+
+TEST(Decimal, ExactValuesOfEveryShape) {
+  struct Row {
+    const char* text;
+    std::optional<ShortDecimal> exact;
+  };
+  const Row rows[] = {
+      {"0.123456", ShortDecimal{123456, -6}},
+      {"1500", ShortDecimal{15, 2}},
+      {"000.000", ShortDecimal{0, 0}},
+      {"1.2300\r", ShortDecimal{123, -2}},
+      {"-0.5", ShortDecimal{-5, -1}},
+      {"2.5e-300", ShortDecimal{25, -301}},
+      {"999999999999999999", ShortDecimal{999999999999999999, 0}},
+      {"1000000000000000000", ShortDecimal{1, 18}},
+      {"0.1234567890123456789", std::nullopt},
+      {"1234567890123456789", std::nullopt},
+      {"0x10", std::nullopt},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(parseDecimal(r.text).exact, r.exact);
   }
 }
 
@@ -106,6 +139,106 @@ TEST(Decimal, Formats) {
   EXPECT_EQ(fromLog(-400), "1e-400");
   EXPECT_EQ(fromLog(std::log10(1.5e300L)), general(1.5e300));
   EXPECT_EQ(fromLog(std::log10(9.999996L)), "1e+01");
+}
+
+// Each link as its line gives it: the value atof reads from column 15 (the sign of a zero too),
+// its exact decimal and thousandths, and the line it stands on, blank lines counted.
+TEST(LinkTable, RecordsAsTheTextGivesThem) {
+  struct Row {
+    Operator op;
+    const char* value;
+  };
+  const Row rows[] = {
+      {Operator::Plus, "0.500"},
+      {Operator::Plus, "1e3"},
+      {Operator::Plus, "-0.000000001"},
+      {Operator::Plus, "-0.0000"},
+      {Operator::Plus, " 12.5x"},
+      {Operator::Times, "2.5e-300"},
+      {Operator::Times, "1.7e308"},
+      {Operator::Times, "0.999999999999999999"},
+      {Operator::Times, "123456789012345678"},
+      {Operator::Divide, "0.001"},
+  };
+  for (const Row& r : rows)
+    for (const char* before : {"", "\r\n", "\n \n"}) {
+      SCOPED_TRACE(std::string(r.value) + ", after '" + before + "'");
+      const std::string text = std::string(before) + "   1        2  " + r.value + "\r\n";
+      const LinkTable links = parseGraph(text, "g.dat", 2, r.op);
+      ASSERT_EQ(links.size(), 1u);
+      const Link l = links[0];
+      const DecimalValue v = parseDecimal(r.value);
+      EXPECT_EQ(l.value, v.value);
+      EXPECT_EQ(std::signbit(l.value), std::signbit(v.value));
+      EXPECT_EQ(l.milli, v.milli);
+      EXPECT_EQ(l.exact, v.exact);
+      EXPECT_EQ(l.line, *before == 0 ? 1 : *before == '\r' ? 2 : 3);
+      const std::vector<Link> records = links.records();
+      const Link again = LinkTable(records)[0];
+      EXPECT_EQ(again.value, l.value);
+      EXPECT_EQ(std::signbit(again.value), std::signbit(l.value));
+      EXPECT_EQ(again.exact, l.exact);
+      EXPECT_EQ(again.line, l.line);
+    }
+}
+
+// A graph file is read a block at a time; it must give what reading its whole text gives: lines
+// across the blocks' edges, a line longer than a block, blank lines, both line ends, a last line
+// without one, and a fault far into the file with the same lines named.
+TEST(GraphFile, ReadInBlocksAsAWholeText) {
+  std::string text;
+  int count = 0;
+  for (int u = 1; u <= 4 && count < 30000; ++u)
+    for (int v = u + 1; v <= 9999 && count < 30000; ++v, ++count) {
+      text += std::string(4 - std::to_string(u).size(), ' ') + std::to_string(u) + "  " +
+              std::string(7 - std::to_string(v).size(), ' ') + std::to_string(v) + "  0." +
+              std::to_string(count % 1000);
+      if (count == 12345) text += std::string(300000, ' ');  // longer than a block
+      text += count % 3 == 0 ? "\n" : "\r\n";
+      if (count % 997 == 0) text += "\r\n";
+    }
+  text += "   9       10  0.5";  // no line end
+  test::ScratchDir dir;
+  dir.write("big.dat", text);
+  const LinkTable whole = parseGraph(text, "big.dat", 9999, Operator::Plus);
+  const LinkTable blocks = readGraphFile(dir.path() / "big.dat", "big.dat", 9999, Operator::Plus);
+  ASSERT_EQ(blocks.size(), whole.size());
+  ASSERT_EQ(blocks.size(), 30001u);
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    ASSERT_EQ(blocks.a(i), whole.a(i)) << i;
+    ASSERT_EQ(blocks.b(i), whole.b(i)) << i;
+    ASSERT_EQ(blocks.exact(i), whole.exact(i)) << i;
+    ASSERT_EQ(blocks.line(i), whole.line(i)) << i;
+  }
+  EXPECT_EQ(whole.line(whole.size() - 1), 30001 + 31);  // 31 blank lines
+
+  dir.write("again.dat", text + "\n   3      100  0.25\n   2       50  1\n");
+  std::string fromText, fromFile;
+  try {
+    parseGraph(text + "\n   3      100  0.25\n   2       50  1\n", "again.dat", 9999,
+               Operator::Plus);
+  } catch (const InputError& e) {
+    fromText = e.what();
+  }
+  try {
+    readGraphFile(dir.path() / "again.dat", "again.dat", 9999, Operator::Plus);
+  } catch (const InputError& e) {
+    fromFile = e.what();
+  }
+  EXPECT_NE(fromText.find("again.dat, line 30034: the link between nodes 2 and 50 is already given "
+                          "on line "),
+            std::string::npos)
+      << fromText;
+  EXPECT_EQ(fromFile, fromText);
+
+  std::filesystem::create_directory(dir.path() / "folder.dat");
+  try {
+    readGraphFile(dir.path() / "folder.dat", "folder.dat", 9999, Operator::Plus);
+    ADD_FAILURE() << "a folder read as a graph file";
+  } catch (const InputError& e) {
+    EXPECT_NE(std::string(e.what()).find("folder.dat: cannot be read"), std::string::npos)
+        << e.what();
+  }
 }
 
 TEST(ConditionFile, ReadsTheFixedColumns) {

@@ -1158,7 +1158,8 @@ RouteCheck checkRoutes(const RouteCheckInput& in) {
     const Condition condition = parseCondition(in.condition);
     net.nodeCount = condition.nodeCount;
     net.problem = condition.problem;
-    net.links = parseGraph(in.graph, in.graphName, condition.nodeCount, condition.problem.op);
+    net.links =
+        parseGraph(in.graph, in.graphName, condition.nodeCount, condition.problem.op).records();
     if (auto fault =
             linkCountFault(static_cast<std::int64_t>(net.links.size()), condition.nodeCount))
       throw InputError(in.graphName, 0,

@@ -37,7 +37,7 @@ std::string describe(const RouteCheck& r) {
 
 // Answers as qos does (too few links are refused) and checks the answer.
 void expectOurAnswerPasses(int n, const std::string& graph, const Problem& problem) {
-  const std::vector<Link> links = parseGraph(graph, "graph.dat", n, problem.op);
+  const LinkTable links = parseGraph(graph, "graph.dat", n, problem.op);
   const std::string answer =
       linkCountFault(static_cast<std::int64_t>(links.size()), n)
           ? formatErrorRoute()

@@ -1,5 +1,6 @@
 #include "route_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "decimal.h"
@@ -45,9 +46,9 @@ void appendUnits(std::string& out, Int128 units, int decimals) {
 
 void appendLinkValue(std::string& out, const LayoutInput& in, std::size_t link) {
   if (in.sums)
-    appendUnits(out, in.sums->ofLink[link], in.sums->decimals);
+    appendUnits(out, in.sums->units(link), in.sums->decimals());
   else
-    appendGeneral6(out, in.links[link].value);
+    appendGeneral6(out, in.links.value(link));
 }
 
 // Nodes reached from node 1 (node 1 excepted), by hop depth and then by number.
@@ -94,13 +95,31 @@ long double log10AlongBranch(const LayoutInput& in, const std::vector<std::int32
   long double sum = 0.0L;
   for (; v != kSource; v = pred[static_cast<std::size_t>(v)]) {
     const long double l = std::log10(static_cast<long double>(
-        in.links[static_cast<std::size_t>(predLink[static_cast<std::size_t>(v)])].value));
+        in.links.value(static_cast<std::size_t>(predLink[static_cast<std::size_t>(v)]))));
     sum += in.algebra.op() == Operator::Divide ? -l : l;
   }
   return sum;
 }
 
 }  // namespace
+
+ExactSums::ExactSums(const LinkTable& links) : m_links(links) {
+  for (std::size_t i = 0; i < links.size(); ++i)
+    m_decimals = std::max(m_decimals, decimalsOf(links.exact(i)));
+}
+
+void ExactSums::outOfBounds() {
+  throw InternalError("a link value outside the bounds of exact sums");
+}
+
+Int128 ExactSums::largest() const {
+  Int128 largest = 0;
+  for (std::size_t i = 0; i < m_links.size(); ++i) {
+    const Int128 u = units(i);
+    largest = std::max(largest, u < 0 ? -u : u);
+  }
+  return largest;
+}
 
 RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& pred) {
   const std::size_t size = pred.size();
@@ -133,15 +152,15 @@ RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& p
       throw InternalError("node " + std::to_string(node) + " has no arc from its predecessor " +
                           std::to_string(pred[v]));
     const auto linkIndex = static_cast<std::size_t>(predLink[v]);
-    const Link& link = in.links[linkIndex];
     text.clear();
     if (in.sums) {
-      const Int128 w = in.sums->ofLink[linkIndex];
+      const Int128 w = in.sums->units(linkIndex);
       units[v] = units[u] + (minus ? -w : w);
-      appendUnits(text, units[v], in.sums->decimals);
+      appendUnits(text, units[v], in.sums->decimals());
     } else {
-      value[v] = in.algebra.step(value[u], link.value);
-      zero[v] = zero[u] || link.value == 0.0;
+      const double linkValue = in.links.value(linkIndex);
+      value[v] = in.algebra.step(value[u], linkValue);
+      zero[v] = zero[u] || linkValue == 0.0;
       inRange[v] = inRange[u] && std::isnormal(value[v]);
       if (zero[v])
         appendGeneral6(text, 0.0);

@@ -3,6 +3,7 @@
 // the arcs of an improving cycle.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,14 +15,38 @@
 
 namespace kestrane::solver {
 
-// Link values of ＋ and － as exact whole numbers of units of 10^-decimals.
-struct ExactSums {
-  int decimals = 3;
-  std::vector<Int128> ofLink;
+// Link values of ＋ and － as exact whole numbers of units of 10^-decimals, where decimals is the
+// most any value has, and at least three.
+class ExactSums {
+ public:
+  explicit ExactSums(const LinkTable& links);
+  int decimals() const { return m_decimals; }
+  Int128 units(std::size_t link) const {
+    const ShortDecimal d = m_links.exact(link);
+    const auto scale = static_cast<std::size_t>(d.exponent + m_decimals);
+    if (scale >= kScales.size()) outOfBounds();
+    return Int128{d.mantissa} * kScales[scale];
+  }
+  // The largest size of a link's units.
+  Int128 largest() const;
+
+ private:
+  // 10^k for every scale a value's units need: a value has at most kMaxSumDecimals decimals and
+  // is below 10^kMaxSumDigits.
+  static constexpr auto kScales = [] {
+    std::array<Int128, kMaxSumDecimals + kMaxSumDigits + 1> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+    return p;
+  }();
+  [[noreturn]] static void outOfBounds();
+
+  const LinkTable& m_links;
+  int m_decimals = 3;
 };
 
 struct LayoutInput {
-  const std::vector<Link>& links;
+  const LinkTable& links;
   const ArcModel& model;
   const PathAlgebra& algebra;
   const ExactSums* sums;  // for ＋ and －; nothing for × and ÷

@@ -18,33 +18,12 @@ namespace {
 
 constexpr int kSource = 1;
 
-ShortDecimal exactOf(const Link& l) {
-  return l.exact ? *l.exact : ShortDecimal{l.milli.value_or(0), -3};
-}
-
-// Sums are kept exactly, in units of 10^-decimals: the most decimals any value has, and at least
-// three.
-ExactSums exactSums(const std::vector<Link>& links) {
-  ExactSums s;
-  for (const Link& l : links) s.decimals = std::max(s.decimals, decimalsOf(exactOf(l)));
-  s.ofLink.reserve(links.size());
-  for (const Link& l : links) {
-    const ShortDecimal d = exactOf(l);
-    Int128 units = d.mantissa;
-    for (int k = d.exponent + s.decimals; k > 0 && units != 0; --k) units *= 10;
-    s.ofLink.push_back(units);
-  }
-  return s;
-}
-
 // The file bounds every value (kMaxSumDecimals, kMaxSumDigits), so a label fits 128 bits many
 // times over even along a walk of N² arcs, which is the longest a label can stand for; 64 bits do
 // when the values are small enough.
 bool labelsFitIn64(const ExactSums& s, int nodeCount) {
-  Int128 largest = 0;
-  for (const Int128 units : s.ofLink) largest = std::max(largest, units < 0 ? -units : units);
   const Int128 span = Int128{nodeCount + 1} * (nodeCount + 1);
-  return largest <= std::numeric_limits<std::int64_t>::max() / span;
+  return s.largest() <= std::numeric_limits<std::int64_t>::max() / span;
 }
 
 // The cost of a link under × and ÷ from its exact decimal, ln(mantissa) + exponent · ln 10 with
@@ -55,8 +34,7 @@ struct LogCost {
   double error;
 };
 
-LogCost logCost(const Link& l, const PathAlgebra& algebra) {
-  const ShortDecimal d = exactOf(l);
+LogCost logCost(const ShortDecimal& d, const PathAlgebra& algebra) {
   const double sign = algebra.cost(2.0) < 0 ? -1.0 : 1.0;  // -1 where larger products are better
   if (d.mantissa == 0) return {sign * -kZeroPathCost, 0.0};
   if (d.mantissa == 1 && d.exponent == 0) return {0.0, 0.0};
@@ -76,20 +54,25 @@ RouteResult tree(const LayoutInput& in, const Labels<Key>& labels,
   return result;
 }
 
+// The arcs and their costs are laid out in one pass over the links.
 template <class Key>
-RouteResult solveSums(const LayoutInput& in, const PathAlgebra& algebra) {
-  const Adjacency<Key> g = withCosts<Key>(in.model, [&](std::int32_t i) {
-    const Int128 u = in.sums->ofLink[static_cast<std::size_t>(i)];
-    const Int128 gain = algebra.op() == Operator::Minus ? -u : u;
-    return static_cast<Key>(algebra.maximises() ? -gain : gain);
+RouteResult solveSums(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
+                      const ExactSums& sums) {
+  const bool negate = (algebra.op() == Operator::Minus) != algebra.maximises();
+  Adjacency<Key> g;
+  const ArcModel model = buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i) {
+    const Int128 u = sums.units(i);
+    return static_cast<Key>(negate ? -u : u);
   });
+  g.arcs = &model;
+  const LayoutInput in{links, model, algebra, &sums};
   Labels<Key> labels;
   std::vector<std::int32_t> cycle;
   if (in.model.anyImproving) {
     ExactKeyJudge<Key> judge(g);
     cycle = bellmanFord(g, kSource, labels, judge);
   } else {
-    IndexedHeap<Key> heap;
+    LabelSettingHeaps<Key> heap;
     dijkstra(g, kSource, labels, heap);
   }
   return tree(in, labels, cycle);
@@ -157,28 +140,28 @@ bool treeHolds(const Adjacency<double>& g, Labels<double>& labels, BoundedLogJud
   return true;
 }
 
-RouteResult solveProducts(const LayoutInput& in, const PathAlgebra& algebra) {
-  const std::vector<Link>& links = in.links;
-  std::vector<LogCost> linkCost;
-  linkCost.reserve(links.size());
-  for (const Link& l : links) linkCost.push_back(logCost(l, algebra));
-  const Adjacency<double> g = withCosts<double>(in.model, [&](std::int32_t i) {
-    const Link& l = links[static_cast<std::size_t>(i)];
-    const double c = linkCost[static_cast<std::size_t>(i)].cost;
-    return algebra.improves(valueBesideOne(l))
-               ? c
-               : std::max(c, 0.0);  // rounding must not make an arc improving
+RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgebra& algebra) {
+  std::vector<double> linkError(links.size());
+  Adjacency<double> g;
+  const ArcModel model = buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i) {
+    const LogCost c = logCost(links.exact(i), algebra);
+    linkError[i] = c.error;
+    // Rounding must not make an arc improving.
+    return algebra.improves(sideValue(links, i, algebra)) ? c.cost : std::max(c.cost, 0.0);
   });
-  std::vector<double> arcError(in.model.arcCount());
+  g.arcs = &model;
+  const LayoutInput in{links, model, algebra, nullptr};
+  std::vector<double> arcError(model.arcCount());
   for (std::size_t a = 0; a < arcError.size(); ++a)
-    arcError[a] = linkCost[static_cast<std::size_t>(in.model.link[a])].error;
+    arcError[a] = linkError[static_cast<std::size_t>(model.link[a])];
+  std::vector<double>().swap(linkError);
   const ExactProducts exact(links, algebra.cost(2.0) < 0);
   BoundedLogJudge judge(arcError, in.model.link, exact);
   Labels<double> labels;
   std::vector<std::int32_t> cycle;
   bool labelSetting = !in.model.anyImproving;
   if (labelSetting) {
-    IndexedHeap<double> heap;
+    LabelSettingHeaps<double> heap;
     dijkstra(g, kSource, labels, heap);
     labelSetting = treeHolds(g, labels, judge);
   }
@@ -188,13 +171,11 @@ RouteResult solveProducts(const LayoutInput& in, const PathAlgebra& algebra) {
 
 }  // namespace
 
-RouteResult solveRoutes(int nodeCount, const std::vector<Link>& links, const PathAlgebra& algebra) {
-  const ArcModel model = buildArcs(nodeCount, links, algebra);
-  if (!algebra.additive()) return solveProducts({links, model, algebra, nullptr}, algebra);
-  const ExactSums sums = exactSums(links);
-  const LayoutInput in{links, model, algebra, &sums};
-  return labelsFitIn64(sums, nodeCount) ? solveSums<std::int64_t>(in, algebra)
-                                        : solveSums<Int128>(in, algebra);
+RouteResult solveRoutes(int nodeCount, const LinkTable& links, const PathAlgebra& algebra) {
+  if (!algebra.additive()) return solveProducts(nodeCount, links, algebra);
+  const ExactSums sums(links);
+  return labelsFitIn64(sums, nodeCount) ? solveSums<std::int64_t>(nodeCount, links, algebra, sums)
+                                        : solveSums<Int128>(nodeCount, links, algebra, sums);
 }
 
 }  // namespace kestrane::solver

@@ -24,6 +24,6 @@ struct RouteResult {
   bool exactKeys = false;        // sums were kept as exact whole numbers
 };
 
-RouteResult solveRoutes(int nodeCount, const std::vector<Link>& links, const PathAlgebra& algebra);
+RouteResult solveRoutes(int nodeCount, const LinkTable& links, const PathAlgebra& algebra);
 
 }  // namespace kestrane::solver

@@ -1,11 +1,15 @@
 #include "text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
+#include "formats/posix_file.h"
 #include "formats/whole_file.h"
 #include "input_error.h"
 
@@ -23,6 +27,41 @@ std::string readTextFile(const std::filesystem::path& path, const std::string& d
   if (!formats::ReadWholeFile(path, &text, &reason, &step))
     throw InputError(displayName, 0, std::string("cannot be ") + step + " (" + reason + ")");
   return text;
+}
+
+void readTextBlocks(const std::filesystem::path& path, const std::string& displayName,
+                    const std::function<void(std::uintmax_t)>& onSize,
+                    const std::function<void(std::string_view)>& onBlock) {
+  auto fail = [&](const char* step) {
+    throw InputError(displayName, 0,
+                     std::string("cannot be ") + step + " (" + std::strerror(errno) + ")");
+  };
+  const formats::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) fail("opened");
+  struct stat st {};
+  if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode))
+    onSize(static_cast<std::uintmax_t>(st.st_size));
+  // A block small enough to stay in the cache while its lines are read; a longer line makes it
+  // grow.
+  std::vector<char> buffer(std::size_t{1} << 18);
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == buffer.size()) buffer.resize(buffer.size() * 2);
+    const ssize_t n = ::read(fd.get(), buffer.data() + filled, buffer.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail("read");
+    if (n == 0) break;
+    const std::size_t before = filled;
+    filled += static_cast<std::size_t>(n);
+    // What is held from before holds no line end: the block ends at the last one that came in.
+    std::size_t end = filled;
+    while (end > before && buffer[end - 1] != '\n') --end;
+    if (end == before) continue;
+    onBlock(std::string_view(buffer.data(), end));
+    std::memmove(buffer.data(), buffer.data() + end, filled - end);
+    filled -= end;
+  }
+  if (filled > 0) onBlock(std::string_view(buffer.data(), filled));
 }
 
 }  // namespace kestrane::solver

@@ -2,7 +2,9 @@
 // Writes go through formats::WriteFileAtomically.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,14 @@ namespace kestrane::solver {
 
 // Throws InputError naming `displayName` when the file cannot be read.
 std::string readTextFile(const std::filesystem::path& path, const std::string& displayName);
+
+// Reads the file a block of whole lines at a time (the last block ends where the file does, with a
+// line end or without), so that a large file is never held whole: `onBlock` gets each block,
+// after `onSize` has been told the file's size when it is known. Throws InputError naming
+// `displayName` when the file cannot be opened or read.
+void readTextBlocks(const std::filesystem::path& path, const std::string& displayName,
+                    const std::function<void(std::uintmax_t)>& onSize,
+                    const std::function<void(std::string_view)>& onBlock);
 
 // Removes the file if it is there, so that a failure later on cannot leave an earlier answer in
 // its place. Throws std::runtime_error in words when it is there and cannot be removed.

@@ -63,8 +63,7 @@ std::string Condition(const Problem& p) {
 // Reads the graph and solves it: what `qos FILE` does before writing route.dat.
 std::string Solve(const std::string& condition, const std::string& graph) {
   const solver::Condition c = solver::parseCondition(condition);
-  const std::vector<solver::Link> links =
-      solver::parseGraph(graph, "graph.dat", c.nodeCount, c.problem.op);
+  const solver::LinkTable links = solver::parseGraph(graph, "graph.dat", c.nodeCount, c.problem.op);
   return solver::solveRoutes(c.nodeCount, links,
                              solver::PathAlgebra(c.problem.op, c.problem.objective))
       .text;
