@@ -1,10 +1,11 @@
-// Label-correcting search in rounds (Bellman 1958, Ford 1956) for arcs of any cost, with subtree
-// disassembly (Tarjan 1981) for early cycle detection. A round scans the arcs of every node whose
-// label changed since its last scan; the search stops after a round that changes nothing, at most
-// N - 1 rounds when no improving cycle is reachable. The predecessor links are kept as a tree with
-// a preorder thread: when a label improves, the node's subtree is taken out of the tree (its labels
-// no longer hold), and if the node whose arc improved it lies in that subtree, the arc closes an
-// improving cycle, found as soon as it is in the predecessor links rather than after N rounds.
+// Label-correcting search in rounds (Bellman 1958, Ford 1956, Moore 1959) for arcs of any cost,
+// with subtree disassembly (Tarjan 1981) for early cycle detection. A round scans the arcs of the
+// nodes whose label changed since their last scan; the search stops when no label changes, after
+// at most N - 1 rounds when no improving cycle is reachable. The predecessor links are kept as a
+// tree with a preorder thread: when a label improves, the node's subtree is taken out of the tree
+// (its labels no longer hold), and if the node whose arc improved it lies in that subtree, the arc
+// closes an improving cycle, found as soon as it is in the predecessor links rather than after N
+// rounds.
 //
 // Whether a label improves is decided by a judge: exactly, never by the rounding of a sum. A
 // predecessor cycle therefore never forms, every cycle reported is confirmed by the judge, and a
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <vector>
 
@@ -128,99 +128,146 @@ class BoundedLogJudge {
   std::vector<std::int32_t> m_a, m_b;
 };
 
+// What a label-correcting search works in, kept between searches so that one at a size already
+// seen allocates nothing.
+struct LabelCorrectingSpace {
+  struct Thread {
+    std::int32_t next, prev;  // the tree in preorder, as a ring through the source
+  };
+  SearchTree tree;
+  std::vector<Thread> thread;
+  std::vector<std::int32_t> queue;  // a ring of the nodes whose arcs are to be scanned
+  std::vector<std::uint8_t> queued;
+  std::vector<std::int32_t> cycleArcs;
+  bool queueEmpty = true;  // no node is marked queued: the last search ran to its end
+
+  void reset(int nodeCount) {
+    const auto size = static_cast<std::size_t>(nodeCount) + 1;
+    if (tree.inTree.size() != size) {
+      // Arcs, depths and threads are written when a node joins the tree and read only then.
+      tree.predArc.assign(size, -1);
+      tree.depth.assign(size, 0);
+      thread.assign(size, Thread{0, 0});
+      queue.assign(size, 0);
+      tree.inTree.resize(size);
+      queued.assign(size, 0);
+      queueEmpty = true;
+    }
+    std::fill(tree.inTree.begin(), tree.inTree.end(), std::uint8_t{0});
+    if (!queueEmpty) std::fill(queued.begin(), queued.end(), std::uint8_t{0});
+    queueEmpty = false;
+  }
+};
+
 // Returns the nodes of an improving cycle in the direction of its arcs, starting at its lowest
 // node, or nothing when the labels are final. Throws InternalError when a check that no input
 // should fail does fail.
+//
+// The nodes whose labels changed wait in a queue, first in first out (Bellman-Ford-Moore); a
+// round is the queue as it stands when the last one ended, so that after round k every node with
+// a best path of k arcs has its label. A node whose subtree was taken out stays in the queue and
+// is passed over unless a new label has brought it back.
 template <class Key, class Judge>
 std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels,
-                                      Judge& judge) {
+                                      Judge& judge, LabelCorrectingSpace& space) {
   const int n = g.nodeCount();
-  const auto size = static_cast<std::size_t>(n) + 1;
   labels.reset(n);
   judge.reset(n);
+  space.reset(n);
   Key* const dist = labels.dist.data();
   std::int32_t* const pred = labels.pred.data();
   const std::int32_t* const first = g.arcs->first.data();
   const std::int32_t* const target = g.arcs->target.data();
   const Key* const cost = g.cost.data();
-  SearchTree tree{std::vector<std::int32_t>(size, -1), std::vector<std::int32_t>(size, 0),
-                  std::vector<std::uint8_t>(size, 0)};
+  SearchTree& tree = space.tree;
+  std::int32_t* const predArc = tree.predArc.data();
   std::int32_t* const depth = tree.depth.data();
   std::uint8_t* const inTree = tree.inTree.data();
-  // The tree in preorder, as a ring through the source.
-  std::vector<std::int32_t> nextInOrder(size, 0), prevInOrder(size, 0);
-  std::int32_t* const next = nextInOrder.data();
-  std::int32_t* const prev = prevInOrder.data();
-  // A flag per node whose label changed since its arcs were last scanned. Rounds skip quiet
-  // stretches eight flags at a time; marking stays a plain store.
-  std::vector<std::uint8_t> changed(size + 8, 0);
-  std::uint8_t* const flag = changed.data();
+  LabelCorrectingSpace::Thread* const thread = space.thread.data();
+  std::int32_t* const queue = space.queue.data();
+  std::uint8_t* const queued = space.queued.data();
+  const auto ring = static_cast<std::size_t>(n) + 1;  // each node is in the queue at most once
+  std::size_t head = 0, tail = 0, waiting = 0;
 
   dist[source] = Key{};
   inTree[source] = 1;
-  next[source] = prev[source] = source;
-  flag[source] = 1;
-  std::vector<std::int32_t> cycleArcs;
-  for (int round = 1; round <= 2 * n + 1; ++round) {
-    bool anyChange = false;
-    for (std::int32_t u = 1; u <= n; ++u) {
-      std::uint64_t eight;
-      std::memcpy(&eight, flag + u, sizeof eight);
-      if (eight == 0) {
-        u += 7;
-        continue;
-      }
-      if (!flag[u]) continue;
-      flag[u] = 0;
-      const Key du = dist[u];
-      for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
-        const std::int32_t v = target[a];
-        const Key candidate = du + cost[a];
-        if (!judge.improves(labels, tree, u, a, v, candidate)) continue;
-        if (inTree[v]) {
-          // Take v's subtree out; u in it means the arc closes a cycle through v.
-          std::int32_t x = next[v];
-          for (; x != source && depth[x] > depth[v]; x = next[x]) {
-            if (x == u) {
-              std::vector<std::int32_t> cycle;
-              cycleArcs.assign(1, a);
-              for (std::int32_t y = u; y != v; y = pred[y]) {
-                cycle.push_back(y);
-                cycleArcs.push_back(tree.predArc[static_cast<std::size_t>(y)]);
-              }
-              cycle.push_back(v);
-              if (!judge.cycleImproves(cycleArcs))
-                throw InternalError("a cycle through node " + std::to_string(v) +
-                                    " was taken for improving but is not");
-              std::reverse(cycle.begin(), cycle.end());
-              std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
-              return cycle;
+  depth[source] = 0;
+  thread[source] = {source, source};
+  queue[tail++] = source;
+  queued[source] = 1;
+  waiting = 1;
+  std::size_t leftInRound = waiting;
+  int round = 1;
+  while (waiting != 0) {
+    if (leftInRound == 0) {
+      if (++round > 2 * n + 1)
+        throw InternalError("the label-correcting search did not settle after " +
+                            std::to_string(2 * n + 1) + " rounds and found no improving cycle");
+      leftInRound = waiting;
+    }
+    --leftInRound;
+    const std::int32_t u = queue[head];
+    head = head + 1 == ring ? 0 : head + 1;
+    --waiting;
+    queued[u] = 0;
+    if (!inTree[u]) continue;  // its subtree was taken out and nothing has labelled it since
+    const Key du = dist[u];
+    for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
+      const std::int32_t v = target[a];
+      const Key candidate = du + cost[a];
+      if (!judge.improves(labels, tree, u, a, v, candidate)) continue;
+      if (inTree[v]) {
+        // Take v's subtree out; u in it means the arc closes a cycle through v.
+        std::int32_t x = thread[v].next;
+        for (; x != source && depth[x] > depth[v]; x = thread[x].next) {
+          if (x == u) {
+            std::vector<std::int32_t> cycle;
+            space.cycleArcs.assign(1, a);
+            for (std::int32_t y = u; y != v; y = pred[y]) {
+              cycle.push_back(y);
+              space.cycleArcs.push_back(predArc[y]);
             }
-            inTree[x] = 0;
-            flag[x] = 0;
+            cycle.push_back(v);
+            if (!judge.cycleImproves(space.cycleArcs))
+              throw InternalError("a cycle through node " + std::to_string(v) +
+                                  " was taken for improving but is not");
+            std::reverse(cycle.begin(), cycle.end());
+            std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+            return cycle;
           }
-          if (v == source) throw InternalError("the label of node 1 improved without a cycle");
-          next[prev[v]] = x;
-          prev[x] = prev[v];
+          inTree[x] = 0;
         }
-        dist[v] = candidate;
-        pred[v] = u;
-        tree.predArc[static_cast<std::size_t>(v)] = a;
-        depth[v] = depth[u] + 1;
-        inTree[v] = 1;
-        next[v] = next[u];
-        prev[next[u]] = v;
-        next[u] = v;
-        prev[v] = u;
-        flag[v] = 1;
-        judge.labelled(v, u, a, candidate);
-        anyChange = true;
+        if (v == source) throw InternalError("the label of node 1 improved without a cycle");
+        thread[thread[v].prev].next = x;
+        thread[x].prev = thread[v].prev;
+      }
+      dist[v] = candidate;
+      pred[v] = u;
+      predArc[v] = a;
+      depth[v] = depth[u] + 1;
+      inTree[v] = 1;
+      const std::int32_t after = thread[u].next;
+      thread[v] = {after, u};
+      thread[after].prev = v;
+      thread[u].next = v;
+      judge.labelled(v, u, a, candidate);
+      if (!queued[v]) {
+        queued[v] = 1;
+        queue[tail] = v;
+        tail = tail + 1 == ring ? 0 : tail + 1;
+        ++waiting;
       }
     }
-    if (!anyChange) return {};
   }
-  throw InternalError("the label-correcting search did not settle after " +
-                      std::to_string(2 * n + 1) + " rounds and found no improving cycle");
+  return {};
+}
+
+// The same, for a single search.
+template <class Key, class Judge>
+std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels,
+                                      Judge& judge) {
+  LabelCorrectingSpace space;
+  return bellmanFord(g, source, labels, judge, space);
 }
 
 }  // namespace kestrane::solver

@@ -115,18 +115,29 @@ std::shared_ptr<Prepared<Key>> prepare(int n, int l, Range range, const PathAlge
   return p;
 }
 
+// Our kernels' working memory, kept from run to run as the peers keep theirs: labels, heaps, the
+// label-correcting search's tree and queue, and its judge of improvements.
 template <class Key>
-bool runOurs(const Prepared<Key>& p, Labels<Key>& labels, LabelSettingHeaps<Key>& heap) {
-  if (p.arcs.anyImproving) {
-    if constexpr (std::is_integral_v<Key>) {
-      ExactKeyJudge<Key> judge(p.ours);
-      return bellmanFord(p.ours, 1, labels, judge).empty();
-    } else {
-      BoundedLogJudge judge(p.arcError, p.arcs.link, *p.exact);
-      return bellmanFord(p.ours, 1, labels, judge).empty();
-    }
+struct Ours {
+  using Judge = std::conditional_t<std::is_integral_v<Key>, ExactKeyJudge<Key>, BoundedLogJudge>;
+  explicit Ours(const Prepared<Key>& p) : judge(makeJudge(p)) {}
+  static Judge makeJudge(const Prepared<Key>& p) {
+    if constexpr (std::is_integral_v<Key>)
+      return Judge(p.ours);
+    else
+      return Judge(p.arcError, p.arcs.link, *p.exact);
   }
-  dijkstra(p.ours, 1, labels, heap);
+  Labels<Key> labels;
+  LabelSettingHeaps<Key> heaps;
+  LabelCorrectingSpace space;
+  Judge judge;
+};
+
+template <class Key>
+bool runOurs(const Prepared<Key>& p, Ours<Key>& ours) {
+  if (p.arcs.anyImproving)
+    return bellmanFord(p.ours, 1, ours.labels, ours.judge, ours.space).empty();
+  dijkstra(p.ours, 1, ours.labels, ours.heaps);
   return true;
 }
 
@@ -174,11 +185,11 @@ bool runLemon(Prepared<Key>& p) {
 // Both kernels must agree before either is timed.
 template <class Key>
 void crossCheck(Prepared<Key>& p, const std::string& name) {
-  Labels<Key> labels;
-  LabelSettingHeaps<Key> heap;
+  Ours<Key> ours(p);
+  const std::vector<Key>& ourDist = ours.labels.dist;
   std::vector<Key> dist(boost::num_vertices(p.boost));
   std::vector<std::size_t> pred(dist.size());
-  const bool oursSolved = runOurs(p, labels, heap);
+  const bool oursSolved = runOurs(p, ours);
   const bool boostSolved = runBoost(p, dist, pred);
   if (oursSolved != boostSolved)
     throw std::runtime_error(name + ": the kernels disagree about an improving cycle");
@@ -188,14 +199,14 @@ void crossCheck(Prepared<Key>& p, const std::string& name) {
                                std::to_string(v));
   };
   for (std::size_t v = 1; oursSolved && v < dist.size(); ++v)
-    same(static_cast<double>(labels.dist[v]), static_cast<double>(dist[v]), "Boost", v);
+    same(static_cast<double>(ourDist[v]), static_cast<double>(dist[v]), "Boost", v);
   std::vector<Key> csrDist(dist.size());
   if (runCsr(p, csrDist, pred) != oursSolved)
     throw std::runtime_error(name + ": Boost CSR disagrees about a cycle");
   if (runLemon(p) != oursSolved) throw std::runtime_error(name + ": LEMON disagrees about a cycle");
   if (p.igraph) p.igraph->dijkstra(1);
   for (std::size_t v = 1; oursSolved && v < dist.size(); ++v) {
-    const double a = static_cast<double>(labels.dist[v]);
+    const double a = static_cast<double>(ourDist[v]);
     same(a, static_cast<double>(csrDist[v]), "Boost CSR", v);
     same(a, p.lemon->dist(static_cast<int>(v)), "LEMON", v);
     if (p.igraph) same(a, p.igraph->dist(static_cast<int>(v)), "igraph", v);
@@ -225,11 +236,10 @@ template <class Key>
 void registerPair(const std::string& name, std::shared_ptr<Prepared<Key>> p) {
   crossCheck(*p, name);
   benchmark::RegisterBenchmark((name + "/ours").c_str(), [p](benchmark::State& state) {
-    Labels<Key> labels;
-    LabelSettingHeaps<Key> heap;
-    for (auto _ : state) benchmark::DoNotOptimize(runOurs(*p, labels, heap));
+    Ours<Key> ours(*p);
+    for (auto _ : state) benchmark::DoNotOptimize(runOurs(*p, ours));
     state.counters["label_correcting"] = p->arcs.anyImproving;
-    state.counters["improving_cycle"] = !runOurs(*p, labels, heap);
+    state.counters["improving_cycle"] = !runOurs(*p, ours);
   })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark((name + "/boost").c_str(), [p](benchmark::State& state) {
     std::vector<Key> dist(boost::num_vertices(p->boost));
