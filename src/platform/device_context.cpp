@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/line_walk.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -28,6 +27,11 @@ const Bitmap* MemoryDC::SelectObject(const Bitmap* bitmap) {
   selected_ = bitmap;
   picture_ = bitmap && bitmap->IsLoaded() ? bitmap->Image().convertToFormat(QImage::Format_RGB32)
                                           : QImage();
+  pixels_ = picture_.isNull()
+                ? Pixels{}
+                : Pixels{reinterpret_cast<const QRgb*>(picture_.constBits()),
+                         picture_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+                         picture_.width(), picture_.height(), picture_.cacheKey()};
   blends_.clear();
   return previous;
 }
@@ -59,6 +63,9 @@ namespace {
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 constexpr qsizetype kMaxTextCells = 1024;
 constexpr QRgb kPenColour = 0xFF000000;
+static_assert(static_cast<int>(RasterOp::SrcCopy) == WindowSurface::kCopy &&
+              static_cast<int>(RasterOp::SrcAnd) == WindowSurface::kAnd &&
+              static_cast<int>(RasterOp::SrcPaint) == WindowSurface::kOr);
 
 QImage RenderTextCell(const QString& text) {
   const QFont font = DefaultWindowFont();
@@ -91,21 +98,14 @@ void DC::TextOut(int x, int y, const QString& text) { DrawTextCell(x, y, TextCel
 
 void DC::DrawTextCell(int x, int y, const QImage& cell) {
   // The text is clipped to its cell, so copying the cell gives what drawing it would.
-  QImage& image = surface_->Pixels();
   const int colBegin = std::max(0, -x), colEnd = std::min(cell.width(), surface_->Width() - x);
   const int rowBegin = std::max(0, -y), rowEnd = std::min(cell.height(), surface_->Height() - y);
   if (colBegin >= colEnd || rowBegin >= rowEnd) return;
-  const int n = colEnd - colBegin;
-  QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
-  const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  const QRgb* const cellPixels = reinterpret_cast<const QRgb*>(cell.constBits());
-  const qsizetype cellStride = cell.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  for (int row = rowBegin; row < rowEnd; ++row) {
-    const QRgb* s = cellPixels + row * cellStride + colBegin;
-    std::copy(s, s + n, pixels + (y + row) * stride + x + colBegin);
-  }
-  surface_->Record({WindowSurface::DrawOp::Cell, false, 0, x + colBegin, y + rowBegin, n,
-                    rowEnd - rowBegin, cell.cacheKey(), colBegin, rowBegin});
+  const qint64 key = cell.cacheKey();
+  surface_->Draw({WindowSurface::DrawOp::Cell, false, 0, x + colBegin, y + rowBegin,
+                  colEnd - colBegin, rowEnd - rowBegin, key, colBegin, rowBegin},
+                 {&cell, reinterpret_cast<const QRgb*>(cell.constBits()),
+                  cell.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))});
 }
 
 void DC::MoveTo(int x, int y) {
@@ -114,77 +114,39 @@ void DC::MoveTo(int x, int y) {
 }
 
 void DC::LineTo(int x, int y) {
-  // Stopping one pixel short of the end, as window lines do. Pixels are written straight into
-  // the image.
-  QImage& image = surface_->Pixels();
-  const int width = image.width(), height = image.height();
-  if (height > 0) {
-    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    // Both ends inside: no pixel of the line needs the clip test.
-    const bool inside = penX_ >= 0 && penY_ >= 0 && penX_ < width && penY_ < height && x >= 0 &&
-                        y >= 0 && x < width && y < height;
-    if (inside) {
-      WalkLine(penX_, penY_, x, y, [&](int px, int py) { pixels[py * stride + px] = kPenColour; });
-    } else {
-      WalkLine(penX_, penY_, x, y, [&](int px, int py) {
-        if (px >= 0 && py >= 0 && px < width && py < height) pixels[py * stride + px] = kPenColour;
-      });
-    }
-    surface_->Record({WindowSurface::DrawOp::Line, false, 0, penX_, penY_, x, y, kPenColour, 0, 0});
-  }
+  // Stopping one pixel short of the end, as window lines do.
+  if (surface_->Height() > 0)
+    surface_->Draw({WindowSurface::DrawOp::Line, false, 0, penX_, penY_, x, y, kPenColour, 0, 0},
+                   {});
   MoveTo(x, y);
 }
 
 bool DC::BitBlt(int x, int y, int width, int height, const MemoryDC* source, int sx, int sy,
                 RasterOp op) {
-  const QImage* src = source ? source->Picture() : nullptr;
-  if (!src || src->isNull()) return false;
-  QImage& dst = surface_->Pixels();
+  if (!source || !source->IsCreated() || !source->Source().bits) return false;
+  const MemoryDC::Pixels& src = source->Source();
   // The part of the block that lies inside both pictures, worked out once per call.
   const int colBegin = std::max({0, -x, -sx});
-  const int colEnd = std::min({width, surface_->Width() - x, src->width() - sx});
+  const int colEnd = std::min({width, surface_->Width() - x, src.width - sx});
   const int rowBegin = std::max({0, -y, -sy});
-  const int rowEnd = std::min({height, surface_->Height() - y, src->height() - sy});
+  const int rowEnd = std::min({height, surface_->Height() - y, src.height - sy});
   if (colBegin >= colEnd || rowBegin >= rowEnd) return true;
   const int n = colEnd - colBegin;
-  QRgb* const dstPixels = reinterpret_cast<QRgb*>(dst.bits());
-  const qsizetype dstStride = dst.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  const QRgb* const srcPixels = reinterpret_cast<const QRgb*>(src->constBits());
-  const qsizetype srcStride = src->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  for (int row = rowBegin; row < rowEnd; ++row) {
-    QRgb* d = dstPixels + (y + row) * dstStride + x + colBegin;
-    const QRgb* s = srcPixels + (sy + row) * srcStride + sx + colBegin;
-    switch (op) {
-      case RasterOp::SrcCopy:
-        for (int i = 0; i < n; ++i) d[i] = s[i];
-        break;
-      case RasterOp::SrcAnd:
-        for (int i = 0; i < n; ++i) d[i] = 0xFF000000 | (d[i] & s[i]);
-        break;
-      case RasterOp::SrcPaint:
-        for (int i = 0; i < n; ++i) d[i] = 0xFF000000 | (d[i] | s[i]);
-        break;
-    }
-  }
   const QRect block(sx + colBegin, sy + rowBegin, n, rowEnd - rowBegin);
-  surface_->Record({WindowSurface::DrawOp::Blit, source->Blends(block, op),
-                    static_cast<std::uint8_t>(op), x + colBegin, y + rowBegin, n, rowEnd - rowBegin,
-                    src->cacheKey(), block.x(), block.y()});
+  surface_->Draw(
+      {WindowSurface::DrawOp::Blit, source->Blends(block, op), static_cast<std::uint8_t>(op),
+       x + colBegin, y + rowBegin, n, rowEnd - rowBegin, src.key, block.x(), block.y()},
+      {source->Picture(), src.bits, src.stride});
   return true;
 }
 
 void DC::FillSolidRect(const Rect& rect, QRgb colour) {
-  QImage& image = surface_->Pixels();
-  const int left = std::max(rect.left, 0), right = std::min(rect.right, image.width());
-  const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, image.height());
-  for (int y = top; y < bottom; ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    std::fill(line + left, line + std::max(left, right), colour);
-  }
+  const int left = std::max(rect.left, 0), right = std::min(rect.right, surface_->Width());
+  const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, surface_->Height());
   if (left < right && top < bottom)
-    surface_->Record({WindowSurface::DrawOp::Fill, false, 0, left, top, right - left, bottom - top,
-                      static_cast<qint64>(colour), 0, 0});
+    surface_->Draw({WindowSurface::DrawOp::Fill, false, 0, left, top, right - left, bottom - top,
+                    static_cast<qint64>(colour), 0, 0},
+                   {});
 }
 
 }  // namespace platform

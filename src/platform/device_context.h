@@ -47,6 +47,15 @@ class MemoryDC {
   // Selects the bitmap as the context's picture; returns the one it replaces.
   const Bitmap* SelectObject(const Bitmap* bitmap);
   const QImage* Picture() const { return created_ ? &picture_ : nullptr; }
+  // The picture's pixels as the blit loops read them, taken once when it is selected.
+  struct Pixels {
+    const QRgb* bits = nullptr;
+    qsizetype stride = 0;  // in pixels
+    int width = 0;
+    int height = 0;
+    qint64 key = 0;  // the picture's cache key
+  };
+  const Pixels& Source() const { return pixels_; }
   // Whether blitting this block of the picture with `op` makes some pixel depend on what was
   // there before (a damage report needs to know); worked out once a block.
   bool Blends(const QRect& block, RasterOp op) const;
@@ -60,6 +69,7 @@ class MemoryDC {
   bool created_ = false;
   const Bitmap* selected_ = nullptr;
   QImage picture_;  // the selected bitmap in the surface's pixel format
+  Pixels pixels_;
   mutable std::vector<BlockKind> blends_;
 };
 

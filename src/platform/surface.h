@@ -2,11 +2,16 @@
 // a window whose contents the program paints itself. Qt only ever presents this image, and
 // only the parts that can differ from what it presented last (the damage).
 //
-// The damage comes from the drawing calls, not from the pixels: the contexts record each call
-// between two presentations, and a call that is the same as the one at its place in the list
-// before, drawing the same constant pixels, cannot have changed anything the previous list
-// left. A paint that draws the network again with a hundred packets moved thus damages only
-// the packets' old and new places, however much of the network overlaps itself.
+// The damage comes from the drawing calls, not from the pixels: the contexts hand each call to
+// the surface, and a call that is the same as the one at its place in the list before, drawing
+// the same constant pixels, cannot have changed anything the previous list left. A paint that
+// draws the network again with a hundred packets moved thus damages only the packets' old and
+// new places, however much of the network overlaps itself.
+//
+// The same reasoning says where a list of calls can change a pixel at all, so the calls are
+// drawn when the damage is taken, each only inside the damage: outside it every pixel is
+// already what the list would leave. Reading the pixels before that draws the pending calls
+// whole, and the rest of that list at once.
 #pragma once
 
 #include <QFont>
@@ -34,10 +39,10 @@ class WindowSurface {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // The pixels, with any text drawing finished.
+  // The pixels, with every call drawn.
   const QImage& Image();
-  // The pixels themselves, for the contexts (and tests); the size stays as Resize made it.
-  QImage& Pixels() { return image_; }
+  // The pixels to change outside the drawing calls (tests); the size stays as Resize made it.
+  QImage& Pixels();
   // Text is drawn through one painter shared by all contexts of this surface.
   QPainter& TextPainter();
   void FinishText();
@@ -54,18 +59,54 @@ class WindowSurface {
     int sx, sy;
     bool operator==(const DrawOp&) const = default;
   };
-  void Record(const DrawOp& op) { ops_.push_back(op); }
+  // What a blit or a cell reads: the picture, kept until the call is drawn, and its pixels.
+  struct Source {
+    const QImage* image = nullptr;
+    const QRgb* bits = nullptr;
+    qsizetype stride = 0;  // in pixels
+  };
+  // A blit's raster operation: destination := source, AND it, OR it.
+  enum : std::uint8_t { kCopy, kAnd, kOr };
+  // Takes one call, clipped to the image (and its source); a line from (x, y) to (w, h), its
+  // end pixel not drawn.
+  void Draw(const DrawOp& op, const Source& source);
   // A part of the image that changed outside the recorded calls.
   void Damage(const QRect& area);
   // What can differ from the last presentation, rounded out to whole tiles; from then on the
   // calls recorded so far are the list the next ones are compared with.
   QRegion TakeDamage();
   bool HasDamage() const { return damaged_ || !ops_.empty(); }
+  // The same damage as the calls' own rectangles, gathered over every TakeDamage since the
+  // last ForgetExactDamage: the tiles hold them, and a sprite's rectangle is about half its
+  // tiles. nullptr when a line or too many rectangles left it unknown.
+  const std::vector<QRect>* ExactDamage() const { return exactKnown_ ? &exact_ : nullptr; }
+  void ForgetExactDamage() {
+    exact_.clear();
+    exactKnown_ = true;
+    lastDamage_ = QRect();
+  }
 
  private:
   static constexpr int kTile = 8;  // side of a damage tile in pixels
+  static constexpr std::size_t kExactLookBack = 6;
+  static constexpr std::size_t kMaxExactRects = 4096;
   void DamageAll();
   void DamageOp(const DrawOp& op);
+  // Draws the pending calls whole; from then on until the damage is taken, calls are drawn
+  // as they come.
+  void Settle();
+  // Draws the pending calls inside the damaged tiles only.
+  void DrawPendingInDamage();
+  struct Raster {
+    QRgb* bits;
+    qsizetype stride;
+  };
+  Raster Target();
+  static void DrawBlock(const Raster& to, const DrawOp& op, const Source& source, int left, int top,
+                        int right, int bottom);
+  void DrawLine(const Raster& to, const DrawOp& op) const;
+  // Draws the line inside the damaged tiles, the line being the list's k-th.
+  void DrawLineInDamage(const Raster& to, const DrawOp& op, std::size_t k);
 
   QImage image_;
   std::unique_ptr<QPainter> painter_;
@@ -76,8 +117,29 @@ class WindowSurface {
   std::vector<std::uint8_t> tiles_;  // one flag a tile, row by row
   std::vector<std::uint8_t> rows_;   // one flag a row of tiles: some tile in it is damaged
   bool damaged_ = false;
-  std::vector<DrawOp> ops_;       // since the last presentation
+  std::vector<DrawOp> ops_;  // since the last presentation
+  std::vector<QRect> exact_;
+  bool exactKnown_ = true;
+  QRect lastDamage_;              // since the tiles were last taken
+  std::vector<QRect> runs_;       // kept for its room
   std::vector<DrawOp> previous_;  // the list before them
+  // While deferring, every call of ops_ waits to be drawn, with its source here.
+  bool deferring_ = true;
+  std::vector<Source> pending_;
+  std::vector<QImage> held_;  // the pictures the pending calls read
+  qint64 heldKey_ = 0;
+  // A line's pixels as runs inside one tile each (tile -1: outside the image), with the walk's
+  // state where each run begins, so that drawing it inside the damage visits its tiles, not its
+  // pixels. Kept for the lines of a list by their place among them: the k-th line of a paint
+  // is mostly the k-th of the one before.
+  struct LineRun {
+    int tile, x, y, err, steps;
+  };
+  struct LinePath {
+    DrawOp op;
+    std::vector<LineRun> runs;
+  };
+  std::vector<LinePath> lines_;
 };
 
 }  // namespace platform

@@ -80,7 +80,12 @@ class SurfaceDamage : public ::testing::Test {
 
 TEST_F(SurfaceDamage, WhatIsShownAlwaysMatchesTheSurface) {
   // Paints that mostly repeat the one before, with calls moved, dropped, added and overlapping
-  // each other, as a network's paints do; after each, the shown copy must equal the surface.
+  // each other, as a network's paints do; after each, the shown copy must equal the surface,
+  // and the surface, which draws the calls inside the damage only, must equal one that drew
+  // each call as it came. Some paints read the pixels halfway.
+  WindowSurface reference;
+  reference.Resize(96, 64);
+  DC referenceDc(&reference);
   std::mt19937 random(7);
   auto any = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   auto anyCall = [&] { return Call{any(4), any(110) - 8, any(80) - 8, any(110) - 8, any(80) - 8}; };
@@ -102,9 +107,17 @@ TEST_F(SurfaceDamage, WhatIsShownAlwaysMatchesTheSurface) {
         case 3: paint.push_back(anyCall()); break;
       }
     }
-    for (const Call& c : paint) Draw(dc, sheet_, c);
+    const std::size_t readAt = any(3) == 0 ? static_cast<std::size_t>(any(40)) : paint.size();
+    for (std::size_t i = 0; i < paint.size(); ++i) {
+      if (i == readAt) surface_.Image();
+      Draw(dc, sheet_, paint[i]);
+      Draw(referenceDc, sheet_, paint[i]);
+      reference.Image();  // drawn at once
+    }
     Show(surface_, shown);
+    reference.TakeDamage();
     ASSERT_EQ(shown, surface_.Image());
+    ASSERT_EQ(surface_.Image(), reference.Image());
   }
 }
 

@@ -73,7 +73,18 @@ void View::ReleaseDC(DC* dc) {
 void View::PresentDamage() {
   if (!surface_.HasDamage()) return;
   const QRegion damage = surface_.TakeDamage();
-  if (viewport_ == Viewport{}) return update(damage);
+  if (viewport_ == Viewport{}) {
+    // A hidden window gets no paint, and then shows everything when it comes back; without
+    // the calls' rectangles a paint copies its region whole.
+    if (isVisible() && surface_.ExactDamage()) {
+      requested_ += damage;
+    } else {
+      inSync_ = false;
+      requested_ = QRegion();
+    }
+    return update(damage);
+  }
+  inSync_ = false;
   // Zoomed or panned, each damaged part of the surface is shown where the viewport puts it.
   const QRegion shown = WindowRegionOf(damage, viewport_, rect());
   update(shown);
@@ -164,9 +175,14 @@ void View::paintEvent(QPaintEvent* event) {
   // At one to one with nothing above the surface, the region's rectangles are row copies.
   const QRegion& region = event->region();
   if (viewport_ == Viewport{} && overlay_.IsEmpty()) {
-    if (!CopyToImageDevice(p, surface_.Image(), region)) Present(p, event->rect());
+    QPoint offset;
+    QImage* target = ImageDevice(p, surface_.Image(), &offset);
+    const bool exact = target && CopyExactDamage(*target, offset, region);
+    if (!exact && !CopyToImageDevice(p, surface_.Image(), region)) Present(p, event->rect());
+    NoteShown(target, region, exact);
     return;
   }
+  inSync_ = false;
   // Otherwise the window's picture is put together for the region only, straight on the
   // window's image where the painter allows it.
   QPoint at;
@@ -212,6 +228,41 @@ bool View::CopyToImageDevice(QPainter& painter, const QImage& image, const QRegi
           image.constScanLine(y) + r.left() * sizeof(QRgb), bytes);
   }
   return true;
+}
+
+bool View::CopyExactDamage(QImage& target, QPoint offset, const QRegion& region) {
+  const std::vector<QRect>* exact = surface_.ExactDamage();
+  // Anything else Qt asks to paint (an expose, a new image, another update) is no damage of
+  // ours, and then the whole region is copied.
+  if (!inSync_ || !exact || target.constBits() != shownBits_ || region.isEmpty() ||
+      region != requested_.intersected(rect()))
+    return false;
+  const QImage& image = surface_.Image();
+  const QRect into = target.rect().translated(-offset) & image.rect() & rect();
+  const qsizetype targetStride = target.bytesPerLine(), imageStride = image.bytesPerLine();
+  uchar* const targetBits = target.bits() + offset.y() * targetStride + offset.x() * sizeof(QRgb);
+  const uchar* const imageBits = image.constBits();
+  for (const QRect& area : *exact) {
+    const QRect r = area & into;
+    if (r.isEmpty()) continue;
+    const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+    const qsizetype left = r.left() * static_cast<qsizetype>(sizeof(QRgb));
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      std::memcpy(targetBits + y * targetStride + left, imageBits + y * imageStride + left, bytes);
+  }
+  return true;
+}
+
+void View::NoteShown(const QImage* target, const QRegion& region, bool exact) {
+  // A paint of the whole window, or one that showed all the damage into an image that held
+  // the surface, leaves the image holding it.
+  const bool whole = region.rectCount() == 1 && region.boundingRect().contains(rect());
+  inSync_ = target && (whole || exact ||
+                       (inSync_ && target->constBits() == shownBits_ &&
+                        requested_.intersected(rect()).subtracted(region).isEmpty()));
+  shownBits_ = target ? target->constBits() : nullptr;
+  requested_ = QRegion();
+  surface_.ForgetExactDamage();
 }
 
 // Outside the surface, when it is zoomed out or smaller than the window.
@@ -361,6 +412,7 @@ void View::keyPressEvent(QKeyEvent* event) {
 }
 
 void View::resizeEvent(QResizeEvent* event) {
+  inSync_ = false;
   SyncSurface();
   viewport_ = Clamped(viewport_, size(), DesiredSurfaceSize());
   QWidget::resizeEvent(event);

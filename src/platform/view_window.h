@@ -113,6 +113,11 @@ class View : public QWidget, public CommandTarget {
   // Copies the region of the surface straight into the painter's device when that is an image
   // the surface can be copied into row by row; false when it is not.
   static bool CopyToImageDevice(QPainter& painter, const QImage& image, const QRegion& region);
+  // When the window's image holds what the last paint showed and the paint is for the damage
+  // asked for since, copies only the drawing calls' own rectangles; false otherwise.
+  bool CopyExactDamage(QImage& target, QPoint offset, const QRegion& region);
+  // What a paint at one to one leaves: whether the window's image now holds the surface.
+  void NoteShown(const QImage* target, const QRegion& region, bool exact);
   // Follows the widget's size, also while it is hidden (Qt delivers no resize events then):
   // a new size asks for an erasing repaint of the whole client area.
   void SyncSurface();
@@ -139,6 +144,11 @@ class View : public QWidget, public CommandTarget {
   // The window's picture when it is not the surface itself, and the layer drawn for the
   // viewport it was drawn for.
   QImage frame_;
+  // The damage asked to be shown at one to one since the last paint; whether the window's
+  // image held the whole surface after that paint, and which image it was.
+  QRegion requested_;
+  bool inSync_ = false;
+  const uchar* shownBits_ = nullptr;
   QImage layerImage_;
   LayerRuns layerRuns_;
   Viewport layerViewport_;

@@ -102,5 +102,36 @@ TEST_F(ViewTest, TheWindowShowsTheSurfaceAfterEachPaint) {
   }
 }
 
+TEST_F(ViewTest, OnlyTheDamageAskedForIsCopiedAndAnythingElseCopiesTheRegionWhole) {
+  view_.show();
+  QCoreApplication::processEvents();
+  QImage& shown = *static_cast<QImage*>(view_.backingStore()->paintDevice());
+  auto showsTheSurface = [&] {
+    const QImage& surface = view_.SurfaceImage();
+    return shown.copy(surface.rect()).convertToFormat(surface.format()) == surface;
+  };
+  struct Step {
+    const char* name;
+    int scribble;  // 0 none; 1 on the window's image and update that part; 2 zoom in and out
+  } steps[] = {{"the damage alone", 0}, {"the damage again", 0}, {"a foreign update", 1},
+               {"after it", 0},         {"zoomed and back", 2},  {"after that", 0}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.scribble == 1) {
+      shown.fill(0xFF00FF00);
+      view_.update(QRect(0, 0, 40, 30));
+    }
+    if (step.scribble == 2) {
+      view_.ZoomAt(4, QPointF(2, 2));
+      QCoreApplication::sendPostedEvents();
+      view_.ZoomAt(1, QPointF(2, 2));
+    }
+    view_.InvalidateRect(nullptr, false);
+    view_.ServePendingPaint();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(showsTheSurface());
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 #include "platform/surface.h"
 #include "view/network_painter.h"
@@ -159,6 +160,12 @@ QByteArray NetworkSvg(NodeTable table, const SvgScene& scene) {
     }
   }
   return buffer.data();
+}
+
+void AddTrailDot(std::vector<std::pair<int, int>>& dots, int x, int y) {
+  const std::pair<int, int> dot(x, y);
+  const auto at = std::lower_bound(dots.begin(), dots.end(), dot);
+  if (at == dots.end() || *at != dot) dots.insert(at, dot);
 }
 
 bool SaveWhole(const QString& path, const QByteArray& bytes, QString* error) {

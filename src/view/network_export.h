@@ -8,15 +8,17 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "view/node_table.h"
 #include "view/route_tree.h"
 
-// Where trail dots stand on the surface, per node, since the last erase.
-using TrailDots = std::vector<std::set<std::pair<int, int>>>;
+// Where trail dots stand on the surface, per node, since the last erase: each node's dots
+// sorted and apart. A tick adds a hundred that are mostly there already, so a lookup must cost
+// no allocation.
+using TrailDots = std::vector<std::vector<std::pair<int, int>>>;
+void AddTrailDot(std::vector<std::pair<int, int>>& dots, int x, int y);
 
 // "node,parent,hops,value,path": one row per node 1 to nodeCount; an unreachable node has
 // empty fields after its number.
