@@ -1,5 +1,6 @@
 #include "link_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,8 +23,14 @@ void LinkTable::reserve(std::size_t links) {
   m_exponent.reserve(links);
 }
 
-void LinkTable::outOfRange() {
-  throw std::logic_error("a link value's exponent beyond the table's range");
+void LinkTable::nodeOutOfRange() {
+  throw std::logic_error("a node number beyond the link table's range");
+}
+
+ShortDecimal LinkTable::wide(std::size_t i) const {
+  const auto at = std::lower_bound(m_wide.begin(), m_wide.end(), i,
+                                   [](const Wide& w, std::size_t link) { return w.link < link; });
+  return at->exact;
 }
 
 // The first line that is not the link's index + 1 makes the table keep every line.
