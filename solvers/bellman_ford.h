@@ -65,13 +65,24 @@ class BoundedLogJudge {
   // arcError[a] bounds the error of the cost of arc a; arcLink[a] is its link.
   BoundedLogJudge(const std::vector<double>& arcError, const std::vector<std::int32_t>& arcLink,
                   const ExactProducts& exact)
-      : m_arcError(arcError), m_arcLink(arcLink), m_exact(exact) {}
-  void reset(int nodeCount) { m_error.assign(static_cast<std::size_t>(nodeCount) + 1, 0.0); }
+      : m_arcError(arcError), m_arcLink(arcLink), m_exact(exact) {
+    for (const double e : arcError) m_arcErrorCeiling = std::max(m_arcErrorCeiling, e);
+  }
+  void reset(int nodeCount) {
+    m_error.assign(static_cast<std::size_t>(nodeCount) + 1, 0.0);
+    m_errorCeiling = 0.0;
+  }
 
   bool improves(const Labels<double>& labels, const SearchTree& tree, std::int32_t u,
                 std::int32_t a, std::int32_t v, double candidate) {
     const double current = labels.dist[static_cast<std::size_t>(v)];
     if (!tree.inTree[static_cast<std::size_t>(v)] && current == unreachedKey<double>()) return true;
+    // Most arcs lose by far more than any rounding bound: the bound below with every error at its
+    // ceiling, so that no error need be looked up. (A cost of ±kZeroPathCost that loses here
+    // loses below as well.)
+    const double slack = std::fabs(candidate) + std::fabs(current);
+    if (current - candidate < -(2 * m_errorCeiling + m_arcErrorCeiling + slack * 0x1p-51))
+      return false;
     const bool candidateZero = std::fabs(candidate) >= kZeroPathCost / 2;
     const bool currentZero = std::fabs(current) >= kZeroPathCost / 2;
     if (candidateZero && currentZero)  // two paths of value 0 are equal; 0 stays 0 whatever follows
@@ -79,8 +90,7 @@ class BoundedLogJudge {
     if (candidateZero || currentZero) return candidate < current;
     const double bound = m_error[static_cast<std::size_t>(u)] +
                          m_arcError[static_cast<std::size_t>(a)] +
-                         m_error[static_cast<std::size_t>(v)] +
-                         (std::fabs(candidate) + std::fabs(current)) * 0x1p-51;
+                         m_error[static_cast<std::size_t>(v)] + slack * 0x1p-51;
     const double gain = current - candidate;
     if (gain > bound) return true;
     if (gain < -bound || bound == 0.0) return false;
@@ -90,9 +100,10 @@ class BoundedLogJudge {
     return compareTreePaths(labels, tree, u, a, v) > 0;
   }
   void labelled(std::int32_t v, std::int32_t u, std::int32_t a, double candidate) {
-    m_error[static_cast<std::size_t>(v)] = m_error[static_cast<std::size_t>(u)] +
-                                           m_arcError[static_cast<std::size_t>(a)] +
-                                           std::fabs(candidate) * 0x1p-52;
+    const double error = m_error[static_cast<std::size_t>(u)] +
+                         m_arcError[static_cast<std::size_t>(a)] + std::fabs(candidate) * 0x1p-52;
+    m_error[static_cast<std::size_t>(v)] = error;
+    m_errorCeiling = std::max(m_errorCeiling, error);
   }
   bool cycleImproves(std::span<const std::int32_t> arcs) {
     m_a.clear();
@@ -125,6 +136,8 @@ class BoundedLogJudge {
   const std::vector<std::int32_t>& m_arcLink;
   const ExactProducts& m_exact;
   std::vector<double> m_error;  // per node: a bound on the rounding in its label
+  double m_errorCeiling = 0.0;  // the largest of them
+  double m_arcErrorCeiling = 0.0;
   std::vector<std::int32_t> m_a, m_b;
 };
 

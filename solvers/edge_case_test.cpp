@@ -185,6 +185,10 @@ const QosCase kQosCases[] = {
      "0003 0003 2 1 1",
      "   1        2  0.99999999999999999\r\n   1        3  1.000\r\n   3        2  1.000\r\n", kNet,
      0, "   3        1  1\r\n   2        3  1\r\n", 0, ""},
+    {"under label correcting, a path better by less than the logarithms' rounding wins",
+     "0004 0004 2 3 1",
+     "   1        2  0.29999999999999999\r\n   1        3  0.5\r\n   3        2  0.6\r\n   1        4  2\r\n",
+     kNet, 0, "   3        1  0.5\r\n   4        1  2\r\n   2        3  0.3\r\n", 0, ""},
     {"a hexadecimal value", "0002 0001 1 3 2", "   1        2  0x10\r\n", kNet, 2, kError, 0,
      "the value '0x10' from column 15 is not a decimal number"},
 
