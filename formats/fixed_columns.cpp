@@ -92,30 +92,11 @@ void PutDigits(char* end, unsigned n) {
 
 }  // namespace
 
-bool LineReader::Next(TextLine& line) {
-  if (rest_.empty()) return false;
-  const std::size_t lf = rest_.find('\n');
-  if (lf == std::string_view::npos) {
-    line = {rest_, {}};
-    rest_ = {};
-    return true;
-  }
-  const std::size_t end = lf > 0 && rest_[lf - 1] == '\r' ? lf - 1 : lf;
-  line = {rest_.substr(0, end), rest_.substr(end, lf + 1 - end)};
-  rest_.remove_prefix(lf + 1);
-  return true;
-}
-
 std::vector<TextLine> SplitLines(std::string_view text) {
   std::vector<TextLine> lines;
   LineReader reader(text);
   for (TextLine line; reader.Next(line);) lines.push_back(line);
   return lines;
-}
-
-std::string_view Field(std::string_view line, std::size_t start, std::size_t count) {
-  if (start >= line.size()) return {};
-  return line.substr(start, count);
 }
 
 std::string Mid(std::string_view line, int start, int count) {

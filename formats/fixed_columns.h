@@ -24,7 +24,20 @@ struct TextLine {
 class LineReader {
  public:
   explicit LineReader(std::string_view text) : rest_(text) {}
-  bool Next(TextLine& line);
+  // Inline: the solvers read millions of lines with it.
+  bool Next(TextLine& line) {
+    if (rest_.empty()) return false;
+    const std::size_t lf = rest_.find('\n');
+    if (lf == std::string_view::npos) {
+      line = {rest_, {}};
+      rest_ = {};
+      return true;
+    }
+    const std::size_t end = lf > 0 && rest_[lf - 1] == '\r' ? lf - 1 : lf;
+    line = {rest_.substr(0, end), rest_.substr(end, lf + 1 - end)};
+    rest_.remove_prefix(lf + 1);
+    return true;
+  }
 
  private:
   std::string_view rest_;
@@ -33,8 +46,11 @@ class LineReader {
 std::vector<TextLine> SplitLines(std::string_view text);
 
 // The substring (start, count), cut at the end of the line; npos takes the rest of the line.
-std::string_view Field(std::string_view line, std::size_t start,
-                       std::size_t count = std::string_view::npos);
+inline std::string_view Field(std::string_view line, std::size_t start,
+                              std::size_t count = std::string_view::npos) {
+  if (start >= line.size()) return {};
+  return line.substr(start, count);
+}
 
 inline std::string_view Field(std::string_view line, Column column) {
   return Field(line, column.start, column.count);

@@ -55,10 +55,11 @@ void rejectRepeatedLinks(const LinkTable& links, const std::string& file, int no
   std::vector<std::size_t> first(n + 2, 0);
   for (std::size_t i = 0; i < links.size(); ++i) ++first[low(i) + 1];
   for (std::size_t k = 1; k < first.size(); ++k) first[k] += first[k - 1];
-  std::vector<std::int32_t> highs(links.size());
+  std::vector<std::uint16_t> highs(links.size());  // the table's nodes are below 65536
   {
     std::vector<std::size_t> fill(first.begin(), first.end() - 1);
-    for (std::size_t i = 0; i < links.size(); ++i) highs[fill[low(i)]++] = high(i);
+    for (std::size_t i = 0; i < links.size(); ++i)
+      highs[fill[low(i)]++] = static_cast<std::uint16_t>(high(i));
   }
   std::vector<std::int32_t> stamp(n + 1, 0);  // the bucket that last saw this higher end
   for (std::size_t bucket = 1; bucket <= n; ++bucket) {

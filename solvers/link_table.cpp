@@ -1,7 +1,7 @@
 #include "link_table.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace kestrane::solver {
@@ -23,23 +23,23 @@ void LinkTable::reserve(std::size_t links) {
   m_exponent.reserve(links);
 }
 
-void LinkTable::add(int a, int b, ShortDecimal exact, int line, bool negativeZero) {
-  if (exact.exponent < std::numeric_limits<std::int16_t>::min() ||
-      exact.exponent > std::numeric_limits<std::int16_t>::max())
-    throw std::logic_error("a link value's exponent beyond the table's range");
-  const std::size_t i = size();
-  if (m_line.empty() && line != static_cast<int>(i) + 1) {  // the first line passed over
+void LinkTable::nodeOutOfRange() {
+  throw std::logic_error("a node number beyond the link table's range");
+}
+
+ShortDecimal LinkTable::wide(std::size_t i) const {
+  const auto at = std::lower_bound(m_wide.begin(), m_wide.end(), i,
+                                   [](const Wide& w, std::size_t link) { return w.link < link; });
+  return at->exact;
+}
+
+// The first line that is not the link's index + 1 makes the table keep every line.
+void LinkTable::addLine(int line) {
+  if (m_line.empty()) {
     m_line.reserve(m_a.capacity());
-    for (std::size_t k = 0; k < i; ++k) m_line.push_back(static_cast<std::int32_t>(k) + 1);
-    m_line.push_back(line);
-  } else if (!m_line.empty()) {
-    m_line.push_back(line);
+    for (std::size_t k = 0; k < size(); ++k) m_line.push_back(static_cast<std::int32_t>(k) + 1);
   }
-  m_a.push_back(a);
-  m_b.push_back(b);
-  m_mantissa.push_back(exact.mantissa);
-  m_exponent.push_back(
-      static_cast<std::int16_t>(exact.mantissa == 0 ? (negativeZero ? 1 : 0) : exact.exponent));
+  m_line.push_back(line);
 }
 
 double LinkTable::value(std::size_t i) const {

@@ -1,13 +1,15 @@
-// The links of a network as the solver keeps them: one column per field, 18 bytes a link (the two
-// nodes, the exact decimal of the value as a 64-bit mantissa and a 16-bit exponent), so that a file
-// of millions of links fits in little more memory than its arcs. The double that atof gives, the
-// exact thousandths and the line number are derived from these; line numbers are stored only once
-// the file has skipped a line (a blank one), since until then link i stands on line i + 1.
+// The links of a network as the solver keeps them: one column per field, 9 bytes a link (the two
+// nodes in 16 bits each, the exact decimal of the value as a 32-bit mantissa and an 8-bit
+// exponent, and the rare value that needs more kept aside), so that a file of millions of links
+// fits in little more memory than its arcs. The double that atof gives, the exact thousandths and
+// the line number are derived from these; line numbers are stored only once the file has skipped
+// a line (a blank one), since until then link i stands on line i + 1.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,12 +43,32 @@ class LinkTable {
 
   // A link read from line `line` of its file; `exact` is its value's decimal, `negativeZero` when
   // the text wrote its 0 with a minus sign (atof gives -0.0 then).
-  void add(int a, int b, ShortDecimal exact, int line, bool negativeZero = false);
+  // Node numbers must be below 65536 (condition.dat's four columns allow 9999).
+  void add(int a, int b, ShortDecimal exact, int line, bool negativeZero = false) {
+    if (a < 0 || a > kLargestNode || b < 0 || b > kLargestNode) nodeOutOfRange();
+    if (!m_line.empty() || line != static_cast<int>(size()) + 1) addLine(line);
+    m_a.push_back(static_cast<std::uint16_t>(a));
+    m_b.push_back(static_cast<std::uint16_t>(b));
+    if (exact.mantissa == 0) {
+      m_mantissa.push_back(0);
+      m_exponent.push_back(negativeZero ? 1 : 0);
+    } else if (exact.mantissa > kWide && exact.mantissa <= kLargestSmall &&
+               exact.exponent >= kLowestExponent && exact.exponent <= kHighestExponent) {
+      m_mantissa.push_back(static_cast<std::int32_t>(exact.mantissa));
+      m_exponent.push_back(static_cast<std::int8_t>(exact.exponent));
+    } else {
+      m_mantissa.push_back(kWide);
+      m_exponent.push_back(0);
+      m_wide.push_back({static_cast<std::uint32_t>(size() - 1), exact});
+    }
+  }
 
   int a(std::size_t i) const { return m_a[i]; }
   int b(std::size_t i) const { return m_b[i]; }
   ShortDecimal exact(std::size_t i) const {
-    return {m_mantissa[i], m_mantissa[i] == 0 ? 0 : m_exponent[i]};
+    const std::int32_t m = m_mantissa[i];
+    if (m == kWide) return wide(i);
+    return {m, m == 0 ? 0 : m_exponent[i]};
   }
   // What atof gives for the value's text: the double nearest its decimal.
   double value(std::size_t i) const;
@@ -79,10 +101,26 @@ class LinkTable {
   Iterator end() const { return {this, size()}; }
 
  private:
-  std::vector<std::int32_t> m_a, m_b;
-  std::vector<std::int64_t> m_mantissa;
+  static constexpr int kLargestNode = std::numeric_limits<std::uint16_t>::max();
+  // A mantissa of kWide says the value is kept aside, in m_wide.
+  static constexpr std::int32_t kWide = std::numeric_limits<std::int32_t>::min();
+  static constexpr std::int64_t kLargestSmall = std::numeric_limits<std::int32_t>::max();
+  static constexpr int kLowestExponent = std::numeric_limits<std::int8_t>::min();
+  static constexpr int kHighestExponent = std::numeric_limits<std::int8_t>::max();
+  [[noreturn]] static void nodeOutOfRange();
+  void addLine(int line);
+  ShortDecimal wide(std::size_t i) const;
+
+  struct Wide {
+    std::uint32_t link;
+    ShortDecimal exact;
+  };
+
+  std::vector<std::uint16_t> m_a, m_b;
+  std::vector<std::int32_t> m_mantissa;
   // The decimal exponent; for a mantissa of 0, 1 marks a negative zero.
-  std::vector<std::int16_t> m_exponent;
+  std::vector<std::int8_t> m_exponent;
+  std::vector<Wide> m_wide;          // by link
   std::vector<std::int32_t> m_line;  // empty while link i stands on line i + 1
 };
 

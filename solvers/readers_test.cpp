@@ -159,6 +159,9 @@ TEST(LinkTable, RecordsAsTheTextGivesThem) {
       {Operator::Times, "0.999999999999999999"},
       {Operator::Times, "123456789012345678"},
       {Operator::Divide, "0.001"},
+      {Operator::Plus, "2147483647"},
+      {Operator::Plus, "2147483648"},
+      {Operator::Plus, "-2147483648"},
   };
   for (const Row& r : rows)
     for (const char* before : {"", "\r\n", "\n \n"}) {
@@ -180,6 +183,20 @@ TEST(LinkTable, RecordsAsTheTextGivesThem) {
       EXPECT_EQ(again.exact, l.exact);
       EXPECT_EQ(again.line, l.line);
     }
+  // Values kept aside (long mantissas, large exponents) among the others, each found again.
+  std::string text;
+  std::vector<std::string> values;
+  for (int v = 2; v <= 60; ++v) {
+    values.push_back(v % 7 == 0   ? "123456789012." + std::to_string(v)
+                     : v % 5 == 0 ? "-2147483649"
+                                  : "0." + std::to_string(v));
+    text += "   1  " + std::string(7 - std::to_string(v).size(), ' ') + std::to_string(v) + "  " +
+            values.back() + "\r\n";
+  }
+  const LinkTable links = parseGraph(text, "g.dat", 60, Operator::Plus);
+  ASSERT_EQ(links.size(), values.size());
+  for (std::size_t i = 0; i < values.size(); ++i)
+    EXPECT_EQ(links.exact(i), parseDecimal(values[i]).exact) << values[i];
 }
 
 // A graph file is read a block at a time; it must give what reading its whole text gives: lines

@@ -104,21 +104,31 @@ long double log10AlongBranch(const LayoutInput& in, const std::vector<std::int32
 }  // namespace
 
 ExactSums::ExactSums(const LinkTable& links) : m_links(links) {
-  for (std::size_t i = 0; i < links.size(); ++i)
-    m_decimals = std::max(m_decimals, decimalsOf(links.exact(i)));
+  // One pass: the most decimals, and the largest mantissa of each exponent, of which the largest
+  // units follow once the scale is known.
+  std::array<std::uint64_t, kScales.size()> largestAt{};
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    const ShortDecimal d = links.exact(i);
+    if (d.mantissa == 0) continue;
+    const int at = d.exponent + kMaxSumDecimals;
+    if (at < 0 || at >= static_cast<int>(largestAt.size())) outOfBounds();
+    const std::uint64_t size = d.mantissa < 0 ? 0 - static_cast<std::uint64_t>(d.mantissa)
+                                              : static_cast<std::uint64_t>(d.mantissa);
+    std::uint64_t& largest = largestAt[static_cast<std::size_t>(at)];
+    largest = std::max(largest, size);
+    m_decimals = std::max(m_decimals, decimalsOf(d));
+  }
+  for (std::size_t at = 0; at < largestAt.size(); ++at) {
+    if (largestAt[at] == 0) continue;
+    const auto scale =
+        static_cast<std::size_t>(static_cast<int>(at) - kMaxSumDecimals + m_decimals);
+    if (scale >= kScales.size()) outOfBounds();
+    m_largest = std::max(m_largest, Int128{largestAt[at]} * kScales[scale]);
+  }
 }
 
 void ExactSums::outOfBounds() {
   throw InternalError("a link value outside the bounds of exact sums");
-}
-
-Int128 ExactSums::largest() const {
-  Int128 largest = 0;
-  for (std::size_t i = 0; i < m_links.size(); ++i) {
-    const Int128 u = units(i);
-    largest = std::max(largest, u < 0 ? -u : u);
-  }
-  return largest;
 }
 
 RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& pred) {

@@ -28,7 +28,7 @@ class ExactSums {
     return Int128{d.mantissa} * kScales[scale];
   }
   // The largest size of a link's units.
-  Int128 largest() const;
+  Int128 largest() const { return m_largest; }
 
  private:
   // 10^k for every scale a value's units need: a value has at most kMaxSumDecimals decimals and
@@ -43,6 +43,7 @@ class ExactSums {
 
   const LinkTable& m_links;
   int m_decimals = 3;
+  Int128 m_largest = 0;
 };
 
 struct LayoutInput {
