@@ -34,7 +34,8 @@ void labelSetting(const Adjacency<Key>& g, int source, Labels<Key>& labels, Heap
   heap.push(source, Key{});
   while (!heap.empty()) {
     const auto [u, du] = heap.popMin();
-    if (du != dist[u]) continue;  // the radix heap's entry of a key since lowered
+    if constexpr (Heap::kKeepsLoweredEntries)
+      if (du != dist[u]) continue;  // an entry of a key lowered since
     for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
       const std::int32_t v = target[a];
       const Key candidate = du + cost[a];
