@@ -201,6 +201,9 @@ std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Label
   std::uint8_t* const queued = space.queued.data();
   const auto ring = static_cast<std::size_t>(n) + 1;  // each node is in the queue at most once
   std::size_t head = 0, tail = 0, waiting = 0;
+  // On a large network a node's arc range has left the cache by the time the queue reaches it;
+  // asked for when the node joins the queue, it is there again by then.
+  const bool askAhead = n >= 4096;
 
   dist[source] = Key{};
   inTree[source] = 1;
@@ -267,6 +270,7 @@ std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Label
       if (!queued[v]) {
         queued[v] = 1;
         queue[tail] = v;
+        if (askAhead) __builtin_prefetch(first + v);
         tail = tail + 1 == ring ? 0 : tail + 1;
         ++waiting;
       }

@@ -22,7 +22,7 @@ struct LabelSettingHeaps {
 
 namespace detail {
 
-template <class Key, class Heap>
+template <bool kLargeNetwork = false, class Key, class Heap>
 void labelSetting(const Adjacency<Key>& g, int source, Labels<Key>& labels, Heap& heap) {
   Key* const dist = labels.dist.data();
   std::int32_t* const pred = labels.pred.data();
@@ -34,7 +34,8 @@ void labelSetting(const Adjacency<Key>& g, int source, Labels<Key>& labels, Heap
   heap.push(source, Key{});
   while (!heap.empty()) {
     const auto [u, du] = heap.popMin();
-    if (du != dist[u]) continue;  // the radix heap's entry of a key since lowered
+    if constexpr (Heap::kKeepsLoweredEntries)
+      if (du != dist[u]) continue;  // an entry of a key lowered since
     for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
       const std::int32_t v = target[a];
       const Key candidate = du + cost[a];
@@ -42,6 +43,10 @@ void labelSetting(const Adjacency<Key>& g, int source, Labels<Key>& labels, Heap
         dist[v] = candidate;
         pred[v] = u;
         heap.push(v, candidate);
+        // On a large network v's arc range has left the cache by the time v is settled; asked
+        // for now, it is there again by then. (Small networks stay in the cache, and the extra
+        // instruction only costs there.)
+        if constexpr (kLargeNetwork) __builtin_prefetch(first + v);
       }
     }
   }
@@ -64,7 +69,7 @@ void dijkstra(const Adjacency<Key>& g, int source, Labels<Key>& labels,
   labels.reset(g.nodeCount());
   if (radixHeapFits(g.nodeCount(), g.arcs->arcCount())) {
     heaps.radix.reset(Key{});
-    detail::labelSetting(g, source, labels, heaps.radix);
+    detail::labelSetting<true>(g, source, labels, heaps.radix);
   } else {
     heaps.indexed.reset(g.nodeCount());
     detail::labelSetting(g, source, labels, heaps.indexed);

@@ -45,6 +45,8 @@ class IndexedHeap {
   };
 
  public:
+  static constexpr bool kKeepsLoweredEntries = false;
+
   // Makes room for nodes 0 to nodeCount. A heap emptied by popping is ready again as it is.
   void reset(int nodeCount) {
     const auto size = static_cast<std::size_t>(nodeCount) + 1;

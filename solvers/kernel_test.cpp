@@ -47,6 +47,23 @@ Adjacency<Key> costs(const ArcModel& m, RandomSource& random, Draw draw) {
   return withCosts<Key>(m, [&](std::int32_t) { return draw(random); });
 }
 
+template <class Key>
+void expectSameLabels(const Adjacency<Key>& g, Key start) {
+  const int n = g.nodeCount();
+  Labels<Key> a, b;
+  IndexedHeap<Key> indexed;
+  RadixHeap<Key> radix;
+  a.reset(n);
+  indexed.reset(n);
+  detail::labelSetting(g, 1, a, indexed);
+  b.reset(n);
+  radix.reset(start);
+  detail::labelSetting(g, 1, b, radix);
+  EXPECT_EQ(a.dist, b.dist);
+  EXPECT_EQ(a.pred, b.pred);
+  for (int v = 1; v <= n; ++v) ASSERT_TRUE(a.reached(v)) << v;
+}
+
 TEST(LabelSetting, BothHeapsGiveTheSameLabels) {
   RandomSource random(11);
   struct Shape {
@@ -60,29 +77,8 @@ TEST(LabelSetting, BothHeapsGiveTheSameLabels) {
         costs<std::int64_t>(m, random, [](RandomSource& r) { return r.between(0, 2); });
     const auto logs = costs<double>(
         m, random, [](RandomSource& r) { return static_cast<double>(r.between(0, 8)) / 4; });
-    Labels<std::int64_t> a, b;
-    IndexedHeap<std::int64_t> indexed;
-    RadixHeap<std::int64_t> radix;
-    a.reset(shape.n);
-    indexed.reset(shape.n);
-    detail::labelSetting(sums, 1, a, indexed);
-    b.reset(shape.n);
-    radix.reset(0);
-    detail::labelSetting(sums, 1, b, radix);
-    EXPECT_EQ(a.dist, b.dist);
-    EXPECT_EQ(a.pred, b.pred);
-    Labels<double> c, d;
-    IndexedHeap<double> indexedLogs;
-    RadixHeap<double> radixLogs;
-    c.reset(shape.n);
-    indexedLogs.reset(shape.n);
-    detail::labelSetting(logs, 1, c, indexedLogs);
-    d.reset(shape.n);
-    radixLogs.reset(0.0);
-    detail::labelSetting(logs, 1, d, radixLogs);
-    EXPECT_EQ(c.dist, d.dist);
-    EXPECT_EQ(c.pred, d.pred);
-    for (int v = 1; v <= shape.n; ++v) ASSERT_TRUE(a.reached(v)) << v;
+    expectSameLabels(sums, std::int64_t{0});
+    expectSameLabels(logs, 0.0);
   }
 }
 

@@ -52,6 +52,8 @@ class RadixHeap {
   }
 
  public:
+  static constexpr bool kKeepsLoweredEntries = true;
+
   // Ready for a search whose keys are at least `floor`; the buckets keep their memory (and a
   // search that popped every entry left them empty).
   void reset(Key floor) {

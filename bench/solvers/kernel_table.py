@@ -9,6 +9,7 @@ nodes whose label changed), Boost's Bellman-Ford (every arc in every round) on b
 networkx's find_negative_cycle (a queue-based Bellman-Ford that checks for cycles as it goes);
 target: ahead of all (below 1.00)."""
 import json
+import os
 import sys
 
 
@@ -38,6 +39,9 @@ def main(path, networkx_path=None):
     dijkstra = sorted(k for k, r in rows.items() if "igraph" in r)
     correcting = sorted(k for k, r in rows.items() if "igraph" not in r)
 
+    def micro(t):  # three significant digits or more, so that sub-microsecond rows still tell
+        return "%.3f" % t if t < 1 else "%.2f" % t if t < 100 else "%.1f" % t
+
     def table(keys, peers, extra, target, label):
         print(label)
         cols = ["ours"] + peers + extra
@@ -50,19 +54,23 @@ def main(path, networkx_path=None):
             fastest = min(present, key=lambda p: row[p])
             ratio = row["ours"] / row[fastest]
             worst = max(worst, ratio)
-            cells = " ".join(f"{row[c]:>14.2f}" if c in row else f"{'-':>14}" for c in cols)
+            cells = " ".join(f"{micro(row[c]):>14}" if c in row else f"{'-':>14}" for c in cols)
+            ratio_text = "%.2f" % ratio if ratio >= 0.01 else "%.0e" % ratio
             problem, value_range, n, l = key
             cycle = "yes" if cycles.get("kernel/%s/%s/%dx%d" % key) else "no"
-            print(f"{problem:<10} {value_range:<6} {f'{n}/{l}':>12} {cycle:>5} {cells} {fastest:>10} {ratio:>6.2f}")
+            print(f"{problem:<10} {value_range:<6} {f'{n}/{l}':>12} {cycle:>5} {cells} {fastest:>10} {ratio_text:>6}")
         print(f"worst ratio to the fastest peer {worst:.2f} (target {target})")
 
+    # The machine is shared: the ratios hold only beside the load they were measured under.
+    print("load average (1, 5, 15 min) after the kernel runs: %.2f %.2f %.2f" % os.getloadavg())
     table(dijkstra, ["boost-csr", "lemon", "igraph"], ["boost"], "0.80 or less",
           "-- Dijkstra: ours against Boost CSR, LEMON and igraph (Boost adjacency_list for reference)")
     if correcting:
         print()
         table(correcting, ["lemon", "boost", "boost-csr"] + (["networkx"] if networkx else []), [],
               "below 1.00",
-              "-- Bellman-Ford: ours against LEMON (changed nodes, cycle query), Boost (every arc every round), networkx find_negative_cycle")
+              "-- Bellman-Ford: ours (a first-in first-out queue of changed nodes, subtree disassembly) against LEMON (changed nodes"
+              " by rounds, cycle query), Boost (every arc every round), networkx find_negative_cycle")
 
 
 if __name__ == "__main__":

@@ -88,26 +88,34 @@ LayerRuns PaintedRuns(const QImage& layer) {
       if (qAlpha(row[x]) == 0) continue;
       const int left = x;
       while (x + 1 < layer.width() && qAlpha(row[x + 1]) != 0) ++x;
-      out.runs.push_back({left, x});
+      out.runs.push_back({left, x, static_cast<int>(out.pixels.size())});
+      out.pixels.insert(out.pixels.end(), row + left, row + x + 1);
     }
   }
   out.rowFirst.push_back(static_cast<int>(out.runs.size()));
   return out;
 }
 
-void BlendLayer(const QImage& layer, const LayerRuns& runs, QImage& frame, QPoint at,
-                const QRect& area) {
-  const QRect clip = area & frame.rect().translated(-at) & layer.rect();
-  if (clip.isEmpty() || runs.rowFirst.size() < static_cast<size_t>(layer.height()) + 1) return;
-  for (int y = clip.top(); y <= clip.bottom(); ++y) {
+void BlendLayer(const LayerRuns& runs, QImage& frame, QPoint at, const QRect& area) {
+  const int rows = static_cast<int>(runs.rowFirst.size()) - 1;
+  const QRect clip = area & frame.rect().translated(-at);
+  if (clip.isEmpty() || rows <= 0) return;
+  // Called for each small rectangle a frame shows: the frame's rows are found by hand.
+  uchar* frameBits = nullptr;
+  const qsizetype frameStride = frame.bytesPerLine();
+  for (int y = std::max(clip.top(), 0); y <= std::min(clip.bottom(), rows - 1); ++y) {
     const int first = runs.rowFirst[static_cast<size_t>(y)];
     const int last = runs.rowFirst[static_cast<size_t>(y) + 1];
     if (first == last) continue;
-    const QRgb* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-    QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(y + at.y())) + at.x();
-    for (int i = first; i < last; ++i) {
-      const LayerRun& run = runs.runs[static_cast<size_t>(i)];
-      const int left = std::max(run.left, clip.left()), right = std::min(run.right, clip.right());
+    if (!frameBits) frameBits = frame.bits();
+    QRgb* out = reinterpret_cast<QRgb*>(frameBits + (y + at.y()) * frameStride) + at.x();
+    // A row's runs are apart and in order; an area is a few pixels of a long row.
+    const auto begin = runs.runs.begin();
+    const auto from = std::lower_bound(begin + first, begin + last, clip.left(),
+                                       [](const LayerRun& r, int x) { return r.right < x; });
+    for (auto it = from; it != begin + last && it->left <= clip.right(); ++it) {
+      const int left = std::max(it->left, clip.left()), right = std::min(it->right, clip.right());
+      const QRgb* in = runs.pixels.data() + it->pixels - it->left;
       for (int x = left; x <= right; ++x) {
         const QRgb s = in[x];
         const uint a = qAlpha(s);

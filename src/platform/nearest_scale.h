@@ -16,20 +16,22 @@ namespace platform {
 void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, QPoint at,
                  const QRect& area, QRgb beyond);
 
-// The runs of each row of the layer that paint anything: the only pixels blended on each
-// frame.
+// The runs of each row of the layer that paint anything, with their pixels side by side: the
+// only pixels blended on each frame, read from a few hundred kilobytes rather than from all
+// over a picture of the window.
 struct LayerRun {
   int left, right;  // right inclusive
+  int pixels;       // the index in `pixels` of the run's first
 };
 struct LayerRuns {
   std::vector<LayerRun> runs;  // row by row
   std::vector<int> rowFirst;   // the first run of each row, and one past the last
+  std::vector<QRgb> pixels;    // ARGB32 premultiplied
 };
 LayerRuns PaintedRuns(const QImage& layer);
 
-// Lays the runs of `layer` (ARGB32 premultiplied, window pixels) over `frame` (RGB32) inside
-// `area`, window pixel (x, y) at (x, y) + `at`.
-void BlendLayer(const QImage& layer, const LayerRuns& runs, QImage& frame, QPoint at,
-                const QRect& area);
+// Lays the runs of a layer (window pixels) over `frame` (RGB32) inside `area`, window pixel
+// (x, y) at (x, y) + `at`.
+void BlendLayer(const LayerRuns& runs, QImage& frame, QPoint at, const QRect& area);
 
 }  // namespace platform

@@ -1,9 +1,6 @@
 #include "platform/surface.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/line_walk.h"
@@ -18,27 +15,6 @@ QFont DefaultWindowFont() {
   return font;
 }
 
-namespace {
-
-// The drawing and the copies to the window touch a few rows at a time all over the surface,
-// each row in a page of its own: in pages of 2 MiB they miss the address cache far less.
-QImage NewSurfaceImage(int width, int height) {
-  constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-  if (bytes < kHugePage) return QImage(width, height, QImage::Format_RGB32);
-  const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-  void* data = std::aligned_alloc(kHugePage, rounded);
-  if (!data) return QImage(width, height, QImage::Format_RGB32);
-#ifdef MADV_HUGEPAGE
-  madvise(data, rounded, MADV_HUGEPAGE);  // a hint: without it the pages are small
-#endif
-  return QImage(
-      static_cast<uchar*>(data), width, height, static_cast<qsizetype>(width) * 4,
-      QImage::Format_RGB32, [](void* p) { std::free(p); }, data);
-}
-
-}  // namespace
-
 WindowSurface::WindowSurface() = default;
 WindowSurface::~WindowSurface() { FinishText(); }
 
@@ -46,7 +22,7 @@ void WindowSurface::Resize(int width, int height) {
   if (width == image_.width() && height == image_.height()) return;
   FinishText();
   Settle();
-  QImage next = NewSurfaceImage(std::max(width, 0), std::max(height, 0));
+  QImage next(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   next.fill(kWindowColour);
   if (!image_.isNull() && !next.isNull()) {
     QPainter p(&next);

@@ -174,11 +174,16 @@ void View::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   // At one to one with nothing above the surface, the region's rectangles are row copies.
   const QRegion& region = event->region();
-  if (viewport_ == Viewport{} && overlay_.IsEmpty()) {
+  if (viewport_ == Viewport{}) {
     QPoint offset;
     QImage* target = ImageDevice(p, surface_.Image(), &offset);
     const bool exact = target && CopyExactDamage(*target, offset, region);
-    if (!exact && !CopyToImageDevice(p, surface_.Image(), region)) Present(p, event->rect());
+    if (!exact) {
+      if (!overlay_.IsEmpty() && target)
+        ComposeInto(*target, offset, region);
+      else if (!overlay_.IsEmpty() || !CopyToImageDevice(p, surface_.Image(), region))
+        Present(p, event->rect());
+    }
     NoteShown(target, region, exact);
     return;
   }
@@ -242,6 +247,8 @@ bool View::CopyExactDamage(QImage& target, QPoint offset, const QRegion& region)
   const qsizetype targetStride = target.bytesPerLine(), imageStride = image.bytesPerLine();
   uchar* const targetBits = target.bits() + offset.y() * targetStride + offset.x() * sizeof(QRgb);
   const uchar* const imageBits = image.constBits();
+  const bool layer = !overlay_.IsEmpty();
+  if (layer) UpdateLayerImage();
   for (const QRect& area : *exact) {
     const QRect r = area & into;
     if (r.isEmpty()) continue;
@@ -249,6 +256,7 @@ bool View::CopyExactDamage(QImage& target, QPoint offset, const QRegion& region)
     const qsizetype left = r.left() * static_cast<qsizetype>(sizeof(QRgb));
     for (int y = r.top(); y <= r.bottom(); ++y)
       std::memcpy(targetBits + y * targetStride + left, imageBits + y * imageStride + left, bytes);
+    if (layer) BlendLayer(layerRuns_, target, offset, r);
   }
   return true;
 }
@@ -287,23 +295,24 @@ void View::ComposeInto(QImage& target, QPoint at, const QRegion& region) {
   if (!overlay_.IsEmpty()) UpdateLayerImage();
   for (const QRect& area : region) {
     DrawNearest(image, viewport_, target, at, area, kBeyondSurface);
-    if (!overlay_.IsEmpty()) BlendLayer(layerImage_, layerRuns_, target, at, area);
+    if (!overlay_.IsEmpty()) BlendLayer(layerRuns_, target, at, area);
   }
 }
 
 // The layer is drawn once for each viewport and window size, not on every frame: a long
 // translucent path is slow to stroke, and the packets move ten times a second.
 void View::UpdateLayerImage() {
-  if (layerImageValid_ && layerViewport_ == viewport_ && layerImage_.size() == size()) return;
-  layerImage_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-  layerImage_.fill(Qt::transparent);
-  QPainter p(&layerImage_);
+  if (layerImageValid_ && layerViewport_ == viewport_ && layerSize_ == size()) return;
+  QImage layer(size(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  QPainter p(&layer);
   p.translate(viewport_.dx, viewport_.dy);
   p.scale(viewport_.scale, viewport_.scale);
   overlay_.Paint(p);
   p.end();
-  // Only the pixels that the layer paints are blended on each frame: a path is thin.
-  layerRuns_ = PaintedRuns(layerImage_);
+  // Only the pixels that the layer paints are kept and blended on each frame: a path is thin.
+  layerRuns_ = PaintedRuns(layer);
+  layerSize_ = size();
   layerViewport_ = viewport_;
   layerImageValid_ = true;
 }

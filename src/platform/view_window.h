@@ -149,7 +149,7 @@ class View : public QWidget, public CommandTarget {
   QRegion requested_;
   bool inSync_ = false;
   const uchar* shownBits_ = nullptr;
-  QImage layerImage_;
+  QSize layerSize_;
   LayerRuns layerRuns_;
   Viewport layerViewport_;
   bool layerImageValid_ = false;

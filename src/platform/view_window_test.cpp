@@ -107,25 +107,33 @@ TEST_F(ViewTest, OnlyTheDamageAskedForIsCopiedAndAnythingElseCopiesTheRegionWhol
   QCoreApplication::processEvents();
   QImage& shown = *static_cast<QImage*>(view_.backingStore()->paintDevice());
   auto showsTheSurface = [&] {
-    const QImage& surface = view_.SurfaceImage();
-    return shown.copy(surface.rect()).convertToFormat(surface.format()) == surface;
+    const QImage presented = view_.PresentedImage();
+    return shown.copy(presented.rect()).convertToFormat(presented.format()) == presented;
   };
   struct Step {
     const char* name;
-    int scribble;  // 0 none; 1 on the window's image and update that part; 2 zoom in and out
+    // 0 nothing; 1 scribble on the window's image and update that part; 2 zoom in and out;
+    // 3 a layer above the surface; 4 none again
+    int change;
   } steps[] = {{"the damage alone", 0}, {"the damage again", 0}, {"a foreign update", 1},
-               {"after it", 0},         {"zoomed and back", 2},  {"after that", 0}};
+               {"after it", 0},         {"zoomed and back", 2},  {"after that", 0},
+               {"with a layer", 3},     {"under the layer", 0},  {"under it again", 0},
+               {"the layer gone", 4},   {"without it", 0}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
-    if (step.scribble == 1) {
+    if (step.change == 1) {
       shown.fill(0xFF00FF00);
       view_.update(QRect(0, 0, 40, 30));
     }
-    if (step.scribble == 2) {
+    if (step.change == 2) {
       view_.ZoomAt(4, QPointF(2, 2));
       QCoreApplication::sendPostedEvents();
       view_.ZoomAt(1, QPointF(2, 2));
     }
+    if (step.change == 3)
+      view_.SetLayerGroup("path",
+                          {{{QPointF(0, 0.5), QPointF(39, 0.5)}, QColor(255, 0, 0, 128), 3}});
+    if (step.change == 4) view_.RemoveLayerGroup("path");
     view_.InvalidateRect(nullptr, false);
     view_.ServePendingPaint();
     QCoreApplication::sendPostedEvents();

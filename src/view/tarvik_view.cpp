@@ -232,6 +232,6 @@ void CTarvikView::OnUpdateResolution1024(platform::CommandUI& ui) {
 }
 
 bool CTarvikView::OnEraseBkgnd(platform::DC* dc) {
-  for (auto& dots : m_trails) dots.clear();
+  m_trails.Clear();
   return platform::View::OnEraseBkgnd(dc);
 }

@@ -151,8 +151,8 @@ void CTarvikView::RecordTrails() {
   for (int n = 1; n <= LastNode(m_nNodes); ++n)
     for (int s = 0; s <= lastSlot; ++s)
       if (g_nodes[n].nextHop[s] != 0)
-        AddTrailDot(m_trails[n], static_cast<int>(g_nodes[n].prevX[s]),
-                    static_cast<int>(g_nodes[n].prevY[s]));
+        m_trails.Add(n, static_cast<int>(g_nodes[n].prevX[s]),
+                     static_cast<int>(g_nodes[n].prevY[s]));
 }
 
 bool CTarvikView::Export(ExportKind kind, const QString& path, QString* error) {

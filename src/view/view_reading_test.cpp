@@ -8,6 +8,9 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <map>
+#include <random>
+#include <set>
+#include <vector>
 
 #include "platform/view_action.h"
 #include "view/node_hover.h"
@@ -312,3 +315,30 @@ TEST_F(ReadingTest, AnExportThatCannotBeWrittenSaysSo) {
 
 }  // namespace
 }  // namespace view_testing
+
+TEST(TrailDots, EachNodeKeepsItsDotsOnceInOrderThroughRepeatsGrowthAndClearing) {
+  TrailDots dots(4);
+  std::vector<std::set<std::pair<int, int>>> expected(4);
+  std::mt19937 random(3);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    for (int i = 0; i < 3000; ++i) {
+      const int node = static_cast<int>(random() % 4);
+      int x = static_cast<int>(random() % 40) - 5, y = static_cast<int>(random() % 30) - 5;
+      if (i % 500 == 0) x = (1 << 28) + i;  // too far out for the hash: still kept, once
+      dots.Add(node, x, y);
+      expected[static_cast<std::size_t>(node)].insert({x, y});
+    }
+    dots.Add(2, (1 << 28), 7);
+    dots.Add(2, (1 << 28), 7);
+    expected[2].insert({1 << 28, 7});
+    for (int n = 0; n < 4; ++n) {
+      const auto& want = expected[static_cast<std::size_t>(n)];
+      const std::vector<std::pair<int, int>> sorted(want.begin(), want.end());
+      EXPECT_EQ(dots.Of(n), sorted) << n;
+    }
+    dots.Clear();
+    for (auto& e : expected) e.clear();
+    for (int n = 0; n < 4; ++n) EXPECT_TRUE(dots.Of(n).empty()) << n;
+  }
+}
