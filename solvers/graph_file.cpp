@@ -125,7 +125,8 @@ class GraphReader {
   // Room for the links of a text of `bytes` bytes; a link line takes at least 8 of them, but
   // only what is filled is ever touched.
   void expectBytes(std::uintmax_t bytes) {
-    m_links.reserve(static_cast<std::size_t>(bytes / 8 + 1));
+    constexpr std::uintmax_t kMostReserved = std::uintmax_t{1} << 26;  // more links grow the table
+    m_links.reserve(static_cast<std::size_t>(std::min(bytes / 8 + 1, kMostReserved)));
   }
 
   void readLines(std::string_view text) {

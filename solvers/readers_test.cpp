@@ -1,6 +1,7 @@
 // Value formats, the condition line and route files, read strictly. The fixed-column primitives
 // they stand on are tested in formats/.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cmath>
@@ -248,13 +249,19 @@ TEST(GraphFile, ReadInBlocksAsAWholeText) {
       << fromText;
   EXPECT_EQ(fromFile, fromText);
 
+  // Only a regular file is read: a FIFO with no writer would keep qos waiting.
   std::filesystem::create_directory(dir.path() / "folder.dat");
-  try {
-    readGraphFile(dir.path() / "folder.dat", "folder.dat", 9999, Operator::Plus);
-    ADD_FAILURE() << "a folder read as a graph file";
-  } catch (const InputError& e) {
-    EXPECT_NE(std::string(e.what()).find("folder.dat: cannot be read"), std::string::npos)
-        << e.what();
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo.dat").c_str(), 0600), 0);
+  for (const auto& [name, says] :
+       {std::pair<std::string, std::string>{"folder.dat",
+                                            "folder.dat: cannot be read (Is a directory)"},
+        {"fifo.dat", "fifo.dat: cannot be opened (not a regular file)"}}) {
+    try {
+      readGraphFile(dir.path() / name, name, 9999, Operator::Plus);
+      ADD_FAILURE() << name << " read as a graph file";
+    } catch (const InputError& e) {
+      EXPECT_EQ(std::string(e.what()), says);
+    }
   }
 }
 

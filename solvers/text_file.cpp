@@ -32,15 +32,18 @@ std::string readTextFile(const std::filesystem::path& path, const std::string& d
 void readTextBlocks(const std::filesystem::path& path, const std::string& displayName,
                     const std::function<void(std::uintmax_t)>& onSize,
                     const std::function<void(std::string_view)>& onBlock) {
-  auto fail = [&](const char* step) {
-    throw InputError(displayName, 0,
-                     std::string("cannot be ") + step + " (" + std::strerror(errno) + ")");
+  auto fail = [&](const char* step, const char* reason) {
+    throw InputError(displayName, 0, std::string("cannot be ") + step + " (" + reason + ")");
   };
-  const formats::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) fail("opened");
+  // Without blocking, and only a regular file: a FIFO or a device would keep qos waiting.
+  const formats::FileDescriptor fd(
+      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) fail("opened", std::strerror(errno));
   struct stat st {};
-  if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode))
-    onSize(static_cast<std::uintmax_t>(st.st_size));
+  if (::fstat(fd.get(), &st) != 0) fail("read", std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) fail("read", std::strerror(EISDIR));
+  if (!S_ISREG(st.st_mode)) fail("opened", "not a regular file");
+  onSize(static_cast<std::uintmax_t>(st.st_size));
   // A block small enough to stay in the cache while its lines are read; a longer line makes it
   // grow.
   std::vector<char> buffer(std::size_t{1} << 18);
@@ -49,7 +52,7 @@ void readTextBlocks(const std::filesystem::path& path, const std::string& displa
     if (filled == buffer.size()) buffer.resize(buffer.size() * 2);
     const ssize_t n = ::read(fd.get(), buffer.data() + filled, buffer.size() - filled);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail("read");
+    if (n < 0) fail("read", std::strerror(errno));
     if (n == 0) break;
     const std::size_t before = filled;
     filled += static_cast<std::size_t>(n);

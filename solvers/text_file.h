@@ -15,8 +15,8 @@ std::string readTextFile(const std::filesystem::path& path, const std::string& d
 
 // Reads the file a block of whole lines at a time (the last block ends where the file does, with a
 // line end or without), so that a large file is never held whole: `onBlock` gets each block,
-// after `onSize` has been told the file's size when it is known. Throws InputError naming
-// `displayName` when the file cannot be opened or read.
+// after `onSize` has been told the file's size. Only a regular file is read. Throws InputError
+// naming `displayName` when the file cannot be opened or read, or is no regular file.
 void readTextBlocks(const std::filesystem::path& path, const std::string& displayName,
                     const std::function<void(std::uintmax_t)>& onSize,
                     const std::function<void(std::string_view)>& onBlock);
