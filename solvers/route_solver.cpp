@@ -140,23 +140,26 @@ bool treeHolds(const Adjacency<double>& g, Labels<double>& labels, BoundedLogJud
   return true;
 }
 
+// A bound kept as a float: the nearest float, or the next one up when that is below it.
+float upperFloat(double bound) {
+  const auto f = static_cast<float>(bound);
+  return static_cast<double>(f) < bound ? std::nextafter(f, std::numeric_limits<float>::infinity())
+                                        : f;
+}
+
 RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgebra& algebra) {
-  std::vector<double> linkError(links.size());
+  std::vector<float> linkError(links.size());
   Adjacency<double> g;
   const ArcModel model = buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i) {
     const LogCost c = logCost(links.exact(i), algebra);
-    linkError[i] = c.error;
+    linkError[i] = upperFloat(c.error);
     // Rounding must not make an arc improving.
     return algebra.improves(sideValue(links, i, algebra)) ? c.cost : std::max(c.cost, 0.0);
   });
   g.arcs = &model;
   const LayoutInput in{links, model, algebra, nullptr};
-  std::vector<double> arcError(model.arcCount());
-  for (std::size_t a = 0; a < arcError.size(); ++a)
-    arcError[a] = linkError[static_cast<std::size_t>(model.link[a])];
-  std::vector<double>().swap(linkError);
   const ExactProducts exact(links, algebra.cost(2.0) < 0);
-  BoundedLogJudge judge(arcError, in.model.link, exact);
+  BoundedLogJudge judge(linkError, in.model.link, exact);
   Labels<double> labels;
   std::vector<std::int32_t> cycle;
   bool labelSetting = !in.model.anyImproving;
