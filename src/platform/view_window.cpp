@@ -74,15 +74,21 @@ void View::PresentDamage() {
   if (!surface_.HasDamage()) return;
   const QRegion damage = surface_.TakeDamage();
   if (viewport_ == Viewport{}) {
-    // A hidden window gets no paint, and then shows everything when it comes back; without
-    // the calls' rectangles a paint copies its region whole.
-    if (isVisible() && surface_.ExactDamage()) {
-      requested_ += damage;
-    } else {
+    // A hidden window gets no paint, and then shows everything when it comes back. Without
+    // the calls' rectangles a paint copies its region whole, which keeps the window's image
+    // holding the surface: the next paints copy the calls' rectangles again.
+    if (!isVisible()) {
       inSync_ = false;
       requested_ = QRegion();
+      return update(damage);
     }
-    return update(damage);
+    requested_ += damage;
+    if (requested_.rectCount() <= kMaxRequestedRects) return update(damage);
+    // Many paints unshown (the window's paints held back): rather than a region that grows
+    // with each, the whole window is shown once, and from then on the damage again.
+    inSync_ = false;
+    requested_ = QRegion();
+    return update();
   }
   inSync_ = false;
   // Zoomed or panned, each damaged part of the surface is shown where the viewport puts it.

@@ -149,6 +149,7 @@ class View : public QWidget, public CommandTarget {
   // The damage asked to be shown at one to one since the last paint; whether the window's
   // image held the whole surface after that paint, and which image it was.
   QRegion requested_;
+  static constexpr int kMaxRequestedRects = 2048;
   bool inSync_ = false;
   const uchar* shownBits_ = nullptr;
   QSize layerSize_;

@@ -10,15 +10,28 @@
 namespace platform {
 namespace {
 
-// Paints one black pixel per paint at a moving place, and counts timer messages.
+// Paints one black pixel per paint at a moving place, and counts timer messages. On request
+// also a line, whose damage is no rectangle, or pixels scattered over tiles of 8 x 8.
 class CountingView : public View {
  public:
   int paints = 0;
   std::vector<int> ticks;
+  bool line = false;
+  bool scattered = false;
   void OnPaint() override {
     BeginPaint();
     DC* dc = GetDC();
     dc->FillSolidRect({paints, 0, paints + 1, 1}, 0xFF000000);
+    if (line) {
+      dc->MoveTo(paints, 29);
+      dc->LineTo(39, paints);
+    }
+    // Every eighth tile of a row, one tile on at each paint (so damaging two), and the next
+    // row's one tile on, so that no two rows of tiles make one band.
+    for (int y = 0; scattered && y < height(); y += 8)
+      for (int x = (paints + y / 8) % 4 * 16; x < width(); x += 64)
+        dc->FillSolidRect({x + 1, y + 1, x + 2, y + 2},
+                          0xFF000000 | (paints * 0x050301 & 0xFFFFFF));
     ReleaseDC(dc);
     ++paints;
     EndPaint();
@@ -113,12 +126,14 @@ TEST_F(ViewTest, OnlyTheDamageAskedForIsCopiedAndAnythingElseCopiesTheRegionWhol
   struct Step {
     const char* name;
     // 0 nothing; 1 scribble on the window's image and update that part; 2 zoom in and out;
-    // 3 a layer above the surface; 4 none again
+    // 3 a layer above the surface; 4 none again; 5 a line; 6 three paints before Qt's
     int change;
   } steps[] = {{"the damage alone", 0}, {"the damage again", 0}, {"a foreign update", 1},
                {"after it", 0},         {"zoomed and back", 2},  {"after that", 0},
                {"with a layer", 3},     {"under the layer", 0},  {"under it again", 0},
-               {"the layer gone", 4},   {"without it", 0}};
+               {"the layer gone", 4},   {"without it", 0},       {"a line", 5},
+               {"after the line", 0},   {"after it again", 0},   {"paints held back", 6},
+               {"after them", 0}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     if (step.change == 1) {
@@ -134,10 +149,33 @@ TEST_F(ViewTest, OnlyTheDamageAskedForIsCopiedAndAnythingElseCopiesTheRegionWhol
       view_.SetLayerGroup("path",
                           {{{QPointF(0, 0.5), QPointF(39, 0.5)}, QColor(255, 0, 0, 128), 3}});
     if (step.change == 4) view_.RemoveLayerGroup("path");
-    view_.InvalidateRect(nullptr, false);
-    view_.ServePendingPaint();
+    view_.line = step.change == 5;
+    for (int k = step.change == 6 ? 3 : 1; k > 0; --k) {
+      view_.InvalidateRect(nullptr, false);
+      view_.ServePendingPaint();
+    }
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(showsTheSurface());
+  }
+}
+
+// Paints held back long enough gather more damage than is worth a region: every change is
+// still shown (the window whole once), and the damage alone again after that.
+TEST_F(ViewTest, ManyPaintsHeldBackStillShowEveryChange) {
+  view_.resize(800, 600);  // a paint damages 1 875 tiles apart, four paints 3 750
+  view_.scattered = true;
+  view_.show();
+  QCoreApplication::processEvents();
+  QImage& shown = *static_cast<QImage*>(view_.backingStore()->paintDevice());
+  for (int held : {1, 4, 1, 1}) {
+    SCOPED_TRACE(held);
+    for (int k = 0; k < held; ++k) {
+      view_.InvalidateRect(nullptr, false);
+      view_.ServePendingPaint();
+    }
+    QCoreApplication::sendPostedEvents();
+    const QImage& surface = view_.SurfaceImage();
+    EXPECT_EQ(shown.copy(surface.rect()).convertToFormat(surface.format()), surface);
   }
 }
 
