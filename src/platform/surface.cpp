@@ -34,7 +34,9 @@ void WindowSurface::Resize(int width, int height) {
   tileColumns_ = (width_ + kTile - 1) / kTile;
   tileRows_ = (height_ + kTile - 1) / kTile;
   rows_.assign(static_cast<std::size_t>(tileRows_), 0);
-  tiles_.assign(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows_), 0);
+  // 8 bytes past the last tile, so that any tile's next 8 flags can be read at once.
+  tiles_.assign(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows_) + 8,
+                0);
   ops_.clear();
   previous_.clear();
   lines_.clear();  // their tiles are those of the old size
@@ -159,6 +161,18 @@ void WindowSurface::DrawPendingInDamage() {
       if (!rows_[static_cast<std::size_t>(row)]) continue;
       const std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
       const int top = std::max(op.y, row * kTile), end = std::min(bottom, row * kTile + kTile);
+      // A sprite spans a few tiles a row: they are tested together, most often all clean or
+      // all damaged, rather than one branch a tile.
+      if (c1 - c0 < 8) {
+        std::uint64_t span = 0;
+        std::memcpy(&span, line + c0, sizeof span);  // the tiles keep 8 spare bytes at the end
+        span &= ~std::uint64_t{0} >> (8 * (7 - (c1 - c0)));
+        if (span == 0) continue;
+        if (span == (0x0101010101010101 >> (8 * (7 - (c1 - c0))))) {
+          DrawBlock(to, op, pending_[i], op.x, top, right, end);
+          continue;
+        }
+      }
       for (int c = c0; c <= c1;) {
         if (!line[c]) {
           ++c;
