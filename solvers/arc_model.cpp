@@ -27,13 +27,15 @@ ArcPlan planArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algeb
   ArcModel& m = plan.model;
   m.nodeCount = nodeCount;
   m.first.assign(static_cast<std::size_t>(nodeCount) + 2, 0);
-  plan.twoWay.resize(links.size());
+  plan.kind.resize(links.size());
   for (std::size_t i = 0; i < links.size(); ++i) {
     const double w = sideValue(links, i, algebra);
-    plan.twoWay[i] = algebra.twoWay(w);
-    m.anyImproving = m.anyImproving || algebra.improves(w);
+    const bool twoWay = algebra.twoWay(w), improving = algebra.improves(w);
+    plan.kind[i] = static_cast<std::uint8_t>((twoWay ? ArcPlan::kTwoWay : 0) |
+                                             (improving ? ArcPlan::kImproving : 0));
+    m.anyImproving = m.anyImproving || improving;
     ++m.first[static_cast<std::size_t>(links.a(i)) + 1];
-    if (plan.twoWay[i]) ++m.first[static_cast<std::size_t>(links.b(i)) + 1];
+    if (twoWay) ++m.first[static_cast<std::size_t>(links.b(i)) + 1];
   }
   for (std::size_t u = 1; u < m.first.size(); ++u) m.first[u] += m.first[u - 1];
   const auto arcs = static_cast<std::size_t>(m.first.back());
@@ -47,7 +49,8 @@ ArcPlan planArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algeb
 
 ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra) {
   std::vector<detail::NoValue> none;
-  return buildArcs(nodeCount, links, algebra, none, [](std::size_t) { return detail::NoValue{}; });
+  return buildArcs(nodeCount, links, algebra, none,
+                   [](std::size_t, bool) { return detail::NoValue{}; });
 }
 
 }  // namespace kestrane::solver

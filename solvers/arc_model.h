@@ -31,20 +31,22 @@ double sideValue(const LinkTable& links, std::size_t i, const PathAlgebra& algeb
 
 ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra);
 
-// The same, with perArc[a] = valueOf(i) for every arc a of link i (its cost, say), filled in the
-// same pass over the links, each link's value worked out once.
+// The same, with perArc[a] = valueOf(i, improving) for every arc a of link i (its cost, say;
+// `improving` when a step over the link makes a path better), filled in the same pass over the
+// links, each link's value worked out once.
 template <class T, class ValueOf>
 ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
                    std::vector<T>& perArc, ValueOf valueOf);
 
 namespace detail {
 
-// The arcs counted and the arrays sized: `fill` holds each node's next free arc, `twoWay` says
-// which links give both arcs.
+// The arcs counted and the arrays sized: `fill` holds each node's next free arc, `kind` says of
+// each link whether it gives both arcs (kTwoWay) and whether it improves a path (kImproving).
 struct ArcPlan {
+  static constexpr std::uint8_t kTwoWay = 1, kImproving = 2;
   ArcModel model;
   std::vector<std::int32_t> fill;
-  std::vector<std::uint8_t> twoWay;
+  std::vector<std::uint8_t> kind;
 };
 ArcPlan planArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra);
 
@@ -65,13 +67,14 @@ ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& alg
   std::int32_t* const link = m.link.data();
   T* const out = perArc.data();
   for (std::size_t i = 0; i < links.size(); ++i) {
-    const T value = valueOf(i);
+    const std::uint8_t kind = plan.kind[i];
+    const T value = valueOf(i, (kind & detail::ArcPlan::kImproving) != 0);
     const int a = links.a(i), b = links.b(i);
     std::int32_t slot = fill[a]++;
     target[slot] = b;
     link[slot] = static_cast<std::int32_t>(i);
     if constexpr (kValues) out[slot] = value;
-    if (!plan.twoWay[i]) continue;
+    if (!(kind & detail::ArcPlan::kTwoWay)) continue;
     slot = fill[b]++;
     target[slot] = a;
     link[slot] = static_cast<std::int32_t>(i);

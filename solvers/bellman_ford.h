@@ -62,11 +62,12 @@ inline constexpr double kZeroPathCost = 1e300;
 
 class BoundedLogJudge {
  public:
-  // arcError[a] bounds the error of the cost of arc a; arcLink[a] is its link.
-  BoundedLogJudge(const std::vector<double>& arcError, const std::vector<std::int32_t>& arcLink,
+  // linkError[i] bounds the error of the cost of the arcs of link i (a float, rounded up, to keep
+  // it small); arcLink[a] is the link of arc a.
+  BoundedLogJudge(std::span<const float> linkError, const std::vector<std::int32_t>& arcLink,
                   const ExactProducts& exact)
-      : m_arcError(arcError), m_arcLink(arcLink), m_exact(exact) {
-    for (const double e : arcError) m_arcErrorCeiling = std::max(m_arcErrorCeiling, e);
+      : m_linkError(linkError), m_arcLink(arcLink), m_exact(exact) {
+    for (const float e : linkError) m_arcErrorCeiling = std::max(m_arcErrorCeiling, double{e});
   }
   void reset(int nodeCount) {
     m_error.assign(static_cast<std::size_t>(nodeCount) + 1, 0.0);
@@ -89,8 +90,7 @@ class BoundedLogJudge {
     if (candidateZero && currentZero)  // two paths of value 0 are equal; 0 stays 0 whatever follows
       return !tree.inTree[static_cast<std::size_t>(v)];
     if (candidateZero || currentZero) return candidate < current;
-    const double bound = m_error[static_cast<std::size_t>(u)] +
-                         m_arcError[static_cast<std::size_t>(a)] +
+    const double bound = m_error[static_cast<std::size_t>(u)] + arcError(a) +
                          m_error[static_cast<std::size_t>(v)] + slack * 0x1p-51;
     const double gain = current - candidate;
     if (gain > bound) return true;
@@ -101,8 +101,8 @@ class BoundedLogJudge {
     return compareTreePaths(labels, tree, u, a, v) > 0;
   }
   void labelled(std::int32_t v, std::int32_t u, std::int32_t a, double candidate) {
-    const double error = m_error[static_cast<std::size_t>(u)] +
-                         m_arcError[static_cast<std::size_t>(a)] + std::fabs(candidate) * 0x1p-52;
+    const double error =
+        m_error[static_cast<std::size_t>(u)] + arcError(a) + std::fabs(candidate) * 0x1p-52;
     m_error[static_cast<std::size_t>(v)] = error;
     if (error > m_errorCeiling) {
       m_errorCeiling = error;
@@ -116,6 +116,10 @@ class BoundedLogJudge {
   }
 
  private:
+  double arcError(std::int32_t a) const {
+    return m_linkError[static_cast<std::size_t>(m_arcLink[static_cast<std::size_t>(a)])];
+  }
+
   // The tree path to u with the arc a, against the tree path to v.
   int compareTreePaths(const Labels<double>& labels, const SearchTree& tree, std::int32_t u,
                        std::int32_t a, std::int32_t v) {
@@ -136,7 +140,7 @@ class BoundedLogJudge {
     return m_exact.compare(m_a, m_b);
   }
 
-  const std::vector<double>& m_arcError;
+  std::span<const float> m_linkError;
   const std::vector<std::int32_t>& m_arcLink;
   const ExactProducts& m_exact;
   std::vector<double> m_error;  // per node: a bound on the rounding in its label

@@ -15,10 +15,10 @@ struct Product {
   std::int64_t exponent = 0;  // the product is mantissa × 10^exponent
 };
 
-Product productOf(const std::vector<ShortDecimal>& values, std::span<const std::int32_t> links) {
+Product productOf(const LinkTable& table, std::span<const std::int32_t> links) {
   Product p;
   for (const std::int32_t i : links) {
-    const ShortDecimal& d = values[static_cast<std::size_t>(i)];
+    const ShortDecimal d = table.exact(static_cast<std::size_t>(i));
     if (d.mantissa == 0) {
       p.zero = true;
       continue;
@@ -42,18 +42,14 @@ int compareProducts(Product a, Product b) {
 }  // namespace
 
 ExactProducts::ExactProducts(const LinkTable& links, bool largerIsBetter)
-    : m_largerIsBetter(largerIsBetter) {
-  m_values.reserve(links.size());
-  for (const Link& l : links) {
-    const ShortDecimal d = l.exact ? *l.exact : ShortDecimal{l.milli.value_or(-1), -3};
-    if (d.mantissa < 0)
-      throw std::logic_error("exact products need the exact value of every link, none below 0");
-    m_values.push_back(d);
-  }
+    : m_links(&links), m_largerIsBetter(largerIsBetter) {
+  for (std::size_t i = 0; i < links.size(); ++i)
+    if (links.exact(i).mantissa < 0)
+      throw std::logic_error("exact products need link values of at least 0");
 }
 
 int ExactProducts::compare(std::span<const std::int32_t> a, std::span<const std::int32_t> b) const {
-  const int order = compareProducts(productOf(m_values, a), productOf(m_values, b));
+  const int order = compareProducts(productOf(*m_links, a), productOf(*m_links, b));
   return m_largerIsBetter ? order : -order;
 }
 

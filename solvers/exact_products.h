@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "graph_file.h"
 
@@ -15,15 +14,17 @@ namespace kestrane::solver {
 class ExactProducts {
  public:
   // largerIsBetter: the product of the link values is to be maximised (× maximised, ÷
-  // minimised), else minimised. Every link must have its exact value.
+  // minimised), else minimised. No value may be below 0. The products are worked out from the
+  // table's own decimals, so it must outlive this.
   ExactProducts(const LinkTable& links, bool largerIsBetter);
+  ExactProducts(LinkTable&&, bool) = delete;
 
   // Compares the path over the links `a` with the path over the links `b` (link indices; order
   // does not matter): 1 when a is strictly better, 0 when they are equal, -1 when a is worse.
   int compare(std::span<const std::int32_t> a, std::span<const std::int32_t> b) const;
 
  private:
-  std::vector<ShortDecimal> m_values;
+  const LinkTable* m_links;
   bool m_largerIsBetter;
 };
 

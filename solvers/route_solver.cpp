@@ -34,8 +34,8 @@ struct LogCost {
   double error;
 };
 
-LogCost logCost(const ShortDecimal& d, const PathAlgebra& algebra) {
-  const double sign = algebra.cost(2.0) < 0 ? -1.0 : 1.0;  // -1 where larger products are better
+// sign: -1 where larger products are better, else 1.
+LogCost logCost(const ShortDecimal& d, double sign) {
   if (d.mantissa == 0) return {sign * -kZeroPathCost, 0.0};
   if (d.mantissa == 1 && d.exponent == 0) return {0.0, 0.0};
   const double lnMantissa = std::log(static_cast<double>(d.mantissa));
@@ -60,7 +60,7 @@ RouteResult solveSums(int nodeCount, const LinkTable& links, const PathAlgebra& 
                       const ExactSums& sums) {
   const bool negate = (algebra.op() == Operator::Minus) != algebra.maximises();
   Adjacency<Key> g;
-  const ArcModel model = buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i) {
+  const ArcModel model = buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i, bool) {
     const Int128 u = sums.units(i);
     return static_cast<Key>(negate ? -u : u);
   });
@@ -140,23 +140,29 @@ bool treeHolds(const Adjacency<double>& g, Labels<double>& labels, BoundedLogJud
   return true;
 }
 
+// A bound kept as a float: the nearest float, or the next one up when that is below it.
+float upperFloat(double bound) {
+  const auto f = static_cast<float>(bound);
+  return static_cast<double>(f) < bound ? std::nextafter(f, std::numeric_limits<float>::infinity())
+                                        : f;
+}
+
 RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgebra& algebra) {
-  std::vector<double> linkError(links.size());
+  const bool largerIsBetter = algebra.cost(2.0) < 0;
+  const double sign = largerIsBetter ? -1.0 : 1.0;
+  std::vector<float> linkError(links.size());
   Adjacency<double> g;
-  const ArcModel model = buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i) {
-    const LogCost c = logCost(links.exact(i), algebra);
-    linkError[i] = c.error;
-    // Rounding must not make an arc improving.
-    return algebra.improves(sideValue(links, i, algebra)) ? c.cost : std::max(c.cost, 0.0);
-  });
+  const ArcModel model =
+      buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i, bool improving) {
+        const LogCost c = logCost(links.exact(i), sign);
+        linkError[i] = upperFloat(c.error);
+        // Rounding must not make an arc improving.
+        return improving ? c.cost : std::max(c.cost, 0.0);
+      });
   g.arcs = &model;
   const LayoutInput in{links, model, algebra, nullptr};
-  std::vector<double> arcError(model.arcCount());
-  for (std::size_t a = 0; a < arcError.size(); ++a)
-    arcError[a] = linkError[static_cast<std::size_t>(model.link[a])];
-  std::vector<double>().swap(linkError);
-  const ExactProducts exact(links, algebra.cost(2.0) < 0);
-  BoundedLogJudge judge(arcError, in.model.link, exact);
+  const ExactProducts exact(links, largerIsBetter);
+  BoundedLogJudge judge(linkError, in.model.link, exact);
   Labels<double> labels;
   std::vector<std::int32_t> cycle;
   bool labelSetting = !in.model.anyImproving;

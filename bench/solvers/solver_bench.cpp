@@ -65,9 +65,10 @@ struct Prepared {
   BoostCsr<Key> csr;
   std::unique_ptr<peers::Lemon<Key>> lemon;
   std::unique_ptr<peers::Igraph> igraph;
-  // What our label-correcting search decides ties with: a bound on each arc's rounding and the
-  // exact products (doubles only).
-  std::vector<double> arcError;
+  // What our label-correcting search decides ties with: a bound on each link's rounding and the
+  // exact products of the links' table (doubles only).
+  LinkTable table;
+  std::vector<float> linkError;
   std::unique_ptr<ExactProducts> exact;
 };
 
@@ -86,10 +87,11 @@ std::shared_ptr<Prepared<Key>> prepare(int n, int l, Range range, const PathAlge
                                           : std::max(algebra.cost(link.value), 0.0);
   });
   if constexpr (!std::is_integral_v<Key>) {
-    p->arcError.resize(p->arcs.arcCount());
-    for (std::size_t a = 0; a < p->arcError.size(); ++a)
-      p->arcError[a] = (std::fabs(p->ours.cost[a]) + 1.0) * 0x1p-50;
-    p->exact = std::make_unique<ExactProducts>(p->links, algebra.cost(2.0) < 0);
+    for (const Link& link : p->links)  // a float at least as large, as the judge takes it
+      p->linkError.push_back(
+          static_cast<float>((std::fabs(algebra.cost(link.value)) + 1.0) * 0x1p-49));
+    p->table = p->links;
+    p->exact = std::make_unique<ExactProducts>(p->table, algebra.cost(2.0) < 0);
   }
   p->boost = BoostGraph<Key>(static_cast<std::size_t>(n) + 1);
   for (int u = 1; u <= n; ++u)
@@ -125,7 +127,7 @@ struct Ours {
     if constexpr (std::is_integral_v<Key>)
       return Judge(p.ours);
     else
-      return Judge(p.arcError, p.arcs.link, *p.exact);
+      return Judge(p.linkError, p.arcs.link, *p.exact);
   }
   Labels<Key> labels;
   LabelSettingHeaps<Key> heaps;

@@ -221,18 +221,19 @@ bool View::CopyToImageDevice(QPainter& painter, const QImage& image, const QRegi
   for (const QRect& area : region)
     if (!image.rect().contains(area)) return false;
   const QRect into = target->rect().translated(-offset) & image.rect();
-  const qsizetype targetStride = target->bytesPerLine();
-  uchar* const targetBits = target->bits();
-  for (const QRect& area : region) {
-    const QRect r = area & into;
-    if (r.isEmpty()) continue;
-    const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      std::memcpy(
-          targetBits + (y + offset.y()) * targetStride + (r.left() + offset.x()) * sizeof(QRgb),
-          image.constScanLine(y) + r.left() * sizeof(QRgb), bytes);
-  }
+  for (const QRect& area : region) CopyRows(image, area & into, *target, offset);
   return true;
+}
+
+void View::CopyRows(const QImage& image, const QRect& r, QImage& target, QPoint offset) {
+  if (r.isEmpty()) return;
+  const qsizetype targetStride = target.bytesPerLine(), imageStride = image.bytesPerLine();
+  uchar* const targetBits = target.bits() + offset.y() * targetStride + offset.x() * sizeof(QRgb);
+  const uchar* const imageBits = image.constBits();
+  const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+  const qsizetype left = r.left() * static_cast<qsizetype>(sizeof(QRgb));
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    std::memcpy(targetBits + y * targetStride + left, imageBits + y * imageStride + left, bytes);
 }
 
 bool View::CopyExactDamage(QImage& target, QPoint offset, const QRegion& region) {
@@ -244,18 +245,11 @@ bool View::CopyExactDamage(QImage& target, QPoint offset, const QRegion& region)
     return false;
   const QImage& image = surface_.Image();
   const QRect into = target.rect().translated(-offset) & image.rect() & rect();
-  const qsizetype targetStride = target.bytesPerLine(), imageStride = image.bytesPerLine();
-  uchar* const targetBits = target.bits() + offset.y() * targetStride + offset.x() * sizeof(QRgb);
-  const uchar* const imageBits = image.constBits();
   const bool layer = !overlay_.IsEmpty();
   if (layer) UpdateLayerImage();
   for (const QRect& area : *exact) {
     const QRect r = area & into;
-    if (r.isEmpty()) continue;
-    const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
-    const qsizetype left = r.left() * static_cast<qsizetype>(sizeof(QRgb));
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      std::memcpy(targetBits + y * targetStride + left, imageBits + y * imageStride + left, bytes);
+    CopyRows(image, r, target, offset);
     if (layer) BlendLayer(layerRuns_, target, offset, r);
   }
   return true;

@@ -113,6 +113,8 @@ class View : public QWidget, public CommandTarget {
   // Copies the region of the surface straight into the painter's device when that is an image
   // the surface can be copied into row by row; false when it is not.
   static bool CopyToImageDevice(QPainter& painter, const QImage& image, const QRegion& region);
+  // Rectangle r of the image (inside it and, moved by `offset`, inside the target) row by row.
+  static void CopyRows(const QImage& image, const QRect& r, QImage& target, QPoint offset);
   // When the window's image holds what the last paint showed and the paint is for the damage
   // asked for since, copies only the drawing calls' own rectangles; false otherwise.
   bool CopyExactDamage(QImage& target, QPoint offset, const QRegion& region);
