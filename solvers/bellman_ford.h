@@ -72,18 +72,19 @@ class BoundedLogJudge {
   void reset(int nodeCount) {
     m_error.assign(static_cast<std::size_t>(nodeCount) + 1, 0.0);
     m_errorCeiling = 0.0;
+    m_boundCeiling = m_arcErrorCeiling;
   }
 
   bool improves(const Labels<double>& labels, const SearchTree& tree, std::int32_t u,
                 std::int32_t a, std::int32_t v, double candidate) {
     const double current = labels.dist[static_cast<std::size_t>(v)];
-    if (!tree.inTree[static_cast<std::size_t>(v)] && current == unreachedKey<double>()) return true;
+    // A node never labelled (its label is its first; no node in the tree is unreached).
+    if (current == unreachedKey<double>()) return true;
     // Most arcs lose by far more than any rounding bound: the bound below with every error at its
     // ceiling, so that no error need be looked up. (A cost of ±kZeroPathCost that loses here
     // loses below as well.)
     const double slack = std::fabs(candidate) + std::fabs(current);
-    if (current - candidate < -(2 * m_errorCeiling + m_arcErrorCeiling + slack * 0x1p-51))
-      return false;
+    if (current - candidate < -(m_boundCeiling + slack * 0x1p-51)) return false;
     const bool candidateZero = std::fabs(candidate) >= kZeroPathCost / 2;
     const bool currentZero = std::fabs(current) >= kZeroPathCost / 2;
     if (candidateZero && currentZero)  // two paths of value 0 are equal; 0 stays 0 whatever follows
@@ -103,7 +104,10 @@ class BoundedLogJudge {
     const double error =
         m_error[static_cast<std::size_t>(u)] + arcError(a) + std::fabs(candidate) * 0x1p-52;
     m_error[static_cast<std::size_t>(v)] = error;
-    m_errorCeiling = std::max(m_errorCeiling, error);
+    if (error > m_errorCeiling) {
+      m_errorCeiling = error;
+      m_boundCeiling = 2 * error + m_arcErrorCeiling;
+    }
   }
   bool cycleImproves(std::span<const std::int32_t> arcs) {
     m_a.clear();
@@ -142,6 +146,7 @@ class BoundedLogJudge {
   std::vector<double> m_error;  // per node: a bound on the rounding in its label
   double m_errorCeiling = 0.0;  // the largest of them
   double m_arcErrorCeiling = 0.0;
+  double m_boundCeiling = 0.0;  // the bound of a comparison with every error at its ceiling
   std::vector<std::int32_t> m_a, m_b;
 };
 
@@ -184,13 +189,12 @@ struct LabelCorrectingSpace {
 // round is the queue as it stands when the last one ended, so that after round k every node with
 // a best path of k arcs has its label. A node whose subtree was taken out stays in the queue and
 // is passed over unless a new label has brought it back.
-template <class Key, class Judge>
-std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels,
-                                      Judge& judge, LabelCorrectingSpace& space) {
+namespace detail {
+
+template <bool kAskAhead, class Key, class Judge>
+std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, Labels<Key>& labels,
+                                          Judge& judge, LabelCorrectingSpace& space) {
   const int n = g.nodeCount();
-  labels.reset(n);
-  judge.reset(n);
-  space.reset(n);
   Key* const dist = labels.dist.data();
   std::int32_t* const pred = labels.pred.data();
   const std::int32_t* const first = g.arcs->first.data();
@@ -205,9 +209,6 @@ std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Label
   std::uint8_t* const queued = space.queued.data();
   const auto ring = static_cast<std::size_t>(n) + 1;  // each node is in the queue at most once
   std::size_t head = 0, tail = 0, waiting = 0;
-  // On a large network a node's arc range has left the cache by the time the queue reaches it;
-  // asked for when the node joins the queue, it is there again by then.
-  const bool askAhead = n >= 4096;
 
   dist[source] = Key{};
   inTree[source] = 1;
@@ -229,6 +230,14 @@ std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Label
     const std::int32_t u = queue[head];
     head = head + 1 == ring ? 0 : head + 1;
     --waiting;
+    if constexpr (kAskAhead) {
+      if (waiting > 8) {  // the arcs and label of the node eight places on
+        const std::int32_t w = queue[head + 8 >= ring ? head + 8 - ring : head + 8];
+        __builtin_prefetch(target + first[w]);
+        __builtin_prefetch(cost + first[w]);
+        __builtin_prefetch(dist + w);
+      }
+    }
     queued[u] = 0;
     if (!inTree[u]) continue;  // its subtree was taken out and nothing has labelled it since
     const Key du = dist[u];
@@ -274,13 +283,30 @@ std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Label
       if (!queued[v]) {
         queued[v] = 1;
         queue[tail] = v;
-        if (askAhead) __builtin_prefetch(first + v);
+        if constexpr (kAskAhead) __builtin_prefetch(first + v);
         tail = tail + 1 == ring ? 0 : tail + 1;
         ++waiting;
       }
     }
   }
+  space.queueEmpty = true;
   return {};
+}
+
+}  // namespace detail
+
+template <class Key, class Judge>
+std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels,
+                                      Judge& judge, LabelCorrectingSpace& space) {
+  const int n = g.nodeCount();
+  labels.reset(n);
+  judge.reset(n);
+  space.reset(n);
+  // On a large network a node's arc range and label have left the cache by the time the queue
+  // reaches it: asked for when the node joins the queue, and again a few nodes ahead of its scan,
+  // they are there by then. (Small networks stay in the cache, where the asking only costs.)
+  if (n >= 4096) return detail::labelCorrecting<true>(g, source, labels, judge, space);
+  return detail::labelCorrecting<false>(g, source, labels, judge, space);
 }
 
 // The same, for a single search.
