@@ -168,7 +168,7 @@ void WindowSurface::DrawPendingInDamage() {
         std::memcpy(&span, line + c0, sizeof span);  // the tiles keep 8 spare bytes at the end
         span &= ~std::uint64_t{0} >> (8 * (7 - (c1 - c0)));
         if (span == 0) continue;
-        if (span == (0x0101010101010101 >> (8 * (7 - (c1 - c0))))) {
+        if (span == (std::uint64_t{0x0101010101010101} >> (8 * (7 - (c1 - c0))))) {
           DrawBlock(to, op, pending_[i], op.x, top, right, end);
           continue;
         }
