@@ -125,9 +125,7 @@ bool readPlain(std::string_view s, DecimalValue& result) {
   }
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'x' || s[i] == 'X')) return false;
   if (digits >= static_cast<std::uint64_t>(kMantissaLimit)) return false;
-  ShortDecimal d{static_cast<std::int64_t>(digits), -fractionDigits};
-  if (d.mantissa == 0) d.exponent = 0;
-  for (; d.mantissa != 0 && d.mantissa % 10 == 0; d.mantissa /= 10) ++d.exponent;
+  const ShortDecimal d = withoutTrailingZeros({static_cast<std::int64_t>(digits), -fractionDigits});
   result.exact = d;
   result.milli = milliOf(d);
   if (digits < kExactDoubleLimit && fractionDigits <= kLargestExactPower) {

@@ -19,6 +19,13 @@ struct ShortDecimal {
   bool operator==(const ShortDecimal&) const = default;
 };
 
+// The same value in that form: the mantissa's trailing zeros moved into the exponent.
+inline ShortDecimal withoutTrailingZeros(ShortDecimal d) {
+  if (d.mantissa == 0) return {};
+  for (; d.mantissa % 10 == 0; d.mantissa /= 10) ++d.exponent;
+  return d;
+}
+
 struct DecimalValue {
   double value = 0.0;                 // what atof gives
   std::optional<std::int64_t> milli;  // value × 1000 exactly, when the text allows it

@@ -9,9 +9,8 @@ namespace kestrane::solver {
 LinkTable::LinkTable(const std::vector<Link>& records) {
   reserve(records.size());
   for (const Link& l : records) {
-    ShortDecimal d = l.exact ? *l.exact : ShortDecimal{l.milli.value_or(0), -3};
-    if (d.mantissa == 0) d.exponent = 0;
-    for (; d.mantissa != 0 && d.mantissa % 10 == 0; d.mantissa /= 10) ++d.exponent;
+    const ShortDecimal d =
+        withoutTrailingZeros(l.exact ? *l.exact : ShortDecimal{l.milli.value_or(0), -3});
     add(l.a, l.b, d, l.line, d.mantissa == 0 && std::signbit(l.value));
   }
 }
