@@ -16,11 +16,6 @@
 namespace kestrane::solver::test {
 namespace {
 
-constexpr Operator kOperators[] = {Operator::Plus, Operator::Times, Operator::Minus,
-                                   Operator::Divide};
-constexpr Range kRanges[] = {Range::ZeroToOne, Range::OneToInfinity, Range::ZeroToInfinity};
-constexpr Objective kObjectives[] = {Objective::Maximise, Objective::Minimise};
-
 std::string className(Operator op, Objective obj) {
   static const char* ops[] = {"", "plus", "times", "minus", "divide"};
   return std::string(ops[static_cast<int>(op)]) + (obj == Objective::Maximise ? " max" : " min");
@@ -322,26 +317,10 @@ TEST(Oracle, ZeroUnderTimes) {
 
 TEST(Oracle, SeededRandomGraphsInAllTwentyFourClasses) {
   int cases = 0;
-  for (const Operator op : kOperators)
-    for (const Range range : kRanges)
-      for (const Objective obj : kObjectives) {
-        const Problem problem{op, range, obj};
-        SCOPED_TRACE(std::string(isAllowed(problem) ? "allowed " : "refused ") + "range " +
-                     std::to_string(static_cast<int>(range)));
-        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-          SCOPED_TRACE("seed " + std::to_string(seed));
-          RandomSource random(seed * 7919 + static_cast<std::uint64_t>(op) * 31 +
-                              static_cast<std::uint64_t>(range) * 3 +
-                              static_cast<std::uint64_t>(obj));
-          const int n = static_cast<int>(random.between(2, 9));
-          const int pairs = n * (n - 1) / 2;
-          const int l = static_cast<int>(random.between(n - 1, std::min(pairs, n + 5)));
-          expectMatchesOracle(n, linksOf(generateGraphText(n, l, range, random), n, op), op, obj);
-          expectMatchesOracle(n, linksOf(handMadeGraph(random, n, range, isAdditive(op)), n, op),
-                              op, obj);
-          cases += 2;
-        }
-      }
+  forEachSeededSmallGraph([&](int n, const std::string& graph, const Problem& problem) {
+    expectMatchesOracle(n, linksOf(graph, n, problem.op), problem.op, problem.objective);
+    ++cases;
+  });
   EXPECT_EQ(cases, 480);
 }
 

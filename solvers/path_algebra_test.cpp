@@ -4,14 +4,14 @@
 
 #include "network_generator.h"
 #include "path_algebra.h"
+#include "test_support.h"
 
 namespace kestrane::solver {
 namespace {
 
-constexpr Operator kOperators[] = {Operator::Plus, Operator::Times, Operator::Minus,
-                                   Operator::Divide};
-constexpr Range kRanges[] = {Range::ZeroToOne, Range::OneToInfinity, Range::ZeroToInfinity};
-constexpr Objective kObjectives[] = {Objective::Maximise, Objective::Minimise};
+using test::kObjectives;
+using test::kOperators;
+using test::kRanges;
 
 TEST(PathAlgebra, TheRuleOfImprovingValuesGivesTheFrontEndsTable) {
   // Rows ＋ × － ÷, columns (range 1 max, range 1 min, range 2 max, ..., range 3 min).

@@ -22,11 +22,6 @@
 namespace kestrane::solver::test {
 namespace {
 
-constexpr Operator kOperators[] = {Operator::Plus, Operator::Times, Operator::Minus,
-                                   Operator::Divide};
-constexpr Range kRanges[] = {Range::ZeroToOne, Range::OneToInfinity, Range::ZeroToInfinity};
-constexpr Objective kObjectives[] = {Objective::Maximise, Objective::Minimise};
-
 std::string describe(const RouteCheck& r) {
   std::string text = r.summary;
   for (const RouteFault& f : r.faults)
@@ -48,22 +43,7 @@ void expectOurAnswerPasses(int n, const std::string& graph, const Problem& probl
 }
 
 TEST(RouteCheck, OurSolverPassesSmallGraphsInAllTwentyFourClasses) {
-  for (const Operator op : kOperators)
-    for (const Range range : kRanges)
-      for (const Objective obj : kObjectives) {
-        const Problem problem{op, range, obj};
-        SCOPED_TRACE(conditionText(0, 0, problem));
-        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-          SCOPED_TRACE("seed " + std::to_string(seed));
-          RandomSource random(seed * 7919 + static_cast<std::uint64_t>(op) * 31 +
-                              static_cast<std::uint64_t>(range) * 3 +
-                              static_cast<std::uint64_t>(obj));
-          const int n = static_cast<int>(random.between(2, 9));
-          const int l = static_cast<int>(random.between(n - 1, std::min(n * (n - 1) / 2, n + 5)));
-          expectOurAnswerPasses(n, generateGraphText(n, l, range, random), problem);
-          expectOurAnswerPasses(n, handMadeGraph(random, n, range, isAdditive(op)), problem);
-        }
-      }
+  forEachSeededSmallGraph(expectOurAnswerPasses);
 }
 
 TEST(RouteCheck, OurSolverPassesLargeNetworksInEveryAllowedClass) {

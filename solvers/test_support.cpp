@@ -82,6 +82,26 @@ std::string handMadeGraph(RandomSource& random, int n, Range range, bool additiv
   return graphText(rows);
 }
 
+void forEachSeededSmallGraph(
+    const std::function<void(int n, const std::string& graph, const Problem&)>& visit) {
+  for (const Operator op : kOperators)
+    for (const Range range : kRanges)
+      for (const Objective obj : kObjectives) {
+        const Problem problem{op, range, obj};
+        SCOPED_TRACE(conditionText(0, 0, problem));
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+          SCOPED_TRACE("seed " + std::to_string(seed));
+          RandomSource random(seed * 7919 + static_cast<std::uint64_t>(op) * 31 +
+                              static_cast<std::uint64_t>(range) * 3 +
+                              static_cast<std::uint64_t>(obj));
+          const int n = static_cast<int>(random.between(2, 9));
+          const int l = static_cast<int>(random.between(n - 1, std::min(n * (n - 1) / 2, n + 5)));
+          visit(n, generateGraphText(n, l, range, random), problem);
+          visit(n, handMadeGraph(random, n, range, isAdditive(op)), problem);
+        }
+      }
+}
+
 std::string conditionText(int nodes, int links, const Problem& problem) {
   char line[64];
   std::snprintf(line, sizeof line, "%04d %04d %d %d %d", nodes, links, static_cast<int>(problem.op),

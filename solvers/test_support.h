@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,12 @@
 #include "route_solver.h"
 
 namespace kestrane::solver::test {
+
+// Every class of problem: 4 operators × 3 ranges × 2 objectives.
+inline constexpr Operator kOperators[] = {Operator::Plus, Operator::Times, Operator::Minus,
+                                          Operator::Divide};
+inline constexpr Range kRanges[] = {Range::ZeroToOne, Range::OneToInfinity, Range::ZeroToInfinity};
+inline constexpr Objective kObjectives[] = {Objective::Maximise, Objective::Minimise};
 
 class ScratchDir {
  public:
@@ -41,6 +48,11 @@ std::string graphText(const std::vector<GraphRow>& rows);
 // in random directions, values from the range's grid with the odd neutral value (and negatives for
 // sums).
 std::string handMadeGraph(RandomSource& random, int n, Range range, bool additive);
+
+// For ten seeds in each of the 24 classes, two small graphs (2 to 9 nodes): one from the network
+// generator, one made by hand. Each is handed to `visit` under traces naming its class and seed.
+void forEachSeededSmallGraph(
+    const std::function<void(int n, const std::string& graph, const Problem&)>& visit);
 
 // condition.dat's line for a problem: "%04d %04d %d %d %d".
 std::string conditionText(int nodes, int links, const Problem& problem);

@@ -2,7 +2,6 @@
 // motion, read back from the dump and compared with what the solvers wrote.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <map>
@@ -126,8 +125,7 @@ constexpr const char kStandInSolver[] =
 TEST(Experiment, TheLatestRunGivesTheAnswerAndAFailedRunIsNotPassedOffAsNew) {
   ScriptWorkspace ws;
   ws.Write("graph.dat", "   1      2      0.5\n");
-  ws.Write("bin/qos", kStandInSolver);
-  QFile::setPermissions(ws.Path("bin/qos"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ws.WriteProgram("bin/qos", kStandInSolver);
   const ProgramRun run = ws.RunScript(
       "command 132\n"
       "click 1034\n"
@@ -170,9 +168,7 @@ TEST(Experiment, TheLatestRunGivesTheAnswerAndAFailedRunIsNotPassedOffAsNew) {
 TEST(Experiment, ARelativeReplacementStillStartsAfterAPickMovesTheFolder) {
   ScriptWorkspace ws;
   ws.Write("sub/g10.dat", "   1      2      0.5\n");
-  ws.Write("bin/myqos", "#!/bin/sh\nprintf '   1      2      0.5\\n' > route.dat\n");
-  QFile::setPermissions(ws.Path("bin/myqos"),
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ws.WriteProgram("bin/myqos", "#!/bin/sh\nprintf '   1      2      0.5\\n' > route.dat\n");
   const ProgramRun run = ws.RunScript(
       "command 132\nclick 1034\nclick 57601\npick sub/g10.dat\nclick 1017\nwait-solver\n"
       "dump out.json\n",

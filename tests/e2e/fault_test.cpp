@@ -27,8 +27,7 @@ QByteArray RunOnFile(const QByteArray& pick = "good.dat") {
 const QByteArray kShow = "command 32774\ncommand 32771\ntick 3\ndump out.json\n";
 
 void WriteStub(const ScriptWorkspace& ws, const QString& name, const QByteArray& body) {
-  ws.Write(name, "#!/bin/sh\n" + body);
-  QFile(ws.Path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ws.WriteProgram(name, "#!/bin/sh\n" + body);
 }
 
 QStringList MessageTexts(const QJsonObject& dump) {

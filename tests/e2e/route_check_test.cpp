@@ -2,7 +2,6 @@
 // with a replaced solver whose route.dat is wrong, and a chosen fault drawn on the layer.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -49,8 +48,7 @@ constexpr const char kWrongSolver[] =
 TEST(RouteCheck, AReplacedSolversWrongAnswerIsReportedAndItsFaultDrawn) {
   ScriptWorkspace ws;
   ws.Write("net.dat", "   1        2  1.000\r\n   2        3  1.000\r\n");
-  ws.Write("bin/qos", kWrongSolver);
-  QFile::setPermissions(ws.Path("bin/qos"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ws.WriteProgram("bin/qos", kWrongSolver);
   const ProgramRun run = ws.RunScript(
       "check-after-runs on\n"
       "command 132\n"

@@ -19,6 +19,11 @@ void ScriptWorkspace::Write(const QString& name, const QByteArray& bytes) const 
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
+void ScriptWorkspace::WriteProgram(const QString& name, const QByteArray& script) const {
+  Write(name, script);
+  QFile::setPermissions(Path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 QByteArray ScriptWorkspace::Read(const QString& name) const {
   QFile f(Path(name));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

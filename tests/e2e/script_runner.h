@@ -20,6 +20,8 @@ class ScriptWorkspace {
   ScriptWorkspace();
   QString Path(const QString& name) const { return dir_.filePath(name); }
   void Write(const QString& name, const QByteArray& bytes) const;
+  // Writes a program (a script with its #! line) that only its owner may run.
+  void WriteProgram(const QString& name, const QByteArray& script) const;
   QByteArray Read(const QString& name) const;
   // Runs kestrane with these arguments in the workspace.
   ProgramRun Run(const QStringList& args, const QStringList& env = {}) const;

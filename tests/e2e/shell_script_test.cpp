@@ -82,8 +82,7 @@ TEST(ScriptMode, WaitSolverWaitsOnTheProgramsOwnChildrenForAnyLongWait) {
   for (const char* wait : {"3000000", "1e10", "2147484"}) {
     SCOPED_TRACE(wait);
     ScriptWorkspace ws;
-    ws.Write("slow", "#!/bin/sh\nexec sleep 0.3\n");
-    QFile::setPermissions(ws.Path("slow"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ws.WriteProgram("slow", "#!/bin/sh\nexec sleep 0.3\n");
     const ProgramRun run = ws.RunScript(
         "command 132\nclick 1017\nwait-solver " + QByteArray(wait) + "\ndump out.json\n",
         {"KESTRANE_QOS=./slow"});
