@@ -52,11 +52,7 @@ WindowSurface::Raster WindowSurface::Target() {
 
 void WindowSurface::Draw(const DrawOp& op, const Source& source) {
   ops_.push_back(op);
-  if (!deferring_) {
-    const Raster to = Target();
-    if (op.kind == DrawOp::Line) return DrawLine(to, op);
-    return DrawBlock(to, op, source, op.x, op.y, op.x + op.w, op.y + op.h);
-  }
+  if (!deferring_) return DrawWhole(Target(), op, source);
   pending_.push_back(source);
   // The calls of a paint read a few pictures, one after another: each is held once a run.
   if (source.image && (held_.empty() || heldKey_ != op.source)) {
@@ -102,6 +98,11 @@ void WindowSurface::DrawLine(const Raster& to, const DrawOp& op) const {
   }
 }
 
+void WindowSurface::DrawWhole(const Raster& to, const DrawOp& op, const Source& source) const {
+  if (op.kind == DrawOp::Line) return DrawLine(to, op);
+  DrawBlock(to, op, source, op.x, op.y, op.x + op.w, op.y + op.h);
+}
+
 void WindowSurface::DrawLineInDamage(const Raster& to, const DrawOp& op, std::size_t k) {
   if (lines_.size() <= k) lines_.resize(k + 1);
   LinePath& path = lines_[k];
@@ -133,13 +134,7 @@ void WindowSurface::DrawLineInDamage(const Raster& to, const DrawOp& op, std::si
 void WindowSurface::Settle() {
   if (!pending_.empty()) {
     const Raster to = Target();
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-      const DrawOp& op = ops_[i];
-      if (op.kind == DrawOp::Line)
-        DrawLine(to, op);
-      else
-        DrawBlock(to, op, pending_[i], op.x, op.y, op.x + op.w, op.y + op.h);
-    }
+    for (std::size_t i = 0; i < pending_.size(); ++i) DrawWhole(to, ops_[i], pending_[i]);
     pending_.clear();
     held_.clear();
     deferring_ = false;
@@ -266,11 +261,13 @@ QRegion WindowSurface::TakeDamage() {
     rows_[static_cast<std::size_t>(row)] = 0;
     const int top = row * kTile, height = std::min(kTile, height_ - top);
     for (int c = 0; c < tileColumns_;) {
-      std::uint64_t eight = 0;
-      if (c + 8 <= tileColumns_) std::memcpy(&eight, line + c, sizeof eight);
-      if (c + 8 <= tileColumns_ && eight == 0) {
-        c += 8;  // most tiles of a row are clean
-        continue;
+      if (c + 8 <= tileColumns_) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, line + c, sizeof eight);
+        if (eight == 0) {
+          c += 8;  // most tiles of a row are clean
+          continue;
+        }
       }
       if (!line[c]) {
         ++c;

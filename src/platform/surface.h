@@ -105,6 +105,8 @@ class WindowSurface {
   static void DrawBlock(const Raster& to, const DrawOp& op, const Source& source, int left, int top,
                         int right, int bottom);
   void DrawLine(const Raster& to, const DrawOp& op) const;
+  // One call, not only inside the damage.
+  void DrawWhole(const Raster& to, const DrawOp& op, const Source& source) const;
   // Draws the line inside the damaged tiles, the line being the list's k-th.
   void DrawLineInDamage(const Raster& to, const DrawOp& op, std::size_t k);
 
