@@ -46,34 +46,32 @@ namespace {
 void DrawNodeInfo(platform::DC& text, NodeTexts& texts, const NodeRecord& r, int node, int x, int y,
                   int lastSlot) {
   int k = 0;
-  for (int s = 0; s <= lastSlot; ++s) {
-    if (r.linkTo[s] == 0) continue;
+  ForEachUsedSlot(r.linkTo, lastSlot, [&](int s) {
     const int lineY = y + kNodeInfoTop + kNodeInfoLineStep * k;
     text.DrawTextCell(x + kNodeValueOffset, lineY, texts.Value(node, s, r.linkValue[s]));
     text.DrawTextCell(x + kNodeTextOffset, lineY, texts.Target(r.linkTo[s]));
     ++k;
-  }
+  });
 }
 
 void DrawLinks(platform::DC& dc, NodeTable table, const NodeRecord& r, int x, int y, int lastSlot) {
-  for (int s = 0; s <= lastSlot; ++s) {
+  ForEachUsedSlot(r.linkTo, lastSlot, [&](int s) {
     const int t = r.linkTo[s];
-    if (t == 0 || !IsNodeInTable(t)) continue;
+    if (!IsNodeInTable(t)) return;
     dc.MoveTo(x + kNodeCentre, y + kNodeCentre);
     const NodeRecord& far = table[static_cast<std::size_t>(t)];
     dc.LineTo(static_cast<int>(far.x) + kNodeCentre, static_cast<int>(far.y) + kNodeCentre);
-  }
+  });
 }
 
 void DrawPackets(platform::DC& dc, const platform::MemoryDC& cells, NodeRecord& r, int lastSlot) {
-  for (int s = 0; s <= lastSlot; ++s) {
-    if (r.nextHop[s] == 0) continue;
+  ForEachUsedSlot(r.nextHop, lastSlot, [&](int s) {
     DrawSprite(dc, cells, kTrailSprite, static_cast<int>(r.prevX[s]), static_cast<int>(r.prevY[s]));
     DrawSprite(dc, cells, kPacketSprite, static_cast<int>(r.packetX[s]),
                static_cast<int>(r.packetY[s]));
     r.prevX[s] = r.packetX[s];
     r.prevY[s] = r.packetY[s];
-  }
+  });
 }
 
 }  // namespace
