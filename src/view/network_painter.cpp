@@ -13,28 +13,31 @@ QString NodeNumberText(int node) { return QString::asprintf("%d", node); }
 QString LinkValueText(float value) { return QString::asprintf("%lf", static_cast<double>(value)); }
 QString LinkTargetText(int farNode) { return QString::asprintf(">%d:", farNode); }
 
-const QImage& NodeTexts::Number(int node) {
-  QImage& cell = numbers_[static_cast<std::size_t>(node)];
-  if (cell.isNull()) cell = platform::TextCell(NodeNumberText(node));
+using platform::KeptCell;
+
+const KeptCell& NodeTexts::Number(int node) {
+  KeptCell& cell = numbers_[static_cast<std::size_t>(node)];
+  if (cell.IsNull()) cell = KeptCell(platform::TextCell(NodeNumberText(node)));
   return cell;
 }
 
-const QImage& NodeTexts::Target(int farNode) {
+const KeptCell& NodeTexts::Target(int farNode) {
   // Targets come straight from the file, so they need not name a record of the table.
-  if (!IsNodeInTable(farNode)) return other_ = platform::TextCell(LinkTargetText(farNode));
-  QImage& cell = targets_[static_cast<std::size_t>(farNode)];
-  if (cell.isNull()) cell = platform::TextCell(LinkTargetText(farNode));
+  if (!IsNodeInTable(farNode))
+    return other_ = KeptCell(platform::TextCell(LinkTargetText(farNode)));
+  KeptCell& cell = targets_[static_cast<std::size_t>(farNode)];
+  if (cell.IsNull()) cell = KeptCell(platform::TextCell(LinkTargetText(farNode)));
   return cell;
 }
 
-const QImage& NodeTexts::Value(int node, int slot, float value) {
+const KeptCell& NodeTexts::Value(int node, int slot, float value) {
   const std::size_t index =
       static_cast<std::size_t>(node) * kSlotCount + static_cast<std::size_t>(slot);
-  if (values_.size() <= index) values_.resize(index + 1, ValueCell{0, false, QImage()});
+  if (values_.size() <= index) values_.resize(index + 1, ValueCell{0, false, KeptCell()});
   ValueCell& v = values_[index];
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
   if (!v.set || v.bits != bits) {
-    v.cell = platform::TextCell(LinkValueText(value));
+    v.cell = KeptCell(platform::TextCell(LinkValueText(value)));
     v.bits = bits;
     v.set = true;
   }
