@@ -55,11 +55,23 @@ void WindowSurface::Draw(const DrawOp& op, const Source& source) {
   ops_.push_back(op);
   if (!deferring_) return DrawWhole(Target(), op, source);
   pending_.push_back(source);
+  if (source.image) held_.Hold(op.source, *source.image);
+}
+
+void WindowSurface::HeldPictures::Hold(qint64 key, const QImage& image) {
   // The calls of a paint read a few pictures, one after another: each is held once a run.
-  if (source.image && (held_.empty() || heldKey_ != op.source)) {
-    held_.push_back(*source.image);
-    heldKey_ = op.source;
-  }
+  if (count_ > 0 && pictures_[count_ - 1].key == key) return;
+  if (count_ == pictures_.size())
+    pictures_.push_back({key, image});
+  else if (pictures_[count_].key != key)
+    pictures_[count_] = {key, image};
+  ++count_;
+}
+
+void WindowSurface::HeldPictures::clear() {
+  // Those beyond the last list's are let go.
+  pictures_.erase(pictures_.begin() + static_cast<std::ptrdiff_t>(count_), pictures_.end());
+  count_ = 0;
 }
 
 namespace {

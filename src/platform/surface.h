@@ -142,8 +142,25 @@ class WindowSurface {
   // While deferring, every call of ops_ waits to be drawn, with its source here.
   bool deferring_ = true;
   std::vector<Source> pending_;
-  std::vector<QImage> held_;  // the pictures the pending calls read
-  qint64 heldKey_ = 0;
+  // The pictures the pending calls read, one for each run of calls that read the same one, by
+  // cache key (a key names one picture's pixels). The pictures of the last list stay held when
+  // it has been drawn: the k-th run of a paint mostly reads the k-th picture of the one before,
+  // which then needs no copy.
+  class HeldPictures {
+   public:
+    void Hold(qint64 key, const QImage& image);
+    // The pending calls are drawn: from here on the next list's pictures are held.
+    void clear();
+
+   private:
+    struct Held {
+      qint64 key;
+      QImage image;
+    };
+    std::vector<Held> pictures_;
+    std::size_t count_ = 0;  // of the list being recorded
+  };
+  HeldPictures held_;
   // A line's pixels inside the image, tile by tile, so that drawing it inside the damage
   // visits its tiles, not its walk: each tile's row and column (row << 16 | column), and its
   // pixels there as eight bytes of (row << 3 | column) within the tile, the first repeated

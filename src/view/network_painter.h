@@ -42,19 +42,19 @@ QString LinkTargetText(int farNode);  // ">%d:"
 // only the texts whose value changed since the one before.
 class NodeTexts {
  public:
-  const QImage& Number(int node);
-  const QImage& Target(int farNode);
-  const QImage& Value(int node, int slot, float value);
+  const platform::KeptCell& Number(int node);
+  const platform::KeptCell& Target(int farNode);
+  const platform::KeptCell& Value(int node, int slot, float value);
 
  private:
   struct ValueCell {
     std::uint32_t bits;
     bool set;
-    QImage cell;
+    platform::KeptCell cell;
   };
-  std::array<QImage, kNodeTableSize> numbers_;
-  std::array<QImage, kNodeTableSize> targets_;
-  QImage other_;                   // a target outside the table, as last drawn
+  std::array<platform::KeptCell, kNodeTableSize> numbers_;
+  std::array<platform::KeptCell, kNodeTableSize> targets_;
+  platform::KeptCell other_;       // a target outside the table, as last drawn
   std::vector<ValueCell> values_;  // node * kSlotCount + slot, grown on first use
 };
 
