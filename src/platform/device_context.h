@@ -46,7 +46,7 @@ class KeptCell {
  public:
   KeptCell() = default;
   explicit KeptCell(QImage image);
-  bool IsNull() const { return image_.isNull(); }
+  bool IsNull() const { return bits_ == nullptr; }
   const QImage& Image() const { return image_; }
 
  private:

@@ -30,28 +30,24 @@ const KeptCell& NodeTexts::Target(int farNode) {
   return cell;
 }
 
-const KeptCell& NodeTexts::Value(int node, int slot, float value) {
-  const std::size_t index =
-      static_cast<std::size_t>(node) * kSlotCount + static_cast<std::size_t>(slot);
-  if (values_.size() <= index) values_.resize(index + 1, ValueCell{0, false, KeptCell()});
-  ValueCell& v = values_[index];
+const KeptCell& NodeTexts::Value(int slot, float value) {
+  ValueCell& v = values_[static_cast<std::size_t>(slot)];
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-  if (!v.set || v.bits != bits) {
+  if (v.cell.IsNull() || v.bits != bits) {
     v.cell = KeptCell(platform::TextCell(LinkValueText(value)));
     v.bits = bits;
-    v.set = true;
   }
   return v.cell;
 }
 
 namespace {
 
-void DrawNodeInfo(platform::DC& text, NodeTexts& texts, const NodeRecord& r, int node, int x, int y,
+void DrawNodeInfo(platform::DC& text, NodeTexts& texts, const NodeRecord& r, int x, int y,
                   int lastSlot) {
   int k = 0;
   ForEachUsedSlot(r.linkTo, lastSlot, [&](int s) {
     const int lineY = y + kNodeInfoTop + kNodeInfoLineStep * k;
-    text.DrawTextCell(x + kNodeValueOffset, lineY, texts.Value(node, s, r.linkValue[s]));
+    text.DrawTextCell(x + kNodeValueOffset, lineY, texts.Value(s, r.linkValue[s]));
     text.DrawTextCell(x + kNodeTextOffset, lineY, texts.Target(r.linkTo[s]));
     ++k;
   });
@@ -87,7 +83,7 @@ void PaintNetwork(NodeTable table, platform::DC& text, platform::DC& sprites,
     NodeRecord& r = table[static_cast<std::size_t>(i)];
     const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
     text.DrawTextCell(x + kNodeTextOffset, y + kNodeTextOffset, texts.Number(i));
-    if (showNodeInfo) DrawNodeInfo(text, texts, r, i, x, y, lastSlot);
+    if (showNodeInfo) DrawNodeInfo(text, texts, r, x, y, lastSlot);
     DrawLinks(sprites, table, r, x, y, lastSlot);
     DrawSprite(sprites, cells, kNodeSprite, x, y);
     DrawPackets(sprites, cells, r, lastSlot);
