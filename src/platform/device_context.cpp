@@ -94,18 +94,26 @@ QImage TextCell(const QString& text) {
   return *cells.insert(text, RenderTextCell(text));
 }
 
+KeptCell::KeptCell(QImage image)
+    : image_(std::move(image)),
+      bits_(reinterpret_cast<const QRgb*>(image_.constBits())),
+      stride_(image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
+      width_(image_.width()),
+      height_(image_.height()),
+      key_(image_.cacheKey()) {}
+
 void DC::TextOut(int x, int y, const QString& text) { DrawTextCell(x, y, TextCell(text)); }
 
-void DC::DrawTextCell(int x, int y, const QImage& cell) {
+void DC::DrawTextCell(int x, int y, const QImage& cell) { DrawTextCell(x, y, KeptCell(cell)); }
+
+void DC::DrawTextCell(int x, int y, const KeptCell& cell) {
   // The text is clipped to its cell, so copying the cell gives what drawing it would.
-  const int colBegin = std::max(0, -x), colEnd = std::min(cell.width(), surface_->Width() - x);
-  const int rowBegin = std::max(0, -y), rowEnd = std::min(cell.height(), surface_->Height() - y);
+  const int colBegin = std::max(0, -x), colEnd = std::min(cell.width_, surface_->Width() - x);
+  const int rowBegin = std::max(0, -y), rowEnd = std::min(cell.height_, surface_->Height() - y);
   if (colBegin >= colEnd || rowBegin >= rowEnd) return;
-  const qint64 key = cell.cacheKey();
   surface_->Draw({WindowSurface::DrawOp::Cell, false, 0, x + colBegin, y + rowBegin,
-                  colEnd - colBegin, rowEnd - rowBegin, key, colBegin, rowBegin},
-                 {&cell, reinterpret_cast<const QRgb*>(cell.constBits()),
-                  cell.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))});
+                  colEnd - colBegin, rowEnd - rowBegin, cell.key_, colBegin, rowBegin},
+                 {&cell.image_, cell.bits_, cell.stride_});
 }
 
 void DC::MoveTo(int x, int y) {

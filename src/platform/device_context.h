@@ -40,6 +40,25 @@ class DC;
 // once per text and then shared: callers that draw the same texts again can keep the cell.
 QImage TextCell(const QString& text);
 
+// A text cell kept by what draws it on every paint, with what copying it reads (its pixels,
+// size and cache key) taken once when it is made rather than asked of the picture each time.
+class KeptCell {
+ public:
+  KeptCell() = default;
+  explicit KeptCell(QImage image);
+  bool IsNull() const { return bits_ == nullptr; }
+  const QImage& Image() const { return image_; }
+
+ private:
+  friend class DC;
+  QImage image_;  // never changed while kept, so the pixels stay where they were taken
+  const QRgb* bits_ = nullptr;
+  qsizetype stride_ = 0;  // in pixels
+  int width_ = 0;
+  int height_ = 0;
+  qint64 key_ = 0;
+};
+
 class MemoryDC {
  public:
   bool CreateCompatibleDC(DC* dc);
@@ -81,6 +100,7 @@ class DC {
   void TextOut(int x, int y, const QString& text);
   // The same for a cell that TextCell gave.
   void DrawTextCell(int x, int y, const QImage& cell);
+  void DrawTextCell(int x, int y, const KeptCell& cell);
   void MoveTo(int x, int y);
   // A line from the current position to (x, y): the start pixel drawn, the end pixel not.
   void LineTo(int x, int y);

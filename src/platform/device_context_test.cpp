@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/surface.h"
 
 namespace platform {
@@ -106,6 +108,34 @@ TEST(DeviceContext, TextHasAnOpaqueWhiteCellAndBlackGlyphs) {
   EXPECT_GT(white, 0);
   EXPECT_EQ(other, 0) << "glyphs are drawn without smoothing, on white";
   EXPECT_EQ(image.pixel(0, 0), 0xFF0000FFu) << "outside the cell nothing changes";
+}
+
+TEST(DeviceContext, CellsLetGoBeforeTheyAreShownStillDrawWhatTheyHeld) {
+  // Each paint draws cells that their owner lets go of at once, before the surface draws the
+  // calls: the same ones as the paint before, others, and fewer, in turn.
+  WindowSurface surface;
+  surface.Resize(40, 8);
+  DC dc(&surface);
+  auto solid = [](QRgb colour) {
+    QImage cell(4, 4, QImage::Format_RGB32);
+    cell.fill(colour);
+    return cell;
+  };
+  const QImage kept[] = {solid(0xFF102030), solid(0xFF405060)};
+  for (int paint = 0; paint < 6; ++paint) {
+    SCOPED_TRACE(paint);
+    const int cells = paint % 3 == 2 ? 3 : 6;
+    std::vector<QRgb> colours;
+    for (int i = 0; i < cells; ++i) {
+      const QRgb colour = i % 2 ? 0xFF000000 | static_cast<QRgb>(0x010203 * (paint * 8 + i + 1))
+                                : kept[(paint + i) % 2].pixel(0, 0);
+      colours.push_back(colour);
+      dc.DrawTextCell(5 * i, 2, i % 2 ? solid(colour) : kept[(paint + i) % 2]);
+    }
+    for (int i = 0; i < 8; ++i) solid(kWhite);  // what took the let-go pixels' place
+    surface.TakeDamage();
+    for (int i = 0; i < cells; ++i) EXPECT_EQ(surface.Image().pixel(5 * i + 1, 3), colours[i]) << i;
+  }
 }
 
 }  // namespace

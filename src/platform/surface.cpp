@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/line_walk.h"
@@ -54,31 +55,88 @@ void WindowSurface::Draw(const DrawOp& op, const Source& source) {
   ops_.push_back(op);
   if (!deferring_) return DrawWhole(Target(), op, source);
   pending_.push_back(source);
+  if (source.image) held_.Hold(op.source, *source.image);
+}
+
+void WindowSurface::HeldPictures::Hold(qint64 key, const QImage& image) {
   // The calls of a paint read a few pictures, one after another: each is held once a run.
-  if (source.image && (held_.empty() || heldKey_ != op.source)) {
-    held_.push_back(*source.image);
-    heldKey_ = op.source;
+  if (count_ > 0 && pictures_[count_ - 1].key == key) return;
+  if (count_ == pictures_.size())
+    pictures_.push_back({key, image});
+  else if (pictures_[count_].key != key)
+    pictures_[count_] = {key, image};
+  ++count_;
+}
+
+void WindowSurface::HeldPictures::clear() {
+  // Those beyond the last list's are let go.
+  pictures_.erase(pictures_.begin() + static_cast<std::ptrdiff_t>(count_), pictures_.end());
+  count_ = 0;
+}
+
+namespace {
+
+// Rows first to last (0 to 7) of a tile, as the bits of its damage.
+std::uint8_t RowBits(int first, int last) {
+  return static_cast<std::uint8_t>((0xFFu << first) & (0xFFu >> (7 - last)));
+}
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+}  // namespace
+
+namespace {
+
+// The surface is never the source of a call: its rows and a source's do not overlap.
+template <class Pixel>
+void DrawRows(QRgb* __restrict d, qsizetype dStride, const QRgb* __restrict s, qsizetype sStride,
+              int n, int rows, Pixel pixel) {
+  for (int y = 0; y < rows; ++y, d += dStride, s += sStride)
+    for (int i = 0; i < n; ++i) d[i] = pixel(d[i], s[i]);
+}
+
+void DrawMaskedRows(QRgb* __restrict d, qsizetype dStride, const QRgb* __restrict m,
+                    qsizetype mStride, const QRgb* __restrict s, qsizetype sStride, int n,
+                    int rows) {
+  for (int y = 0; y < rows; ++y, d += dStride, m += mStride, s += sStride)
+    for (int i = 0; i < n; ++i) d[i] = 0xFF000000 | (d[i] & m[i]) | s[i];
+}
+
+}  // namespace
+
+const QRgb* WindowSurface::SourceAt(const DrawOp& op, const Source& source, int x, int y) {
+  return source.bits + (op.sy + y - op.y) * source.stride + op.sx + x - op.x;
+}
+
+void WindowSurface::DrawBlock(const Raster& to, const Block& block, int left, int top, int right,
+                              int bottom) {
+  const DrawOp& op = *block.op;
+  const int n = right - left, rows = bottom - top;
+  QRgb* d = to.bits + top * to.stride + left;
+  if (op.kind == DrawOp::Fill) {
+    for (int y = 0; y < rows; ++y, d += to.stride)
+      std::fill(d, d + n, static_cast<QRgb>(op.source));
+    return;
+  }
+  const QRgb* s = SourceAt(op, *block.source, left, top);
+  const qsizetype stride = block.source->stride;
+  if (block.over) {
+    DrawMaskedRows(d, to.stride, s, stride, SourceAt(*block.over, *block.overSource, left, top),
+                   block.overSource->stride, n, rows);
+  } else if (op.kind == DrawOp::Cell || op.rasterOp == kCopy) {
+    for (int y = 0; y < rows; ++y, d += to.stride, s += stride)
+      std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(QRgb));
+  } else if (op.rasterOp == kAnd) {
+    DrawRows(d, to.stride, s, stride, n, rows, [](QRgb a, QRgb b) { return 0xFF000000 | (a & b); });
+  } else {
+    DrawRows(d, to.stride, s, stride, n, rows, [](QRgb a, QRgb b) { return 0xFF000000 | a | b; });
   }
 }
 
-void WindowSurface::DrawBlock(const Raster& to, const DrawOp& op, const Source& source, int left,
-                              int top, int right, int bottom) {
-  const int n = right - left;
-  for (int y = top; y < bottom; ++y) {
-    QRgb* d = to.bits + y * to.stride + left;
-    if (op.kind == DrawOp::Fill) {
-      std::fill(d, d + n, static_cast<QRgb>(op.source));
-      continue;
-    }
-    const QRgb* s = source.bits + (op.sy + y - op.y) * source.stride + op.sx + left - op.x;
-    if (op.kind == DrawOp::Cell || op.rasterOp == kCopy) {
-      std::copy(s, s + n, d);
-    } else if (op.rasterOp == kAnd) {
-      for (int i = 0; i < n; ++i) d[i] = 0xFF000000 | (d[i] & s[i]);
-    } else {
-      for (int i = 0; i < n; ++i) d[i] = 0xFF000000 | (d[i] | s[i]);
-    }
-  }
+bool WindowSurface::IsMaskThenImage(const DrawOp& mask, const DrawOp& image) {
+  return mask.kind == DrawOp::Blit && image.kind == DrawOp::Blit && mask.rasterOp == kAnd &&
+         image.rasterOp == kOr && mask.x == image.x && mask.y == image.y && mask.w == image.w &&
+         mask.h == image.h;
 }
 
 void WindowSurface::DrawLine(const Raster& to, const DrawOp& op) const {
@@ -100,34 +158,53 @@ void WindowSurface::DrawLine(const Raster& to, const DrawOp& op) const {
 
 void WindowSurface::DrawWhole(const Raster& to, const DrawOp& op, const Source& source) const {
   if (op.kind == DrawOp::Line) return DrawLine(to, op);
-  DrawBlock(to, op, source, op.x, op.y, op.x + op.w, op.y + op.h);
+  DrawBlock(to, {&op, &source}, op.x, op.y, op.x + op.w, op.y + op.h);
 }
 
 void WindowSurface::DrawLineInDamage(const Raster& to, const DrawOp& op, std::size_t k) {
   if (lines_.size() <= k) lines_.resize(k + 1);
   LinePath& path = lines_[k];
-  if (path.runs.empty() || !(path.op == op)) {
+  if (!path.known || !(path.op == op)) {
     path.op = op;
-    path.runs.clear();
-    int current = -2;
-    for (LineWalk walk(op.x, op.y, op.w, op.h); !walk.Done(); walk.Step()) {
-      const bool in = walk.x >= 0 && walk.y >= 0 && walk.x < width_ && walk.y < height_;
-      const int tile = in ? (walk.y / kTile) * tileColumns_ + walk.x / kTile : -1;
-      if (tile != current) {
-        path.runs.push_back({tile, walk.x, walk.y, walk.err, 0});
+    path.known = true;
+    path.tiles.clear();
+    path.pixels.clear();
+    // A straight line passes each tile once, with at most a pixel a column (or a row) there.
+    std::uint32_t current = 0;
+    int count = 0;
+    WalkLine(op.x, op.y, op.w, op.h, [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+      const std::uint32_t tile =
+          static_cast<std::uint32_t>(y / kTile) << 16 | static_cast<std::uint32_t>(x / kTile);
+      const std::uint64_t at = static_cast<std::uint64_t>((y % kTile) << 3 | (x % kTile));
+      if (count == 0 || tile != current || count == kTile) {
+        path.tiles.push_back(tile);
+        path.pixels.push_back(at * kEachByte);  // the unused places repeat the first pixel
         current = tile;
+        count = 0;
       }
-      ++path.runs.back().steps;
-    }
+      std::uint64_t& pixels = path.pixels.back();
+      const int shift = 8 * count++;
+      pixels = (pixels & ~(std::uint64_t{0xFF} << shift)) | at << shift;
+    });
   }
   const QRgb colour = static_cast<QRgb>(op.source);
-  LineWalk walk(op.x, op.y, op.w, op.h);
-  for (const LineRun& run : path.runs) {
-    if (run.tile < 0 || !tiles_[static_cast<std::size_t>(run.tile)]) continue;
-    walk.x = run.x;
-    walk.y = run.y;
-    walk.err = run.err;
-    for (int i = 0; i < run.steps; ++i, walk.Step()) to.bits[walk.y * to.stride + walk.x] = colour;
+  const qsizetype stride = to.stride;
+  QRgb spare;  // where the pixels of undamaged rows go
+  for (std::size_t i = 0; i < path.tiles.size(); ++i) {
+    const std::uint32_t tile = path.tiles[i];
+    const std::size_t row = tile >> 16, column = tile & 0xFFFF;
+    const unsigned rows = tiles_[row * static_cast<std::size_t>(tileColumns_) + column];
+    if (!rows) continue;
+    QRgb* const origin = to.bits + static_cast<qsizetype>(row) * kTile * stride +
+                         static_cast<qsizetype>(column) * kTile;
+    const std::uint64_t pixels = path.pixels[i];
+    for (int j = 0; j < 8; ++j) {
+      const unsigned at = static_cast<unsigned>(pixels >> (8 * j)) & 0xFF;
+      const unsigned y = at >> 3;
+      QRgb* const pixel = (rows >> y) & 1 ? origin + y * stride + (at & 7) : &spare;
+      *pixel = colour;
+    }
   }
 }
 
@@ -150,38 +227,80 @@ void WindowSurface::DrawPendingInDamage() {
       DrawLineInDamage(to, op, lines++);
       continue;
     }
-    const int bottom = op.y + op.h, right = op.x + op.w;
-    const int c0 = op.x / kTile, c1 = (right - 1) / kTile;
-    for (int row = op.y / kTile; row <= (bottom - 1) / kTile; ++row) {
-      if (!rows_[static_cast<std::size_t>(row)]) continue;
-      const std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
-      const int top = std::max(op.y, row * kTile), end = std::min(bottom, row * kTile + kTile);
-      // A sprite spans a few tiles a row: they are tested together, most often all clean or
-      // all damaged, rather than one branch a tile.
-      if (c1 - c0 < 8) {
-        std::uint64_t span = 0;
-        std::memcpy(&span, line + c0, sizeof span);  // the tiles keep 8 spare bytes at the end
-        span &= ~std::uint64_t{0} >> (8 * (7 - (c1 - c0)));
-        if (span == 0) continue;
-        if (span == (std::uint64_t{0x0101010101010101} >> (8 * (7 - (c1 - c0))))) {
-          DrawBlock(to, op, pending_[i], op.x, top, right, end);
-          continue;
-        }
-      }
-      for (int c = c0; c <= c1;) {
-        if (!line[c]) {
-          ++c;
-          continue;
-        }
-        const int begin = c;
-        while (c <= c1 && line[c]) ++c;
-        DrawBlock(to, op, pending_[i], std::max(op.x, begin * kTile), top,
-                  std::min(right, c * kTile), end);
-      }
+    // A sprite's mask and image, one after the other at one place, are drawn in one pass.
+    if (i + 1 < pending_.size() && IsMaskThenImage(op, ops_[i + 1])) {
+      DrawBlockInDamage(to, {&op, &pending_[i], &ops_[i + 1], &pending_[i + 1]});
+      ++i;
+    } else {
+      DrawBlockInDamage(to, {&op, &pending_[i]});
     }
   }
   pending_.clear();
   held_.clear();
+}
+
+void WindowSurface::DrawBlockInDamage(const Raster& to, const Block& block) {
+  const DrawOp& op = *block.op;
+  const int bottom = op.y + op.h, right = op.x + op.w;
+  const int lastColumn = (right - 1) / kTile;
+  // The parts are drawn as blocks, a part joined to the one above it when they are as wide.
+  QRect part;
+  auto add = [&](int left, int top, int partRight, int partBottom) {
+    if (part.left() == left && part.right() == partRight - 1 && part.bottom() == top - 1) {
+      part.setBottom(partBottom - 1);
+      return;
+    }
+    if (!part.isEmpty())
+      DrawBlock(to, block, part.left(), part.top(), part.right() + 1, part.bottom() + 1);
+    part.setCoords(left, top, partRight - 1, partBottom - 1);
+  };
+  for (int row = op.y / kTile; row <= (bottom - 1) / kTile; ++row) {
+    const int base = row * kTile;
+    const int top = std::max(op.y, base), end = std::min(bottom, base + kTile);
+    const std::uint8_t rowsOfOp = RowBits(top - base, end - 1 - base);
+    if (!(rows_[static_cast<std::size_t>(row)] & rowsOfOp)) continue;
+    const std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
+    // Up to 8 tiles of the row at once (the tiles keep 8 spare bytes at the end): a sprite's
+    // are most often damaged on the same rows.
+    for (int first = op.x / kTile; first <= lastColumn; first += 8) {
+      const int more = std::min(lastColumn - first, 7);  // tiles after the first
+      const std::uint64_t ones = kEachByte >> (8 * (7 - more));
+      std::uint64_t span = 0;
+      std::memcpy(&span, line + first, sizeof span);
+      span &= ones * rowsOfOp;
+      if (span == 0) continue;
+      const int left = std::max(op.x, first * kTile);
+      const int spanRight = std::min(right, (first + more + 1) * kTile);
+      const unsigned same = static_cast<unsigned>(span & 0xFF);
+      if (span == ones * same) {
+        for (unsigned rows = same; rows != 0;) {
+          const int from = std::countr_zero(rows), count = std::countr_one(rows >> from);
+          add(left, base + from, spanRight, base + from + count);
+          rows &= ~(((1u << count) - 1) << from);
+        }
+        continue;
+      }
+      for (int y = top; y < end;) {
+        // Rows damaged in the same tiles go together.
+        const std::uint64_t on = (span >> (y - base)) & ones;
+        int next = y + 1;
+        while (next < end && ((span >> (next - base)) & ones) == on) ++next;
+        for (int c = 0; c <= more;) {
+          if (!((on >> (8 * c)) & 1)) {
+            ++c;
+            continue;
+          }
+          const int begin = c;
+          while (c <= more && ((on >> (8 * c)) & 1)) ++c;
+          add(std::max(op.x, (first + begin) * kTile), y, std::min(right, (first + c) * kTile),
+              next);
+        }
+        y = next;
+      }
+    }
+  }
+  if (!part.isEmpty())
+    DrawBlock(to, block, part.left(), part.top(), part.right() + 1, part.bottom() + 1);
 }
 
 void WindowSurface::DamageAll() { Damage(QRect(0, 0, width_, height_)); }
@@ -207,9 +326,12 @@ void WindowSurface::Damage(const QRect& area) {
   }
   const int c0 = r.left() / kTile, c1 = r.right() / kTile;
   for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row) {
+    const int base = row * kTile;
+    const std::uint8_t rows =
+        RowBits(std::max(r.top(), base) - base, std::min(r.bottom(), base + kTile - 1) - base);
     std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
-    std::fill(line + c0, line + c1 + 1, 1);
-    rows_[static_cast<std::size_t>(row)] = 1;
+    for (int c = c0; c <= c1; ++c) line[c] |= rows;
+    rows_[static_cast<std::size_t>(row)] |= rows;
   }
 }
 
@@ -220,9 +342,10 @@ void WindowSurface::DamageOp(const DrawOp& op) {
   const int width = width_, height = height_;
   WalkLine(op.x, op.y, op.w, op.h, [&](int x, int y) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
+    const std::uint8_t row = static_cast<std::uint8_t>(1u << (y % kTile));
     tiles_[static_cast<std::size_t>(y / kTile) * static_cast<std::size_t>(tileColumns_) +
-           static_cast<std::size_t>(x / kTile)] = 1;
-    rows_[static_cast<std::size_t>(y / kTile)] = 1;
+           static_cast<std::size_t>(x / kTile)] |= row;
+    rows_[static_cast<std::size_t>(y / kTile)] |= row;
     damaged_ = true;
   });
 }

@@ -95,15 +95,27 @@ class WindowSurface {
   // Draws the pending calls whole; from then on until the damage is taken, calls are drawn
   // as they come.
   void Settle();
-  // Draws the pending calls inside the damaged tiles only.
+  // Draws the pending calls inside the damaged rows of their tiles only.
   void DrawPendingInDamage();
   struct Raster {
     QRgb* bits;
     qsizetype stride;
   };
   Raster Target();
-  static void DrawBlock(const Raster& to, const DrawOp& op, const Source& source, int left, int top,
-                        int right, int bottom);
+  // A block call, or a sprite's mask ANDed and its image ORed over it at the same place
+  // (over), drawn in one pass.
+  struct Block {
+    const DrawOp* op;
+    const Source* source;
+    const DrawOp* over = nullptr;
+    const Source* overSource = nullptr;
+  };
+  static bool IsMaskThenImage(const DrawOp& mask, const DrawOp& image);
+  static const QRgb* SourceAt(const DrawOp& op, const Source& source, int x, int y);
+  static void DrawBlock(const Raster& to, const Block& block, int left, int top, int right,
+                        int bottom);
+  // Draws the block inside the damaged rows of its tiles.
+  void DrawBlockInDamage(const Raster& to, const Block& block);
   void DrawLine(const Raster& to, const DrawOp& op) const;
   // One call, not only inside the damage.
   void DrawWhole(const Raster& to, const DrawOp& op, const Source& source) const;
@@ -116,8 +128,10 @@ class WindowSurface {
   int tileRows_ = 0;
   int width_ = 0;  // of the image, kept for the drawing calls' clipping
   int height_ = 0;
-  std::vector<std::uint8_t> tiles_;  // one flag a tile, row by row
-  std::vector<std::uint8_t> rows_;   // one flag a row of tiles: some tile in it is damaged
+  // A tile's damaged rows as the bits of one byte (bit 0 the top row), tile by tile, row by
+  // row; a row of tiles has the bits of all its tiles.
+  std::vector<std::uint8_t> tiles_;
+  std::vector<std::uint8_t> rows_;
   bool damaged_ = false;
   std::vector<DrawOp> ops_;  // since the last presentation
   std::vector<QRect> exact_;
@@ -128,18 +142,35 @@ class WindowSurface {
   // While deferring, every call of ops_ waits to be drawn, with its source here.
   bool deferring_ = true;
   std::vector<Source> pending_;
-  std::vector<QImage> held_;  // the pictures the pending calls read
-  qint64 heldKey_ = 0;
-  // A line's pixels as runs inside one tile each (tile -1: outside the image), with the walk's
-  // state where each run begins, so that drawing it inside the damage visits its tiles, not its
-  // pixels. Kept for the lines of a list by their place among them: the k-th line of a paint
-  // is mostly the k-th of the one before.
-  struct LineRun {
-    int tile, x, y, err, steps;
+  // The pictures the pending calls read, one for each run of calls that read the same one, by
+  // cache key (a key names one picture's pixels). The pictures of the last list stay held when
+  // it has been drawn: the k-th run of a paint mostly reads the k-th picture of the one before,
+  // which then needs no copy.
+  class HeldPictures {
+   public:
+    void Hold(qint64 key, const QImage& image);
+    // The pending calls are drawn: from here on the next list's pictures are held.
+    void clear();
+
+   private:
+    struct Held {
+      qint64 key;
+      QImage image;
+    };
+    std::vector<Held> pictures_;
+    std::size_t count_ = 0;  // of the list being recorded
   };
+  HeldPictures held_;
+  // A line's pixels inside the image, tile by tile, so that drawing it inside the damage
+  // visits its tiles, not its walk: each tile's row and column (row << 16 | column), and its
+  // pixels there as eight bytes of (row << 3 | column) within the tile, the first repeated
+  // where it has fewer. Kept for the lines of a list by their place among them: the k-th
+  // line of a paint is mostly the k-th of the one before.
   struct LinePath {
     DrawOp op;
-    std::vector<LineRun> runs;
+    bool known = false;
+    std::vector<std::uint32_t> tiles;
+    std::vector<std::uint64_t> pixels;
   };
   std::vector<LinePath> lines_;
 };

@@ -30,7 +30,7 @@ QImage SheetImage() {
 
 // One drawing call, as a script of the test.
 struct Call {
-  int kind;  // 0 blit, 1 line, 2 text, 3 fill
+  int kind;  // 0 blit, 1 line, 2 text, 3 fill, 4 sprite, 5 fill to (a, b), 6 OR of a x b
   int x, y, a, b;
 };
 
@@ -47,6 +47,12 @@ void Draw(DC& dc, const MemoryDC& sheet, const Call& c) {
     case 3:
       dc.FillSolidRect({c.x, c.y, c.x + c.a % 9, c.y + c.b % 9}, c.a % 2 ? kWhite : 0xFF00FF00);
       break;
+    case 4:  // the mask, then the white or the red disc over it, as a sprite is drawn
+      dc.BitBlt(c.x, c.y, 5, 5, &sheet, 0, 0, RasterOp::SrcAnd);
+      dc.BitBlt(c.x, c.y, 5, 5, &sheet, 5 + 5 * Pick(c.a, 2), 0, RasterOp::SrcPaint);
+      break;
+    case 5: dc.FillSolidRect({c.x, c.y, c.a, c.b}, 0xFF00FF00); break;
+    case 6: dc.BitBlt(c.x, c.y, c.a, c.b, &sheet, 10, 0, RasterOp::SrcPaint); break;
   }
 }
 
@@ -72,6 +78,33 @@ class SurfaceDamage : public ::testing::Test {
     sheet_.CreateCompatibleDC(nullptr);
     sheet_.SelectObject(&bitmap_);
     surface_.Resize(96, 64);
+  }
+  // Draws the paints one after another on the surface, which draws them inside the damage,
+  // and on a reference that draws every call as it comes; after each, what a window showing
+  // the damage shows, the surface and the reference must agree. The surface's pixels are read
+  // before the call readAt(paint) of each, if it has one.
+  template <class ReadAt>
+  void ExpectShownAsDrawnWhole(const std::vector<std::vector<Call>>& paints, ReadAt readAt) {
+    WindowSurface reference;
+    reference.Resize(surface_.Width(), surface_.Height());
+    surface_.TakeDamage();
+    reference.Pixels() = surface_.Image();
+    QImage shown = surface_.Image().copy();
+    DC dc(&surface_), referenceDc(&reference);
+    for (std::size_t k = 0; k < paints.size(); ++k) {
+      SCOPED_TRACE(k);
+      const int read = readAt(k);
+      for (std::size_t i = 0; i < paints[k].size(); ++i) {
+        if (static_cast<int>(i) == read) surface_.Image();
+        Draw(dc, sheet_, paints[k][i]);
+        Draw(referenceDc, sheet_, paints[k][i]);
+        reference.Image();
+      }
+      Show(surface_, shown);
+      reference.TakeDamage();
+      ASSERT_EQ(shown, surface_.Image());
+      ASSERT_EQ(surface_.Image(), reference.Image());
+    }
   }
   Bitmap bitmap_;
   MemoryDC sheet_;
@@ -118,6 +151,82 @@ TEST_F(SurfaceDamage, WhatIsShownAlwaysMatchesTheSurface) {
     reference.TakeDamage();
     ASSERT_EQ(shown, surface_.Image());
     ASSERT_EQ(surface_.Image(), reference.Image());
+  }
+}
+
+TEST_F(SurfaceDamage, PacketsMovingOverLinesShowWhatDrawingEveryCallGives) {
+  // As a network's ticks: lines and still sprites, with sprites moving a pixel or two a paint
+  // over them and over each other, at every row and column of a tile; some paints read the
+  // pixels halfway, some between a sprite's mask and its image.
+  std::mt19937 random(11);
+  auto any = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  std::vector<Call> paint;
+  for (int i = 0; i < 6; ++i) paint.push_back({1, any(96), any(64), any(96), any(64)});
+  for (int i = 0; i < 4; ++i) paint.push_back({4, any(90), any(58), i, 0});
+  paint.push_back({5, 2, 30, 91, 34});  // wider than eight tiles
+  for (int i = 0; i < 12; ++i) paint.push_back({4, any(100) - 6, any(70) - 6, i, 0});
+  std::vector<std::vector<Call>> paints;
+  for (int round = 0; round < 200; ++round) {
+    for (std::size_t i = 11; i < paint.size(); ++i) {
+      paint[i].x += any(5) - 2;
+      paint[i].y += any(5) - 2;
+    }
+    if (any(8) == 0)
+      paint[static_cast<std::size_t>(any(6))] = {1, any(96), any(64), any(96), any(64)};
+    paints.push_back(paint);
+  }
+  ExpectShownAsDrawnWhole(paints, [&](std::size_t) { return any(4) == 0 ? any(40) : -1; });
+}
+
+TEST_F(SurfaceDamage, EdgesOfTheDamageShowWhatDrawingEveryCallGives) {
+  // Each case paints its first list, then the second, and the third if it has one.
+  struct Case {
+    const char* name;
+    std::vector<std::vector<Call>> paints;
+    int readAt = -1;  // in each paint, the pixels are read before this call
+    QSize size = {96, 64};
+  };
+  const std::vector<Call> lines = {{1, 0, 0, 40, 16}, {1, 0, 15, 40, 0}, {1, 12, 0, 12, 20}};
+  auto with = [](std::vector<Call> calls, std::initializer_list<Call> more) {
+    calls.insert(calls.end(), more);
+    return calls;
+  };
+  const std::vector<Case> cases = {
+      {"a sprite moving down across a tile's edge over lines",
+       {with(lines, {{4, 8, 3, 0, 0}}), with(lines, {{4, 8, 4, 0, 0}}),
+        with(lines, {{4, 8, 11, 0, 0}})}},
+      {"a sprite moving right across a tile's edge over lines",
+       {with(lines, {{4, 3, 6, 1, 0}}), with(lines, {{4, 4, 6, 1, 0}}),
+        with(lines, {{4, 11, 6, 1, 0}})}},
+      {"a line through rows of a damaged tile that a later block covers and no damage does",
+       {{{1, 16, 0, 32, 8}, {5, 16, 0, 32, 8}, {0, 18, 5, 0, 0}},
+        {{1, 16, 0, 32, 8}, {5, 16, 0, 32, 8}, {0, 18, 6, 0, 0}}}},
+      {"a line changing under a block that stays",
+       {{{1, 0, 2, 30, 9}, {5, 4, 4, 12, 6}}, {{1, 0, 3, 30, 9}, {5, 4, 4, 12, 6}}}},
+      {"a sprite beside a lone mask and an image at another place",
+       {{{4, 30, 30, 0, 0}, {0, 30, 30, 0, 0}, {0, 31, 30, 1, 0}, {4, 40, 30, 1, 0}},
+        {{4, 31, 31, 0, 0}, {0, 30, 31, 0, 0}, {0, 32, 30, 1, 0}, {4, 40, 29, 1, 0}}}},
+      {"a mask and then an image of another size at its place",
+       {with(lines, {{0, 6, 6, 0, 0}, {6, 6, 6, 3, 5}}),
+        with(lines, {{0, 6, 7, 0, 0}, {6, 6, 7, 5, 3}})}},
+      {"the pixels read between a sprite's mask and its image",
+       {with(lines, {{4, 6, 6, 0, 0}}), with(lines, {{4, 7, 6, 0, 0}})},
+       4},
+      {"a block wider than eight tiles under a moving sprite",
+       {{{5, 2, 20, 90, 27}, {4, 70, 22, 0, 0}, {2, 60, 18, 1, 0}},
+        {{5, 2, 20, 90, 27}, {4, 71, 23, 0, 0}, {2, 60, 18, 1, 0}},
+        {{5, 2, 20, 90, 27}, {4, 62, 16, 1, 0}, {2, 60, 18, 1, 0}}}},
+      {"sprites and lines at the edges of an image of part tiles",
+       {{{1, 0, 60, 92, 55}, {4, 90, 58, 0, 0}, {4, -2, -3, 1, 0}},
+        {{1, 0, 60, 92, 56}, {4, 91, 57, 0, 0}, {4, -3, -2, 1, 0}},
+        {{1, 0, 60, 92, 56}, {4, 88, 56, 0, 0}, {4, -1, -1, 1, 0}}},
+       -1,
+       {93, 61}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    surface_.Resize(c.size.width(), c.size.height());
+    ExpectShownAsDrawnWhole(c.paints, [&](std::size_t) { return c.readAt; });
   }
 }
 

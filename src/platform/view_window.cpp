@@ -227,15 +227,20 @@ bool View::CopyToImageDevice(QPainter& painter, const QImage& image, const QRegi
   for (const QRect& area : region)
     if (!image.rect().contains(area)) return false;
   const QRect into = target->rect().translated(-offset) & image.rect();
-  for (const QRect& area : region) CopyRows(image, area & into, *target, offset);
+  const RowCopy copy(image, *target, offset);
+  for (const QRect& area : region) copy(area & into);
   return true;
 }
 
-void View::CopyRows(const QImage& image, const QRect& r, QImage& target, QPoint offset) {
+View::RowCopy::RowCopy(const QImage& image, QImage& target, QPoint offset)
+    : imageBits(image.constBits()),
+      imageStride(image.bytesPerLine()),
+      targetBits(target.bits() + offset.y() * target.bytesPerLine() +
+                 offset.x() * static_cast<qsizetype>(sizeof(QRgb))),
+      targetStride(target.bytesPerLine()) {}
+
+void View::RowCopy::operator()(const QRect& r) const {
   if (r.isEmpty()) return;
-  const qsizetype targetStride = target.bytesPerLine(), imageStride = image.bytesPerLine();
-  uchar* const targetBits = target.bits() + offset.y() * targetStride + offset.x() * sizeof(QRgb);
-  const uchar* const imageBits = image.constBits();
   const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
   const qsizetype left = r.left() * static_cast<qsizetype>(sizeof(QRgb));
   for (int y = r.top(); y <= r.bottom(); ++y)
@@ -253,9 +258,10 @@ bool View::CopyExactDamage(QImage& target, QPoint offset, const QRegion& region)
   const QRect into = target.rect().translated(-offset) & image.rect() & rect();
   const bool layer = !overlay_.IsEmpty();
   if (layer) UpdateLayerImage();
+  const RowCopy copy(image, target, offset);
   for (const QRect& area : *exact) {
     const QRect r = area & into;
-    CopyRows(image, r, target, offset);
+    copy(r);
     if (layer) BlendLayer(layerRuns_, target, offset, r);
   }
   return true;

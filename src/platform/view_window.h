@@ -114,7 +114,15 @@ class View : public QWidget, public CommandTarget {
   // the surface can be copied into row by row; false when it is not.
   static bool CopyToImageDevice(QPainter& painter, const QImage& image, const QRegion& region);
   // Rectangle r of the image (inside it and, moved by `offset`, inside the target) row by row.
-  static void CopyRows(const QImage& image, const QRect& r, QImage& target, QPoint offset);
+  // The pixels of both are taken once for all the rectangles of a paint.
+  struct RowCopy {
+    RowCopy(const QImage& image, QImage& target, QPoint offset);
+    void operator()(const QRect& r) const;
+    const uchar* imageBits;
+    qsizetype imageStride;
+    uchar* targetBits;  // at the offset
+    qsizetype targetStride;
+  };
   // When the window's image holds what the last paint showed and the paint is for the damage
   // asked for since, copies only the drawing calls' own rectangles; false otherwise.
   bool CopyExactDamage(QImage& target, QPoint offset, const QRegion& region);

@@ -13,67 +13,64 @@ QString NodeNumberText(int node) { return QString::asprintf("%d", node); }
 QString LinkValueText(float value) { return QString::asprintf("%lf", static_cast<double>(value)); }
 QString LinkTargetText(int farNode) { return QString::asprintf(">%d:", farNode); }
 
-const QImage& NodeTexts::Number(int node) {
-  QImage& cell = numbers_[static_cast<std::size_t>(node)];
-  if (cell.isNull()) cell = platform::TextCell(NodeNumberText(node));
+using platform::KeptCell;
+
+const KeptCell& NodeTexts::Number(int node) {
+  KeptCell& cell = numbers_[static_cast<std::size_t>(node)];
+  if (cell.IsNull()) cell = KeptCell(platform::TextCell(NodeNumberText(node)));
   return cell;
 }
 
-const QImage& NodeTexts::Target(int farNode) {
+const KeptCell& NodeTexts::Target(int farNode) {
   // Targets come straight from the file, so they need not name a record of the table.
-  if (!IsNodeInTable(farNode)) return other_ = platform::TextCell(LinkTargetText(farNode));
-  QImage& cell = targets_[static_cast<std::size_t>(farNode)];
-  if (cell.isNull()) cell = platform::TextCell(LinkTargetText(farNode));
+  if (!IsNodeInTable(farNode))
+    return other_ = KeptCell(platform::TextCell(LinkTargetText(farNode)));
+  KeptCell& cell = targets_[static_cast<std::size_t>(farNode)];
+  if (cell.IsNull()) cell = KeptCell(platform::TextCell(LinkTargetText(farNode)));
   return cell;
 }
 
-const QImage& NodeTexts::Value(int node, int slot, float value) {
-  const std::size_t index =
-      static_cast<std::size_t>(node) * kSlotCount + static_cast<std::size_t>(slot);
-  if (values_.size() <= index) values_.resize(index + 1, ValueCell{0, false, QImage()});
-  ValueCell& v = values_[index];
+const KeptCell& NodeTexts::Value(int slot, float value) {
+  ValueCell& v = values_[static_cast<std::size_t>(slot)];
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-  if (!v.set || v.bits != bits) {
-    v.cell = platform::TextCell(LinkValueText(value));
+  if (v.cell.IsNull() || v.bits != bits) {
+    v.cell = KeptCell(platform::TextCell(LinkValueText(value)));
     v.bits = bits;
-    v.set = true;
   }
   return v.cell;
 }
 
 namespace {
 
-void DrawNodeInfo(platform::DC& text, NodeTexts& texts, const NodeRecord& r, int node, int x, int y,
+void DrawNodeInfo(platform::DC& text, NodeTexts& texts, const NodeRecord& r, int x, int y,
                   int lastSlot) {
   int k = 0;
-  for (int s = 0; s <= lastSlot; ++s) {
-    if (r.linkTo[s] == 0) continue;
+  ForEachUsedSlot(r.linkTo, lastSlot, [&](int s) {
     const int lineY = y + kNodeInfoTop + kNodeInfoLineStep * k;
-    text.DrawTextCell(x + kNodeValueOffset, lineY, texts.Value(node, s, r.linkValue[s]));
+    text.DrawTextCell(x + kNodeValueOffset, lineY, texts.Value(s, r.linkValue[s]));
     text.DrawTextCell(x + kNodeTextOffset, lineY, texts.Target(r.linkTo[s]));
     ++k;
-  }
+  });
 }
 
 void DrawLinks(platform::DC& dc, NodeTable table, const NodeRecord& r, int x, int y, int lastSlot) {
-  for (int s = 0; s <= lastSlot; ++s) {
+  ForEachUsedSlot(r.linkTo, lastSlot, [&](int s) {
     const int t = r.linkTo[s];
-    if (t == 0 || !IsNodeInTable(t)) continue;
+    if (!IsNodeInTable(t)) return;
     dc.MoveTo(x + kNodeCentre, y + kNodeCentre);
     const NodeRecord& far = table[static_cast<std::size_t>(t)];
     dc.LineTo(static_cast<int>(far.x) + kNodeCentre, static_cast<int>(far.y) + kNodeCentre);
-  }
+  });
 }
 
 void DrawPackets(platform::DC& dc, const platform::MemoryDC& cells, NodeRecord& r, int lastSlot) {
-  for (int s = 0; s <= lastSlot; ++s) {
-    if (r.nextHop[s] == 0) continue;
+  ForEachUsedSlot(r.nextHop, lastSlot, [&](int s) {
     DrawSprite(dc, cells, kTrailSprite, static_cast<int>(r.prevX[s]), static_cast<int>(r.prevY[s]));
     DrawSprite(dc, cells, kPacketSprite, static_cast<int>(r.packetX[s]),
                static_cast<int>(r.packetY[s]));
     r.prevX[s] = r.packetX[s];
     r.prevY[s] = r.packetY[s];
-  }
+  });
 }
 
 }  // namespace
@@ -86,7 +83,7 @@ void PaintNetwork(NodeTable table, platform::DC& text, platform::DC& sprites,
     NodeRecord& r = table[static_cast<std::size_t>(i)];
     const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
     text.DrawTextCell(x + kNodeTextOffset, y + kNodeTextOffset, texts.Number(i));
-    if (showNodeInfo) DrawNodeInfo(text, texts, r, i, x, y, lastSlot);
+    if (showNodeInfo) DrawNodeInfo(text, texts, r, x, y, lastSlot);
     DrawLinks(sprites, table, r, x, y, lastSlot);
     DrawSprite(sprites, cells, kNodeSprite, x, y);
     DrawPackets(sprites, cells, r, lastSlot);

@@ -7,7 +7,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "platform/device_context.h"
 #include "view/node_table.h"
@@ -38,24 +37,23 @@ QString LinkValueText(float value);   // "%lf" of the value as a double
 QString LinkTargetText(int farNode);  // ">%d:"
 
 // The text cells of the node texts, kept between paints: the numbers and the link targets by
-// node number, the link values by node and slot with the value they show. A paint formats
-// only the texts whose value changed since the one before.
+// node number, the link values by slot with the value they show (a slot is one line of the
+// file). A paint formats only the texts whose value changed since the one before.
 class NodeTexts {
  public:
-  const QImage& Number(int node);
-  const QImage& Target(int farNode);
-  const QImage& Value(int node, int slot, float value);
+  const platform::KeptCell& Number(int node);
+  const platform::KeptCell& Target(int farNode);
+  const platform::KeptCell& Value(int slot, float value);
 
  private:
   struct ValueCell {
-    std::uint32_t bits;
-    bool set;
-    QImage cell;
+    std::uint32_t bits = 0;  // of the value the cell shows, when there is a cell
+    platform::KeptCell cell;
   };
-  std::array<QImage, kNodeTableSize> numbers_;
-  std::array<QImage, kNodeTableSize> targets_;
-  QImage other_;                   // a target outside the table, as last drawn
-  std::vector<ValueCell> values_;  // node * kSlotCount + slot, grown on first use
+  std::array<platform::KeptCell, kNodeTableSize> numbers_;
+  std::array<platform::KeptCell, kNodeTableSize> targets_;
+  platform::KeptCell other_;  // a target outside the table, as last drawn
+  std::array<ValueCell, kSlotCount> values_;
 };
 
 // Paints nodes 1 to nodeCount with slots 0 to linkCount from the table: texts through `text`,

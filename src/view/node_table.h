@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "data/node_record.h"
@@ -20,3 +22,22 @@ inline int LastSlot(int linkCount) { return std::clamp(linkCount, -1, kSlotCount
 
 // A node number that names a record of the table (0 included: the record of blank lines).
 inline bool IsNodeInTable(int node) { return data::IsTableNode(node); }
+
+// Calls visit(slot) for each slot 0 to lastSlot whose entry in `row` (linkTo or nextHop) is not
+// 0, in slot order. A record uses a slot or two of its 101, so the passes that run on every
+// tick test eight entries at once and look closer only where one is set.
+template <class Visit>
+void ForEachUsedSlot(const int (&row)[kSlotCount], int lastSlot, Visit&& visit) {
+  constexpr int kGroup = 8;
+  const int end = lastSlot + 1;
+  int s = 0;
+  for (; s + kGroup <= end; s += kGroup) {
+    std::uint64_t words[kGroup / 2];
+    std::memcpy(words, row + s, sizeof words);
+    if ((words[0] | words[1] | words[2] | words[3]) == 0) continue;
+    for (int i = s; i < s + kGroup; ++i)
+      if (row[i] != 0) visit(i);
+  }
+  for (; s < end; ++s)
+    if (row[s] != 0) visit(s);
+}

@@ -59,7 +59,6 @@ void StepAllPackets(NodeTable table, int nodeCount, int linkCount) {
   const int lastSlot = LastSlot(linkCount);
   for (int n = 1; n <= LastNode(nodeCount); ++n) {
     const NodeRecord& r = table[static_cast<std::size_t>(n)];
-    for (int s = 0; s <= lastSlot; ++s)
-      if (r.nextHop[s] != 0) StepPacket(table, n, s, r.nextHop[s]);
+    ForEachUsedSlot(r.nextHop, lastSlot, [&](int s) { StepPacket(table, n, s, r.nextHop[s]); });
   }
 }

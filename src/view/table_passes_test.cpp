@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "view/test_table.h"
 
 namespace {
@@ -19,6 +21,20 @@ TEST(PassBounds, StopAtTheEndOfTheTable) {
   EXPECT_EQ(LastSlot(100), 100);
   EXPECT_EQ(LastSlot(500), 100);
   EXPECT_EQ(LastSlot(-3), -1);
+}
+
+TEST(PassBounds, UsedSlotsAreVisitedInOrderUpToTheLastSlot) {
+  // Set entries on both sides of the eight-entry groups, negative ones among them.
+  int row[kSlotCount] = {};
+  const std::vector<int> used = {0, 7, 8, 15, 63, 95, 96, 99, 100};
+  for (int s : used) row[s] = s == 8 ? -4 : s + 1;
+  for (int lastSlot : {-1, 0, 6, 7, 8, 9, 95, 96, 99, 100}) {
+    std::vector<int> visited, expected;
+    ForEachUsedSlot(row, lastSlot, [&](int s) { visited.push_back(s); });
+    for (int s : used)
+      if (s <= lastSlot) expected.push_back(s);
+    EXPECT_EQ(visited, expected) << "last slot " << lastSlot;
+  }
 }
 
 TEST(LoadLinks, LineOrdinalIsTheSlotOfTheFirstNode) {

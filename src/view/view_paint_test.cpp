@@ -44,6 +44,20 @@ TEST(NodeTexts, Formats) {
   EXPECT_EQ(LinkTargetText(7), ">7:");
 }
 
+TEST(NodeTexts, AKeptCellShowsTheValueItIsAskedFor) {
+  // The cells are kept from paint to paint: each must still be the text of the value asked for
+  // when it changes, in the same slot or another, -0 and 0 included.
+  NodeTexts texts;
+  const std::pair<int, float> asks[] = {{5, 0.25f}, {5, 0.25f}, {5, 1.5f}, {6, 0.25f},
+                                        {5, 0.25f}, {5, -0.0f}, {5, 0.0f}, {100, 2.0f}};
+  for (const auto& [slot, value] : asks)
+    EXPECT_EQ(texts.Value(slot, value).Image(), platform::TextCell(LinkValueText(value)))
+        << slot << " " << value;
+  for (int node : {7, 150, 7, -2})
+    EXPECT_EQ(texts.Target(node).Image(), platform::TextCell(LinkTargetText(node))) << node;
+  EXPECT_EQ(texts.Number(12).Image(), platform::TextCell(NodeNumberText(12)));
+}
+
 TEST_F(Painting, NodeSpriteRingCentreAndUntouchedCorners) {
   Problem(1, 0, "", "");
   view_->OnNodePlace();

@@ -148,11 +148,12 @@ void CTarvikView::FitLayout() {
 
 void CTarvikView::RecordTrails() {
   const int lastSlot = LastSlot(m_context.app.m_nLinkCount);
-  for (int n = 1; n <= LastNode(m_nNodes); ++n)
-    for (int s = 0; s <= lastSlot; ++s)
-      if (g_nodes[n].nextHop[s] != 0)
-        m_trails.Add(n, static_cast<int>(g_nodes[n].prevX[s]),
-                     static_cast<int>(g_nodes[n].prevY[s]));
+  for (int n = 1; n <= LastNode(m_nNodes); ++n) {
+    const NodeRecord& r = g_nodes[n];
+    ForEachUsedSlot(r.nextHop, lastSlot, [&](int s) {
+      m_trails.Add(n, static_cast<int>(r.prevX[s]), static_cast<int>(r.prevY[s]));
+    });
+  }
 }
 
 bool CTarvikView::Export(ExportKind kind, const QString& path, QString* error) {
