@@ -16,7 +16,7 @@ namespace kestrane::solver {
 // Both heaps, kept between searches so that a search at a size already seen allocates nothing.
 template <class Key>
 struct LabelSettingHeaps {
-  IndexedHeap<Key> indexed;
+  IndexedHeap<Key, true> indexed;
   RadixHeap<Key> radix;
 };
 
@@ -30,19 +30,21 @@ void labelSetting(const Adjacency<Key>& g, int source, Labels<Key>& labels, Heap
   const std::int32_t* const target = g.arcs->target.data();
   const Key* const cost = g.cost.data();
 
+  typename Heap::Run run(heap);
   dist[source] = Key{};
-  heap.push(source, Key{});
-  while (!heap.empty()) {
-    const auto [u, du] = heap.popMin();
+  run.push(source, Key{});
+  while (!run.empty()) {
+    const auto [u, key] = run.popMin();
     if constexpr (Heap::kKeepsLoweredEntries)
-      if (du != dist[u]) continue;  // an entry of a key lowered since
+      if (key != dist[u]) continue;  // an entry of a key lowered since
+    const Key du = dist[u];          // the key, read back without decoding the heap's form of it
     for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
       const std::int32_t v = target[a];
       const Key candidate = du + cost[a];
       if (candidate < dist[v]) {
         dist[v] = candidate;
         pred[v] = u;
-        heap.push(v, candidate);
+        run.push(v, candidate);
         // On a large network v's arc range has left the cache by the time v is settled; asked
         // for now, it is there again by then. (Small networks stay in the cache, and the extra
         // instruction only costs there.)

@@ -51,14 +51,13 @@ template <class Key>
 void expectSameLabels(const Adjacency<Key>& g, Key start) {
   const int n = g.nodeCount();
   Labels<Key> a, b;
-  IndexedHeap<Key> indexed;
-  RadixHeap<Key> radix;
+  LabelSettingHeaps<Key> heaps;  // the heaps as the search holds them
   a.reset(n);
-  indexed.reset(n);
-  detail::labelSetting(g, 1, a, indexed);
+  heaps.indexed.reset(n);
+  detail::labelSetting(g, 1, a, heaps.indexed);
   b.reset(n);
-  radix.reset(start);
-  detail::labelSetting(g, 1, b, radix);
+  heaps.radix.reset(start);
+  detail::labelSetting(g, 1, b, heaps.radix);
   EXPECT_EQ(a.dist, b.dist);
   EXPECT_EQ(a.pred, b.pred);
   for (int v = 1; v <= n; ++v) ASSERT_TRUE(a.reached(v)) << v;

@@ -53,6 +53,7 @@ class RadixHeap {
 
  public:
   static constexpr bool kKeepsLoweredEntries = true;
+  using Run = RadixHeap&;  // a search uses the heap itself
 
   // Ready for a search whose keys are at least `floor`; the buckets keep their memory (and a
   // search that popped every entry left them empty).

@@ -307,13 +307,16 @@ void WindowSurface::DamageAll() { Damage(QRect(0, 0, width_, height_)); }
 
 void WindowSurface::Damage(const QRect& area) {
   const QRect r = area.intersected(QRect(0, 0, width_, height_));
-  // A sprite's mask and image give the same rectangle one after the other.
-  if (r.isEmpty() || r == lastDamage_) return;
-  lastDamage_ = r;
+  if (r.isEmpty()) return;
+  // A sprite's mask and image, and a place a packet leaves and another reaches, give the
+  // same rectangle a few calls apart: such a one is damaged already.
+  bool recent = false;
+  for (const QRect& known : recent_) recent |= known == r;
+  if (recent) return;
+  recent_[nextRecent_++ % recent_.size()] = r;
   damaged_ = true;
   if (exactKnown_) {
-    // A sprite's mask and image, and a place a packet leaves and another reaches, give the
-    // same rectangle a few calls apart.
+    // The same rectangles also come a few calls apart over the takes the exact damage gathers.
     const std::size_t n = exact_.size();
     bool known = false;
     for (std::size_t i = n > kExactLookBack ? n - kExactLookBack : 0; i < n && !known; ++i)
@@ -324,13 +327,21 @@ void WindowSurface::Damage(const QRect& area) {
       exactKnown_ = false;
     }
   }
-  const int c0 = r.left() / kTile, c1 = r.right() / kTile;
-  for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row) {
-    const int base = row * kTile;
+  const int c0 = r.left() / kTile, columns = r.right() / kTile - c0 + 1;
+  const int top = r.top() / kTile, bottom = r.bottom() / kTile;
+  for (int row = top; row <= bottom; ++row) {
     const std::uint8_t rows =
-        RowBits(std::max(r.top(), base) - base, std::min(r.bottom(), base + kTile - 1) - base);
-    std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
-    for (int c = c0; c <= c1; ++c) line[c] |= rows;
+        RowBits(row == top ? r.top() % kTile : 0, row == bottom ? r.bottom() % kTile : kTile - 1);
+    std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_ + c0;
+    if (columns <= 8) {
+      // The tiles keep 8 spare bytes at the end; the bytes past the rectangle get no bits.
+      std::uint64_t eight;
+      std::memcpy(&eight, line, sizeof eight);
+      eight |= (kEachByte >> (8 * (8 - columns))) * rows;
+      std::memcpy(line, &eight, sizeof eight);
+    } else {
+      for (int c = 0; c < columns; ++c) line[c] |= rows;
+    }
     rows_[static_cast<std::size_t>(row)] |= rows;
   }
 }
@@ -371,7 +382,7 @@ QRegion WindowSurface::TakeDamage() {
     ops_.clear();
   }
   deferring_ = true;
-  lastDamage_ = QRect();
+  ForgetRecentDamage();
   if (!damaged_) return {};
   damaged_ = false;
   // Runs of damaged tiles, row by row: rectangles of one height a band, sorted and apart, as

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -83,7 +84,7 @@ class WindowSurface {
   void ForgetExactDamage() {
     exact_.clear();
     exactKnown_ = true;
-    lastDamage_ = QRect();
+    ForgetRecentDamage();
   }
 
  private:
@@ -136,7 +137,10 @@ class WindowSurface {
   std::vector<DrawOp> ops_;  // since the last presentation
   std::vector<QRect> exact_;
   bool exactKnown_ = true;
-  QRect lastDamage_;              // since the tiles were last taken
+  // The last few rectangles damaged since the tiles were last taken.
+  std::array<QRect, 4> recent_;
+  std::size_t nextRecent_ = 0;
+  void ForgetRecentDamage() { recent_.fill(QRect()); }
   std::vector<QRect> runs_;       // kept for its room
   std::vector<DrawOp> previous_;  // the list before them
   // While deferring, every call of ops_ waits to be drawn, with its source here.
