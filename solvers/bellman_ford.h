@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -60,10 +61,18 @@ class ExactKeyJudge {
 // two of them are equal, since a path of value 0 keeps it over any further link.
 inline constexpr double kZeroPathCost = 1e300;
 
+// A rounding bound kept as a float, as the judge takes each link's: the nearest float, or the
+// next one up when that is below the bound.
+inline float floatBound(double bound) {
+  const auto f = static_cast<float>(bound);
+  return static_cast<double>(f) < bound ? std::nextafter(f, std::numeric_limits<float>::infinity())
+                                        : f;
+}
+
 class BoundedLogJudge {
  public:
-  // linkError[i] bounds the error of the cost of the arcs of link i (a float, rounded up, to keep
-  // it small); arcLink[a] is the link of arc a.
+  // linkError[i] bounds the error of the cost of the arcs of link i (a float from floatBound, to
+  // keep it small); arcLink[a] is the link of arc a.
   BoundedLogJudge(std::span<const float> linkError, const std::vector<std::int32_t>& arcLink,
                   const ExactProducts& exact)
       : m_linkError(linkError), m_arcLink(arcLink), m_exact(exact) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -120,6 +121,17 @@ TEST(Kernels, WorkingMemoryUsedBeforeGivesTheSameAnswers) {
     EXPECT_EQ(labels.pred, fresh.pred);
   }
   EXPECT_EQ(withCycle, 3);
+}
+
+// A link's rounding bound kept as a float is the least float not below it.
+TEST(BoundedLogJudge, FloatBoundsRoundUp) {
+  for (const double bound :
+       {1.0 / 3, (std::log(2.0) + 1) * 0x1p-49, (690.7755 + 1) * 0x1p-49, 0.5, 0x1p-60, 1e-30}) {
+    SCOPED_TRACE(bound);
+    const float f = floatBound(bound);
+    EXPECT_GE(static_cast<double>(f), bound);
+    EXPECT_LT(static_cast<double>(std::nextafter(f, 0.0f)), bound);
+  }
 }
 
 }  // namespace

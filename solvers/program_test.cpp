@@ -1,7 +1,11 @@
 // The built programs as the front end starts them: real processes in a data directory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -68,6 +72,79 @@ TEST(Programs, ExitStatuses) {
   EXPECT_EQ(runProgram("search", {"5"}, dir.path()).status, 1);
   EXPECT_EQ(runProgram("search", {"x"}, dir.path()).status, 2);
   EXPECT_EQ(dir.read("path.dat"), "");
+}
+
+// Input files that are no regular files: a FIFO no one writes to would keep a program waiting for
+// ever (the front end with it), a folder holds no text.
+TEST(Programs, InputsThatAreNoRegularFiles) {
+  struct Row {
+    const char* program;
+    std::vector<std::string> args;
+    const char* file;
+    bool fifo;  // else a folder
+    int status;
+    std::string says;
+  };
+  const Row rows[] = {
+      {"qos",
+       {},
+       "condition.dat",
+       true,
+       2,
+       "qos: condition.dat: cannot be opened (not a regular file)"},
+      {"qos",
+       {"net.dat"},
+       "condition.dat",
+       false,
+       2,
+       "qos: condition.dat: cannot be read (Is a directory)"},
+      {"qos",
+       {"net.dat"},
+       "net.dat",
+       true,
+       2,
+       "qos: net.dat: cannot be opened (not a regular file)"},
+      {"qos",
+       {"--check", "net.dat"},
+       "route.dat",
+       true,
+       2,
+       "qos: route.dat: cannot be opened (not a regular file)"},
+      {"search",
+       {"3"},
+       "route.dat",
+       true,
+       2,
+       "search: route.dat: cannot be opened (not a regular file); run qos first"},
+      {"search",
+       {"3"},
+       "route.dat",
+       false,
+       2,
+       "search: route.dat: cannot be read (Is a directory); run qos first"},
+      // Without the node count of condition.dat, the routes still answer.
+      {"search", {"3"}, "condition.dat", true, 0, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.program) + " with a " + (r.fifo ? "FIFO" : "folder") + " as " +
+                 r.file);
+    ScratchDir dir;
+    dir.write("condition.dat", "0003 0002 1 1 2");
+    dir.write("net.dat", "   1        2  0.500\r\n   2        3  0.250\r\n");
+    dir.write("route.dat", "   2        1  0.500\r\n   3        2  0.750\r\n");
+    std::filesystem::remove(dir.path() / r.file);
+    std::optional<WatchedFifo> fifo;
+    if (r.fifo)
+      fifo.emplace(dir.path() / r.file);
+    else
+      std::filesystem::create_directory(dir.path() / r.file);
+    const ProcessResult run = runProgram(r.program, r.args, dir.path());
+    EXPECT_EQ(run.status, r.status) << run.err;
+    if (r.says.empty())
+      EXPECT_EQ(dir.read("path.dat"), "   2        1  0.500\r\n   3        2  0.750\r\n");
+    else
+      EXPECT_NE(run.err.find(r.says + "\n"), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

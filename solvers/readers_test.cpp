@@ -1,12 +1,12 @@
 // Value formats, the condition line and route files, read strictly. The fixed-column primitives
 // they stand on are tested in formats/.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +16,7 @@
 #include "input_error.h"
 #include "route_file.h"
 #include "test_support.h"
+#include "text_file.h"
 
 namespace kestrane::solver {
 namespace {
@@ -249,20 +250,32 @@ TEST(GraphFile, ReadInBlocksAsAWholeText) {
       << fromText;
   EXPECT_EQ(fromFile, fromText);
 
-  // Only a regular file is read: a FIFO with no writer would keep qos waiting.
+  // Only a regular file is read, by either reader: a FIFO with no writer would keep the program
+  // waiting.
   std::filesystem::create_directory(dir.path() / "folder.dat");
-  ASSERT_EQ(::mkfifo((dir.path() / "fifo.dat").c_str(), 0600), 0);
-  for (const auto& [name, says] :
-       {std::pair<std::string, std::string>{"folder.dat",
-                                            "folder.dat: cannot be read (Is a directory)"},
-        {"fifo.dat", "fifo.dat: cannot be opened (not a regular file)"}}) {
-    try {
-      readGraphFile(dir.path() / name, name, 9999, Operator::Plus);
-      ADD_FAILURE() << name << " read as a graph file";
-    } catch (const InputError& e) {
-      EXPECT_EQ(std::string(e.what()), says);
+  const std::pair<const char*, std::function<void(const std::string&)>> readers[] = {
+      {"graph file",
+       [&](const std::string& name) {
+         readGraphFile(dir.path() / name, name, 9999, Operator::Plus);
+       }},
+      {"whole text", [&](const std::string& name) { readTextFile(dir.path() / name, name); }}};
+  for (const auto& [reader, read] : readers)
+    for (const auto& [name, says] :
+         {std::pair<std::string, std::string>{"folder.dat",
+                                              "folder.dat: cannot be read (Is a directory)"},
+          {"fifo.dat", "fifo.dat: cannot be opened (not a regular file)"}}) {
+      SCOPED_TRACE(std::string(reader) + ", " + name);
+      std::optional<test::WatchedFifo> fifo;
+      if (name == "fifo.dat") fifo.emplace(dir.path() / name);
+      try {
+        read(name);
+        ADD_FAILURE() << name << " was read";
+      } catch (const InputError& e) {
+        EXPECT_EQ(std::string(e.what()), says);
+      }
+      fifo.reset();
+      std::filesystem::remove(dir.path() / "fifo.dat");
     }
-  }
 }
 
 TEST(ConditionFile, ReadsTheFixedColumns) {

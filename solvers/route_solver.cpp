@@ -140,13 +140,6 @@ bool treeHolds(const Adjacency<double>& g, Labels<double>& labels, BoundedLogJud
   return true;
 }
 
-// A bound kept as a float: the nearest float, or the next one up when that is below it.
-float upperFloat(double bound) {
-  const auto f = static_cast<float>(bound);
-  return static_cast<double>(f) < bound ? std::nextafter(f, std::numeric_limits<float>::infinity())
-                                        : f;
-}
-
 RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgebra& algebra) {
   const bool largerIsBetter = algebra.cost(2.0) < 0;
   const double sign = largerIsBetter ? -1.0 : 1.0;
@@ -155,7 +148,7 @@ RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgeb
   const ArcModel model =
       buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i, bool improving) {
         const LogCost c = logCost(links.exact(i), sign);
-        linkError[i] = upperFloat(c.error);
+        linkError[i] = floatBound(c.error);
         // Rounding must not make an arc improving.
         return improving ? c.cost : std::max(c.cost, 0.0);
       });

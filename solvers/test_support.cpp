@@ -1,9 +1,12 @@
 #include "test_support.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +36,23 @@ ScratchDir::~ScratchDir() {
 
 void ScratchDir::write(const std::string& name, const std::string& content) const {
   std::ofstream(m_path / name, std::ios::binary) << content;
+}
+
+WatchedFifo::WatchedFifo(std::filesystem::path path) : m_path(std::move(path)) {
+  if (::mkfifo(m_path.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO");
+  m_watch = std::thread([this] {
+    for (int i = 0; i < 100 && !m_done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (m_done) return;
+    // Opens only when a reader is there (else ENXIO), which then reads the end of the file.
+    const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+  });
+}
+
+WatchedFifo::~WatchedFifo() {
+  m_done = true;
+  m_watch.join();
 }
 
 std::string ScratchDir::read(const std::string& name) const {

@@ -2,9 +2,11 @@
 // and running the built programs as real processes.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,22 @@ class ScratchDir {
 
  private:
   std::filesystem::path m_path;
+};
+
+// A FIFO made at `path` and watched: if a reader still waits on it a second after the watch
+// began, the watch opens it for writing and lets the reader go (to an empty file), so that a
+// program that should have refused the FIFO fails its test instead of hanging it.
+class WatchedFifo {
+ public:
+  explicit WatchedFifo(std::filesystem::path path);
+  ~WatchedFifo();
+  WatchedFifo(const WatchedFifo&) = delete;
+  WatchedFifo& operator=(const WatchedFifo&) = delete;
+
+ private:
+  std::filesystem::path m_path;
+  std::atomic<bool> m_done{false};
+  std::thread m_watch;
 };
 
 struct GraphRow {

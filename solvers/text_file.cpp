@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "formats/posix_file.h"
-#include "formats/whole_file.h"
 #include "input_error.h"
 
 namespace kestrane::solver {
@@ -21,29 +20,45 @@ void removeFile(const std::filesystem::path& path) {
                              std::strerror(errno) + ")");
 }
 
+namespace {
+
+[[noreturn]] void fail(const std::string& displayName, const char* step,
+                       const std::string& reason) {
+  throw InputError(displayName, 0, std::string("cannot be ") + step + " (" + reason + ")");
+}
+
+// Opens the file without blocking, and only a regular file: a FIFO or a device would keep the
+// program waiting. The descriptor is the caller's to close; `size` gets the file's size.
+int openRegularFile(const std::filesystem::path& path, const std::string& displayName,
+                    std::uintmax_t* size) {
+  formats::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) fail(displayName, "opened", std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) fail(displayName, "read", std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) fail(displayName, "read", std::strerror(EISDIR));
+  if (!S_ISREG(st.st_mode)) fail(displayName, "opened", "not a regular file");
+  *size = static_cast<std::uintmax_t>(st.st_size);
+  return fd.release();
+}
+
+}  // namespace
+
 std::string readTextFile(const std::filesystem::path& path, const std::string& displayName) {
+  std::uintmax_t size = 0;
+  const formats::FileDescriptor fd(openRegularFile(path, displayName, &size));
   std::string text, reason;
-  const char* step = "";
-  if (!formats::ReadWholeFile(path, &text, &reason, &step))
-    throw InputError(displayName, 0, std::string("cannot be ") + step + " (" + reason + ")");
+  if (!formats::ReadToEnd(fd.get(), static_cast<std::size_t>(size), text.max_size(), &text,
+                          &reason))
+    fail(displayName, "read", reason);
   return text;
 }
 
 void readTextBlocks(const std::filesystem::path& path, const std::string& displayName,
                     const std::function<void(std::uintmax_t)>& onSize,
                     const std::function<void(std::string_view)>& onBlock) {
-  auto fail = [&](const char* step, const char* reason) {
-    throw InputError(displayName, 0, std::string("cannot be ") + step + " (" + reason + ")");
-  };
-  // Without blocking, and only a regular file: a FIFO or a device would keep qos waiting.
-  const formats::FileDescriptor fd(
-      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (fd.get() < 0) fail("opened", std::strerror(errno));
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) fail("read", std::strerror(errno));
-  if (S_ISDIR(st.st_mode)) fail("read", std::strerror(EISDIR));
-  if (!S_ISREG(st.st_mode)) fail("opened", "not a regular file");
-  onSize(static_cast<std::uintmax_t>(st.st_size));
+  std::uintmax_t size = 0;
+  const formats::FileDescriptor fd(openRegularFile(path, displayName, &size));
+  onSize(size);
   // A block small enough to stay in the cache while its lines are read; a longer line makes it
   // grow.
   std::vector<char> buffer(std::size_t{1} << 18);
@@ -52,7 +67,7 @@ void readTextBlocks(const std::filesystem::path& path, const std::string& displa
     if (filled == buffer.size()) buffer.resize(buffer.size() * 2);
     const ssize_t n = ::read(fd.get(), buffer.data() + filled, buffer.size() - filled);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail("read", std::strerror(errno));
+    if (n < 0) fail(displayName, "read", std::strerror(errno));
     if (n == 0) break;
     const std::size_t before = filled;
     filled += static_cast<std::size_t>(n);

@@ -10,7 +10,8 @@
 
 namespace kestrane::solver {
 
-// Throws InputError naming `displayName` when the file cannot be read.
+// Throws InputError naming `displayName` when the file cannot be opened or read, or is no regular
+// file (a FIFO or a device would keep the program waiting).
 std::string readTextFile(const std::filesystem::path& path, const std::string& displayName);
 
 // Reads the file a block of whole lines at a time (the last block ends where the file does, with a

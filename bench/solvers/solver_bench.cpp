@@ -88,8 +88,7 @@ std::shared_ptr<Prepared<Key>> prepare(int n, int l, Range range, const PathAlge
   });
   if constexpr (!std::is_integral_v<Key>) {
     for (const Link& link : p->links)  // a float at least as large, as the judge takes it
-      p->linkError.push_back(
-          static_cast<float>((std::fabs(algebra.cost(link.value)) + 1.0) * 0x1p-49));
+      p->linkError.push_back(floatBound((std::fabs(algebra.cost(link.value)) + 1.0) * 0x1p-49));
     p->table = p->links;
     p->exact = std::make_unique<ExactProducts>(p->table, algebra.cost(2.0) < 0);
   }
