@@ -51,11 +51,8 @@ WindowSurface::Raster WindowSurface::Target() {
           image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))};
 }
 
-void WindowSurface::Draw(const DrawOp& op, const Source& source) {
-  ops_.push_back(op);
-  if (!deferring_) return DrawWhole(Target(), op, source);
-  pending_.push_back(source);
-  if (source.image) held_.Hold(op.source, *source.image);
+void WindowSurface::DrawAtOnce(const DrawOp& op, const Source& source) {
+  DrawWhole(Target(), op, source);
 }
 
 void WindowSurface::HeldPictures::Hold(qint64 key, const QImage& image) {
