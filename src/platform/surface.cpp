@@ -1,8 +1,10 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "platform/line_walk.h"
 #include "res/program_settings.h"
@@ -102,12 +104,27 @@ void DrawRows(QRgb* __restrict d, qsizetype dStride, const QRgb* __restrict s, q
     for (int i = 0; i < n; ++i) d[i] = pixel(d[i], s[i]);
 }
 
+// kWidth 0: any width n.
+template <int kWidth>
 void DrawMaskedRows(QRgb* __restrict d, qsizetype dStride, const QRgb* __restrict m,
                     qsizetype mStride, const QRgb* __restrict s, qsizetype sStride, int n,
                     int rows) {
+  if (kWidth > 0) n = kWidth;
   for (int y = 0; y < rows; ++y, d += dStride, m += mStride, s += sStride)
     for (int i = 0; i < n; ++i) d[i] = 0xFF000000 | (d[i] & m[i]) | s[i];
 }
+
+// Sprites are small: a row up to 16 wide is drawn by a kernel made for its width, without
+// the loop over its pixels.
+using MaskedRows = void (*)(QRgb*, qsizetype, const QRgb*, qsizetype, const QRgb*, qsizetype, int,
+                            int);
+constexpr int kKernelWidths = 16;
+template <int... kWidths>
+constexpr std::array<MaskedRows, kKernelWidths + 1> MaskedRowKernels(
+    std::integer_sequence<int, kWidths...>) {
+  return {&DrawMaskedRows<kWidths>...};
+}
+constexpr auto kMaskedRows = MaskedRowKernels(std::make_integer_sequence<int, kKernelWidths + 1>());
 
 }  // namespace
 
@@ -128,8 +145,9 @@ void WindowSurface::DrawBlock(const Raster& to, const Block& block, int left, in
   const QRgb* s = SourceAt(op, *block.source, left, top);
   const qsizetype stride = block.source->stride;
   if (block.over) {
-    DrawMaskedRows(d, to.stride, s, stride, SourceAt(*block.over, *block.overSource, left, top),
-                   block.overSource->stride, n, rows);
+    kMaskedRows[n <= kKernelWidths ? n : 0](d, to.stride, s, stride,
+                                            SourceAt(*block.over, *block.overSource, left, top),
+                                            block.overSource->stride, n, rows);
   } else if (op.kind == DrawOp::Cell || op.rasterOp == kCopy) {
     for (int y = 0; y < rows; ++y, d += to.stride, s += stride)
       std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(QRgb));
