@@ -92,10 +92,6 @@ std::uint64_t Transposed(std::uint64_t x) {
   return x ^ t ^ (t << 28);
 }
 
-}  // namespace
-
-namespace {
-
 // The surface is never the source of a call: its rows and a source's do not overlap.
 template <class Pixel>
 void DrawRows(QRgb* __restrict d, qsizetype dStride, const QRgb* __restrict s, qsizetype sStride,
