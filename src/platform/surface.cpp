@@ -122,6 +122,14 @@ constexpr std::array<MaskedRows, kKernelWidths + 1> MaskedRowKernels(
 }
 constexpr auto kMaskedRows = MaskedRowKernels(std::make_integer_sequence<int, kKernelWidths + 1>());
 
+// Bit i set where byte i of x is not zero.
+unsigned NonZeroBytes(std::uint64_t x) {
+  x |= x >> 4;
+  x |= x >> 2;
+  x |= x >> 1;
+  return static_cast<unsigned>(((x & kEachByte) * 0x0102040810204080) >> 56);
+}
+
 }  // namespace
 
 const QRgb* WindowSurface::SourceAt(const DrawOp& op, const Source& source, int x, int y) {
@@ -427,29 +435,37 @@ QRegion WindowSurface::TakeDamage() {
   // QRegion::setRects wants them.
   std::vector<QRect>& runs = runs_;
   runs.clear();
+  const int columns = tileColumns_;
   for (int row = 0; row < tileRows_; ++row) {
-    std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
     if (!rows_[static_cast<std::size_t>(row)]) continue;
     rows_[static_cast<std::size_t>(row)] = 0;
+    std::uint8_t* const line = tiles_.data() + static_cast<std::size_t>(row) * columns;
     const int top = row * kTile, height = std::min(kTile, height_ - top);
-    for (int c = 0; c < tileColumns_;) {
-      if (c + 8 <= tileColumns_) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, line + c, sizeof eight);
-        if (eight == 0) {
-          c += 8;  // most tiles of a row are clean
-          continue;
+    int begin = 0, end = 0;  // the run of damaged tiles gathered so far
+    for (int c = 0; c < columns; c += 8) {
+      // Eight tiles at a time, as the bits of one byte; most are clean. Past the row's end
+      // are the next row's tiles (or the spare bytes), left as they are.
+      const int here = std::min(8, columns - c);
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, line + c, sizeof eight);
+      eight &= ~std::uint64_t{0} >> (8 * (8 - here));
+      if (eight == 0) continue;
+      for (int i = 0; i < here; ++i) line[c + i] = 0;
+      unsigned damaged = NonZeroBytes(eight);
+      while (damaged != 0) {
+        const int from = std::countr_zero(damaged), count = std::countr_one(damaged >> from);
+        damaged &= ~(((1u << count) - 1) << from);
+        if (c + from != end) {
+          if (begin < end)
+            runs.emplace_back(begin * kTile, top, std::min(end * kTile, width_) - begin * kTile,
+                              height);
+          begin = c + from;
         }
+        end = c + from + count;
       }
-      if (!line[c]) {
-        ++c;
-        continue;
-      }
-      const int begin = c;
-      while (c < tileColumns_ && line[c]) line[c++] = 0;
-      const int left = begin * kTile;
-      runs.emplace_back(left, top, std::min(c * kTile, width_) - left, height);
     }
+    if (begin < end)
+      runs.emplace_back(begin * kTile, top, std::min(end * kTile, width_) - begin * kTile, height);
   }
   QRegion region;
   region.setRects(runs.data(), static_cast<int>(runs.size()));

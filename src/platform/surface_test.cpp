@@ -242,6 +242,19 @@ TEST_F(SurfaceDamage, EdgesOfTheDamageShowWhatDrawingEveryCallGives) {
   }
 }
 
+TEST_F(SurfaceDamage, TheDamageTakenHasOneRectangleForEachRunOfTilesOfARow) {
+  // As QRegion::setRects wants them: tiles side by side make one rectangle, also across the
+  // eight tiles tested together.
+  surface_.TakeDamage();
+  DC dc(&surface_);
+  dc.FillSolidRect({40, 8, 90, 16}, kWhite);  // tiles 5 to 11 of one row
+  dc.FillSolidRect({0, 24, 20, 26}, kWhite);  // tiles 0 to 2, and 4 to 9, of another
+  dc.FillSolidRect({32, 24, 80, 26}, kWhite);
+  const QRegion damage = surface_.TakeDamage();
+  const std::vector<QRect> rects(damage.begin(), damage.end());
+  EXPECT_EQ(rects, (std::vector<QRect>{{40, 8, 56, 8}, {0, 24, 24, 8}, {32, 24, 48, 8}}));
+}
+
 TEST_F(SurfaceDamage, ARepeatedPaintDamagesOnlyWhatMovedAndWhatBlends) {
   DC dc(&surface_);
   const std::vector<Call> still = {
