@@ -2,8 +2,9 @@
 # The real window under Xvfb, first without a window manager, then under openbox. Without one:
 # the 表示 menu opens by its mnemonic, the lock panes follow Caps Lock, and after a modal dialog
 # closes the keyboard comes back to the main window. Under openbox: the menu opens too, the
-# restored frame lies inside the screen with its title bar, and a message box is wide enough
-# for its caption. Every wait polls for what it waits for; nothing sleeps a fixed time.
+# restored frame lies inside the screen with its title bar, a dialog shows each time it opens,
+# and a message box is wide enough for its caption. Every wait polls for what it waits for;
+# nothing sleeps a fixed time.
 set -euo pipefail
 exe=$(realpath "$1")
 work=$(mktemp -d)
@@ -134,6 +135,20 @@ read -r fx fy fw fh <<<"$(frame_of "$win")"
 echo "$pass: restored frame at ($fx, $fy), $fw x $fh"
 ((fx >= 0 && fy >= 0 && fx + fw <= 1280 && fy + fh <= 1024)) ||
   fail "the restored frame ($fx, $fy, $fw x $fh) does not lie inside the 1280 x 1024 screen"
+
+# A dialog shows every time it is opened: made and withdrawn at once to lay it out, its window
+# raced openbox, which now and then never showed it again, and the keys went to the invisible
+# modal dialog. One time in ten it did; 25 openings of the search setup dialog catch that.
+for ((i = 1; i <= 25; i++)); do
+  menu_item alt+r r
+  await 30 "the search setup dialog did not show at its opening $i" shown '経路探索用'
+  dlg=$(window_named '経路探索用')
+  await 30 "the search setup dialog did not take the keyboard at its opening $i" focused "$dlg"
+  xdotool key Escape
+  await 30 "the search setup dialog did not close at its opening $i" gone '経路探索用'
+  await 30 "the keyboard did not come back after the search setup dialog" focused "$win"
+done
+echo "$pass: the search setup dialog showed at each of its 25 openings"
 
 # A message box is wide enough for its caption in openbox's title bar.
 xdotool windowactivate --sync "$win"
