@@ -27,55 +27,148 @@ inline uint ByteMul(uint x, uint a) {
 
 }  // namespace
 
-void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, QPoint at,
-                 const QRect& area, QRgb beyond) {
-  const QRect target = area & frame.rect().translated(-at);
-  if (target.isEmpty()) return;
-  if (v.scale == 1 && v.dx == std::floor(v.dx) && v.dy == std::floor(v.dy)) {
-    // Only panned: each row is one copy, with what lies beyond the surface on either side.
-    const int dx = static_cast<int>(v.dx), dy = static_cast<int>(v.dy);
-    const QRect shown = target & surface.rect().translated(dx, dy);
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-      QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(y + at.y())) + at.x();
-      if (shown.isEmpty() || y < shown.top() || y > shown.bottom()) {
-        std::fill(out + target.left(), out + target.right() + 1, beyond);
-        continue;
-      }
-      std::fill(out + target.left(), out + shown.left(), beyond);
-      std::memcpy(
-          out + shown.left(),
-          reinterpret_cast<const QRgb*>(surface.constScanLine(y - dy)) + (shown.left() - dx),
-          static_cast<size_t>(shown.width()) * sizeof(QRgb));
-      std::fill(out + shown.right() + 1, out + target.right() + 1, beyond);
-    }
-    return;
-  }
-  // Kept between calls: a frame is drawn as a few hundred small rectangles.
-  static std::vector<int> columns;
-  columns.resize(static_cast<size_t>(target.width()));
-  for (int x = 0; x < target.width(); ++x)
-    columns[static_cast<size_t>(x)] =
-        SourceIndex(target.left() + x, v.dx, v.scale, surface.width());
-  const size_t rowBytes = static_cast<size_t>(target.width()) * sizeof(QRgb);
-  int previous = -2;
-  const QRgb* previousRow = nullptr;
+NearestMap MapNearest(const Viewport& v, QSize surface, const QRect& window) {
+  NearestMap map{v, surface, window, {}, {}};
+  map.columns.reserve(static_cast<size_t>(std::max(window.width(), 0)));
+  for (int x = window.left(); x <= window.right(); ++x)
+    map.columns.push_back(SourceIndex(x, v.dx, v.scale, surface.width()));
+  map.rows.reserve(static_cast<size_t>(std::max(window.height(), 0)));
+  for (int y = window.top(); y <= window.bottom(); ++y)
+    map.rows.push_back(SourceIndex(y, v.dy, v.scale, surface.height()));
+  return map;
+}
+
+namespace {
+
+// Only panned: each row is one copy, with what lies beyond the surface on either side.
+void DrawPanned(const QImage& surface, int dx, int dy, QImage& frame, QPoint at,
+                const QRect& target, QRgb beyond) {
+  const QRect shown = target & surface.rect().translated(dx, dy);
   for (int y = target.top(); y <= target.bottom(); ++y) {
-    QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(y + at.y())) + at.x() + target.left();
-    const int sy = SourceIndex(y, v.dy, v.scale, surface.height());
+    QRgb* out = reinterpret_cast<QRgb*>(frame.scanLine(y + at.y())) + at.x();
+    if (shown.isEmpty() || y < shown.top() || y > shown.bottom()) {
+      std::fill(out + target.left(), out + target.right() + 1, beyond);
+      continue;
+    }
+    std::fill(out + target.left(), out + shown.left(), beyond);
+    std::memcpy(out + shown.left(),
+                reinterpret_cast<const QRgb*>(surface.constScanLine(y - dy)) + (shown.left() - dx),
+                static_cast<size_t>(shown.width()) * sizeof(QRgb));
+    std::fill(out + shown.right() + 1, out + target.right() + 1, beyond);
+  }
+}
+
+// `target` lies inside the map's window and the frame. Rows that show the same surface row as
+// the one above are copies of it.
+void DrawMapped(const QImage& surface, const NearestMap& map, QImage& frame, QPoint at,
+                const QRect& target, QRgb beyond) {
+  const int width = target.width();
+  const int* columns = map.columns.data() + (target.left() - map.window.left());
+  const int* rows = map.rows.data() + (target.top() - map.window.top());
+  const uchar* surfaceBits = surface.constBits();
+  const qsizetype surfaceStride = surface.bytesPerLine();
+  const qsizetype frameStride = frame.bytesPerLine();
+  uchar* frameRow = frame.bits() + (target.top() + at.y()) * frameStride +
+                    (target.left() + at.x()) * static_cast<qsizetype>(sizeof(QRgb));
+  const size_t rowBytes = static_cast<size_t>(width) * sizeof(QRgb);
+  // The window columns that show the surface, the same for every row.
+  int first = 0, last = width;
+  while (first < width && columns[first] < 0) ++first;
+  while (last > first && columns[last - 1] < 0) --last;
+  const QRgb* previousRow = nullptr;
+  int previous = -2;
+  for (int y = 0; y < target.height(); ++y, frameRow += frameStride) {
+    QRgb* out = reinterpret_cast<QRgb*>(frameRow);
+    const int sy = rows[y];
     if (sy == previous && previousRow) {
       std::memcpy(out, previousRow, rowBytes);
     } else if (sy < 0) {
-      std::fill(out, out + target.width(), beyond);
+      std::fill(out, out + width, beyond);
     } else {
-      const QRgb* in = reinterpret_cast<const QRgb*>(surface.constScanLine(sy));
-      for (int x = 0; x < target.width(); ++x) {
-        const int sx = columns[static_cast<size_t>(x)];
-        out[x] = sx >= 0 ? in[sx] : beyond;
-      }
+      const QRgb* in = reinterpret_cast<const QRgb*>(surfaceBits + sy * surfaceStride);
+      std::fill(out, out + first, beyond);
+      for (int x = first; x < last; ++x) out[x] = in[columns[x]];
+      std::fill(out + last, out + width, beyond);
     }
     previous = sy;
     previousRow = out;
   }
+}
+
+}  // namespace
+
+void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, QPoint at,
+                 const QRect& area, QRgb beyond) {
+  const QRect target = area & frame.rect().translated(-at);
+  if (target.isEmpty()) return;
+  if (v.scale == 1 && v.dx == std::floor(v.dx) && v.dy == std::floor(v.dy))
+    return DrawPanned(surface, static_cast<int>(v.dx), static_cast<int>(v.dy), frame, at, target,
+                      beyond);
+  DrawMapped(surface, MapNearest(v, surface.size(), target), frame, at, target, beyond);
+}
+
+void DrawNearest(const QImage& surface, const NearestMap& map, QImage& frame, QPoint at,
+                 const QRect& area, QRgb beyond) {
+  const Viewport& v = map.viewport;
+  if (map.surface != surface.size() || !map.window.contains(area & frame.rect().translated(-at)) ||
+      (v.scale == 1 && v.dx == std::floor(v.dx) && v.dy == std::floor(v.dy)))
+    return DrawNearest(surface, v, frame, at, area, beyond);
+  const QRect target = area & frame.rect().translated(-at);
+  if (!target.isEmpty()) DrawMapped(surface, map, frame, at, target, beyond);
+}
+
+QRegion UnionOf(std::vector<QRect> rects) {
+  std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
+  if (rects.size() < 2) return rects.empty() ? QRegion() : QRegion(rects.front());
+  std::sort(rects.begin(), rects.end(),
+            [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  std::vector<int> edges;
+  edges.reserve(rects.size() * 2);
+  for (const QRect& r : rects) {
+    edges.push_back(r.top());
+    edges.push_back(r.bottom() + 1);
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  // Between two edges every rectangle met covers the band whole. A band whose spans are the
+  // last band's, right below it, makes those rectangles taller, as a region keeps them.
+  std::vector<QRect> bands;
+  std::vector<const QRect*> active;
+  std::vector<std::pair<int, int>> spans, above;
+  std::size_t next = 0, aboveFirst = 0;
+  int aboveBottom = 0;
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+    const int top = edges[i], bottom = edges[i + 1];  // the band's rows: [top, bottom)
+    while (next < rects.size() && rects[next].top() <= top) active.push_back(&rects[next++]);
+    std::erase_if(active, [top](const QRect* r) { return r->bottom() < top; });
+    spans.clear();
+    for (const QRect* r : active) spans.push_back({r->left(), r->right()});
+    std::sort(spans.begin(), spans.end());
+    std::size_t kept = 0;
+    for (const auto& s : spans) {
+      if (kept > 0 && s.first <= spans[kept - 1].second + 1)
+        spans[kept - 1].second = std::max(spans[kept - 1].second, s.second);
+      else
+        spans[kept++] = s;
+    }
+    spans.resize(kept);
+    if (spans.empty()) {
+      above.clear();
+      continue;
+    }
+    if (aboveBottom == top && spans == above) {
+      for (std::size_t k = aboveFirst; k < bands.size(); ++k) bands[k].setBottom(bottom - 1);
+    } else {
+      aboveFirst = bands.size();
+      for (const auto& s : spans)
+        bands.push_back(QRect(QPoint(s.first, top), QPoint(s.second, bottom - 1)));
+      above = spans;
+    }
+    aboveBottom = bottom;
+  }
+  QRegion region;
+  region.setRects(bands.data(), static_cast<int>(bands.size()));
+  return region;
 }
 
 LayerRuns PaintedRuns(const QImage& layer) {

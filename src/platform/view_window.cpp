@@ -91,9 +91,25 @@ void View::PresentDamage() {
     return update();
   }
   inSync_ = false;
-  // Zoomed or panned, each damaged part of the surface is shown where the viewport puts it.
-  const QRegion shown = WindowRegionOf(damage, viewport_, rect());
-  update(shown);
+  // Zoomed or panned, each damaged part of the surface is shown where the viewport puts it:
+  // the drawing calls' own rectangles where they are known, the tiles' damage otherwise. A
+  // tile grows to many window pixels, and a packet's rectangle fills about half its tiles.
+  const std::vector<QRect>* exact = surface_.ExactDamage();
+  if (!exact) {
+    update(WindowRegionOf(damage, viewport_, rect()));
+  } else {
+    // The window pixels whose centres lie on a rectangle, as WindowRegionOf finds them.
+    std::vector<QRect> shown;
+    for (const QRect& r : *exact) {
+      const QRect w = QRectF(viewport_.ToWindow(r.topLeft()),
+                             viewport_.ToWindow(r.bottomRight() + QPoint(1, 1)))
+                          .toAlignedRect() &
+                      rect();
+      if (!w.isEmpty()) shown.push_back(w);
+    }
+    update(UnionOf(std::move(shown)));
+  }
+  surface_.ForgetExactDamage();
 }
 
 void View::SetTimer(int id, int elapseMs) {
@@ -299,8 +315,11 @@ void View::Present(QPainter& p, const QRect& area) {
 void View::ComposeInto(QImage& target, QPoint at, const QRegion& region) {
   const QImage& image = surface_.Image();
   if (!overlay_.IsEmpty()) UpdateLayerImage();
+  if (nearest_.viewport != viewport_ || nearest_.surface != image.size() ||
+      nearest_.window != rect())
+    nearest_ = MapNearest(viewport_, image.size(), rect());
   for (const QRect& area : region) {
-    DrawNearest(image, viewport_, target, at, area, kBeyondSurface);
+    DrawNearest(image, nearest_, target, at, area, kBeyondSurface);
     if (!overlay_.IsEmpty()) BlendLayer(layerRuns_, target, at, area);
   }
 }

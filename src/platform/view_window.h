@@ -162,6 +162,7 @@ class View : public QWidget, public CommandTarget {
   const uchar* shownBits_ = nullptr;
   QSize layerSize_;
   LayerRuns layerRuns_;
+  NearestMap nearest_;  // for the viewport, surface and window the last picture was drawn for
   Viewport layerViewport_;
   bool layerImageValid_ = false;
   // A left press on empty space: where it began, and whether it has moved far enough to pan.

@@ -159,6 +159,51 @@ TEST_F(ViewTest, OnlyTheDamageAskedForIsCopiedAndAnythingElseCopiesTheRegionWhol
   }
 }
 
+// Zoomed, a paint shows the drawing calls' rectangles where the viewport puts them, or the
+// tiles' damage after a line: the window shows the picture whole after each paint, under a
+// layer or without one, on and off the grid of window pixels.
+TEST_F(ViewTest, ZoomedPaintsShowEveryChange) {
+  view_.show();
+  QCoreApplication::processEvents();
+  QImage& shown = *static_cast<QImage*>(view_.backingStore()->paintDevice());
+  struct Step {
+    const char* name;
+    double scale;
+    QPointF about;
+    bool scattered, line, layer;
+  } steps[] = {
+      {"four times", 4, {10, 0}, false, false, false},
+      {"four times again", 4, {10, 0}, false, false, false},
+      {"scattered", 4, {10, 0}, true, false, false},
+      {"a line", 4, {10, 0}, true, true, false},
+      {"after the line", 4, {10, 0}, false, false, false},
+      {"under a layer", 4, {10, 0}, true, false, true},
+      {"off the grid", 2.5, {13.3, 0.7}, true, false, true},
+      {"off the grid again", 2.5, {13.3, 0.7}, false, false, true},
+      {"off the grid, no layer", 2.5, {13.3, 0.7}, true, false, false},
+      {"zoomed out", 0.5, {10, 0}, true, false, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.scale != view_.GetViewport().scale) view_.ZoomAt(step.scale, step.about);
+    if (step.layer && view_.Layer().IsEmpty())
+      view_.SetLayerGroup("path",
+                          {{{QPointF(0, 0.5), QPointF(39, 20.5)}, QColor(255, 0, 0, 128), 3}});
+    if (!step.layer) view_.RemoveLayerGroup("path");
+    QCoreApplication::sendPostedEvents();  // the new viewport or layer shown whole
+    view_.scattered = step.scattered;
+    view_.line = step.line;
+    for (int k = 0; k < 3; ++k) {
+      view_.InvalidateRect(nullptr, false);
+      view_.ServePendingPaint();
+      QCoreApplication::sendPostedEvents();
+      const QImage presented = view_.PresentedImage();
+      EXPECT_EQ(shown.copy(presented.rect()).convertToFormat(presented.format()), presented)
+          << "paint " << k;
+    }
+  }
+}
+
 // Paints held back long enough gather more damage than is worth a region: every change is
 // still shown (the window whole once), and the damage alone again after that.
 TEST_F(ViewTest, ManyPaintsHeldBackStillShowEveryChange) {
