@@ -140,8 +140,12 @@ void Dialog::Build() {
   // Group boxes are drawn behind the controls they frame.
   for (auto& c : controls_)
     if (c->tmpl->kind == ControlKind::GroupBox) c->widget->lower();
+  // Shown and hidden once off the screen, so that the controls are laid out as shown: a window
+  // mapped and withdrawn at once races a window manager, which may then never map it again.
+  window_->setAttribute(Qt::WA_DontShowOnScreen);
   window_->show();
   window_->hide();
+  window_->setAttribute(Qt::WA_DontShowOnScreen, false);
 }
 
 void Dialog::Destroy() {

@@ -1,8 +1,10 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "platform/line_walk.h"
 #include "res/program_settings.h"
@@ -51,11 +53,8 @@ WindowSurface::Raster WindowSurface::Target() {
           image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))};
 }
 
-void WindowSurface::Draw(const DrawOp& op, const Source& source) {
-  ops_.push_back(op);
-  if (!deferring_) return DrawWhole(Target(), op, source);
-  pending_.push_back(source);
-  if (source.image) held_.Hold(op.source, *source.image);
+void WindowSurface::DrawAtOnce(const DrawOp& op, const Source& source) {
+  DrawWhole(Target(), op, source);
 }
 
 void WindowSurface::HeldPictures::Hold(qint64 key, const QImage& image) {
@@ -83,9 +82,15 @@ std::uint8_t RowBits(int first, int last) {
 
 constexpr std::uint64_t kEachByte = 0x0101010101010101;
 
-}  // namespace
-
-namespace {
+// The 8 x 8 bits as a matrix of bytes, transposed: bit j of byte i becomes bit i of byte j.
+std::uint64_t Transposed(std::uint64_t x) {
+  std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AA;
+  x ^= t ^ (t << 7);
+  t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCC;
+  x ^= t ^ (t << 14);
+  t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0;
+  return x ^ t ^ (t << 28);
+}
 
 // The surface is never the source of a call: its rows and a source's do not overlap.
 template <class Pixel>
@@ -95,11 +100,34 @@ void DrawRows(QRgb* __restrict d, qsizetype dStride, const QRgb* __restrict s, q
     for (int i = 0; i < n; ++i) d[i] = pixel(d[i], s[i]);
 }
 
+// kWidth 0: any width n.
+template <int kWidth>
 void DrawMaskedRows(QRgb* __restrict d, qsizetype dStride, const QRgb* __restrict m,
                     qsizetype mStride, const QRgb* __restrict s, qsizetype sStride, int n,
                     int rows) {
+  if (kWidth > 0) n = kWidth;
   for (int y = 0; y < rows; ++y, d += dStride, m += mStride, s += sStride)
     for (int i = 0; i < n; ++i) d[i] = 0xFF000000 | (d[i] & m[i]) | s[i];
+}
+
+// Sprites are small: a row up to 16 wide is drawn by a kernel made for its width, without
+// the loop over its pixels.
+using MaskedRows = void (*)(QRgb*, qsizetype, const QRgb*, qsizetype, const QRgb*, qsizetype, int,
+                            int);
+constexpr int kKernelWidths = 16;
+template <int... kWidths>
+constexpr std::array<MaskedRows, kKernelWidths + 1> MaskedRowKernels(
+    std::integer_sequence<int, kWidths...>) {
+  return {&DrawMaskedRows<kWidths>...};
+}
+constexpr auto kMaskedRows = MaskedRowKernels(std::make_integer_sequence<int, kKernelWidths + 1>());
+
+// Bit i set where byte i of x is not zero.
+unsigned NonZeroBytes(std::uint64_t x) {
+  x |= x >> 4;
+  x |= x >> 2;
+  x |= x >> 1;
+  return static_cast<unsigned>(((x & kEachByte) * 0x0102040810204080) >> 56);
 }
 
 }  // namespace
@@ -121,8 +149,9 @@ void WindowSurface::DrawBlock(const Raster& to, const Block& block, int left, in
   const QRgb* s = SourceAt(op, *block.source, left, top);
   const qsizetype stride = block.source->stride;
   if (block.over) {
-    DrawMaskedRows(d, to.stride, s, stride, SourceAt(*block.over, *block.overSource, left, top),
-                   block.overSource->stride, n, rows);
+    kMaskedRows[n <= kKernelWidths ? n : 0](d, to.stride, s, stride,
+                                            SourceAt(*block.over, *block.overSource, left, top),
+                                            block.overSource->stride, n, rows);
   } else if (op.kind == DrawOp::Cell || op.rasterOp == kCopy) {
     for (int y = 0; y < rows; ++y, d += to.stride, s += stride)
       std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(QRgb));
@@ -188,17 +217,25 @@ void WindowSurface::DrawLineInDamage(const Raster& to, const DrawOp& op, std::si
       pixels = (pixels & ~(std::uint64_t{0xFF} << shift)) | at << shift;
     });
   }
+  // Held apart from the members, which a pixel's store could otherwise change for the
+  // compiler.
   const QRgb colour = static_cast<QRgb>(op.source);
   const qsizetype stride = to.stride;
+  QRgb* const bits = to.bits;
+  const std::uint8_t* const damage = tiles_.data();
+  const std::size_t columns = static_cast<std::size_t>(tileColumns_);
+  const std::uint32_t* const tiles = path.tiles.data();
+  const std::uint64_t* const runs = path.pixels.data();
+  const std::size_t count = path.tiles.size();
   QRgb spare;  // where the pixels of undamaged rows go
-  for (std::size_t i = 0; i < path.tiles.size(); ++i) {
-    const std::uint32_t tile = path.tiles[i];
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t tile = tiles[i];
     const std::size_t row = tile >> 16, column = tile & 0xFFFF;
-    const unsigned rows = tiles_[row * static_cast<std::size_t>(tileColumns_) + column];
+    const unsigned rows = damage[row * columns + column];
     if (!rows) continue;
-    QRgb* const origin = to.bits + static_cast<qsizetype>(row) * kTile * stride +
+    QRgb* const origin = bits + static_cast<qsizetype>(row) * kTile * stride +
                          static_cast<qsizetype>(column) * kTile;
-    const std::uint64_t pixels = path.pixels[i];
+    const std::uint64_t pixels = runs[i];
     for (int j = 0; j < 8; ++j) {
       const unsigned at = static_cast<unsigned>(pixels >> (8 * j)) & 0xFF;
       const unsigned y = at >> 3;
@@ -243,71 +280,80 @@ void WindowSurface::DrawBlockInDamage(const Raster& to, const Block& block) {
   const DrawOp& op = *block.op;
   const int bottom = op.y + op.h, right = op.x + op.w;
   const int lastColumn = (right - 1) / kTile;
+  const int firstRow = op.y / kTile, lastRow = (bottom - 1) / kTile;
+  if (lastColumn - op.x / kTile < 8) {
+    // Most blocks lie outside the damage, or are the rectangle of a damage themselves (a
+    // packet where it is and where it was): their rows of all their tiles are damaged or none.
+    const std::uint64_t ones = kEachByte >> (8 * (7 - (lastColumn - op.x / kTile)));
+    const std::uint8_t* tiles = tiles_.data() + op.x / kTile;
+    const std::size_t columns = static_cast<std::size_t>(tileColumns_);
+    bool none = true, all = true;
+    for (int row = firstRow; row <= lastRow; ++row) {
+      const int base = row * kTile;
+      const std::uint64_t wanted =
+          ones * RowBits(std::max(op.y, base) - base, std::min(bottom, base + kTile) - 1 - base);
+      std::uint64_t span = 0;
+      std::memcpy(&span, tiles + static_cast<std::size_t>(row) * columns, sizeof span);
+      span &= wanted;
+      none &= span == 0;
+      all &= span == wanted;
+    }
+    if (none) return;
+    if (all) return DrawBlock(to, block, op.x, op.y, right, bottom);
+  }
   // The parts are drawn as blocks, a part joined to the one above it when they are as wide.
-  QRect part;
-  auto add = [&](int left, int top, int partRight, int partBottom) {
-    if (part.left() == left && part.right() == partRight - 1 && part.bottom() == top - 1) {
-      part.setBottom(partBottom - 1);
+  int partLeft = 0, partTop = 0, partRight = 0, partBottom = 0;
+  auto add = [&](int x0, int y0, int x1, int y1) {
+    if (x0 == partLeft && x1 == partRight && y0 == partBottom) {
+      partBottom = y1;
       return;
     }
-    if (!part.isEmpty())
-      DrawBlock(to, block, part.left(), part.top(), part.right() + 1, part.bottom() + 1);
-    part.setCoords(left, top, partRight - 1, partBottom - 1);
+    if (partTop < partBottom) DrawBlock(to, block, partLeft, partTop, partRight, partBottom);
+    partLeft = x0, partTop = y0, partRight = x1, partBottom = y1;
   };
-  for (int row = op.y / kTile; row <= (bottom - 1) / kTile; ++row) {
+  for (int row = firstRow; row <= lastRow; ++row) {
     const int base = row * kTile;
     const int top = std::max(op.y, base), end = std::min(bottom, base + kTile);
     const std::uint8_t rowsOfOp = RowBits(top - base, end - 1 - base);
     if (!(rows_[static_cast<std::size_t>(row)] & rowsOfOp)) continue;
     const std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
-    // Up to 8 tiles of the row at once (the tiles keep 8 spare bytes at the end): a sprite's
-    // are most often damaged on the same rows.
+    // Up to 8 tiles of the row at once (the tiles keep 8 spare bytes at the end).
     for (int first = op.x / kTile; first <= lastColumn; first += 8) {
       const int more = std::min(lastColumn - first, 7);  // tiles after the first
-      const std::uint64_t ones = kEachByte >> (8 * (7 - more));
       std::uint64_t span = 0;
       std::memcpy(&span, line + first, sizeof span);
-      span &= ones * rowsOfOp;
+      span &= (kEachByte >> (8 * (7 - more))) * rowsOfOp;
       if (span == 0) continue;
-      const int left = std::max(op.x, first * kTile);
-      const int spanRight = std::min(right, (first + more + 1) * kTile);
-      const unsigned same = static_cast<unsigned>(span & 0xFF);
-      if (span == ones * same) {
-        for (unsigned rows = same; rows != 0;) {
-          const int from = std::countr_zero(rows), count = std::countr_one(rows >> from);
-          add(left, base + from, spanRight, base + from + count);
-          rows &= ~(((1u << count) - 1) << from);
-        }
-        continue;
-      }
+      // From the rows of each tile to the tiles of each row, and rows damaged in the same
+      // tiles together.
+      const std::uint64_t tilesOfRows = Transposed(span);
       for (int y = top; y < end;) {
-        // Rows damaged in the same tiles go together.
-        const std::uint64_t on = (span >> (y - base)) & ones;
+        const unsigned on = static_cast<unsigned>(tilesOfRows >> (8 * (y - base))) & 0xFF;
         int next = y + 1;
-        while (next < end && ((span >> (next - base)) & ones) == on) ++next;
-        for (int c = 0; c <= more;) {
-          if (!((on >> (8 * c)) & 1)) {
-            ++c;
-            continue;
-          }
-          const int begin = c;
-          while (c <= more && ((on >> (8 * c)) & 1)) ++c;
-          add(std::max(op.x, (first + begin) * kTile), y, std::min(right, (first + c) * kTile),
-              next);
+        while (next < end &&
+               (static_cast<unsigned>(tilesOfRows >> (8 * (next - base))) & 0xFF) == on)
+          ++next;
+        for (unsigned tiles = on; tiles != 0;) {
+          const int from = std::countr_zero(tiles), count = std::countr_one(tiles >> from);
+          add(std::max(op.x, (first + from) * kTile), y,
+              std::min(right, (first + from + count) * kTile), next);
+          tiles &= ~(((1u << count) - 1) << from);
         }
         y = next;
       }
     }
   }
-  if (!part.isEmpty())
-    DrawBlock(to, block, part.left(), part.top(), part.right() + 1, part.bottom() + 1);
+  if (partTop < partBottom) DrawBlock(to, block, partLeft, partTop, partRight, partBottom);
 }
 
 void WindowSurface::DamageAll() { Damage(QRect(0, 0, width_, height_)); }
 
 void WindowSurface::Damage(const QRect& area) {
-  const QRect r = area.intersected(QRect(0, 0, width_, height_));
-  if (r.isEmpty()) return;
+  const int left = std::max(area.left(), 0), top = std::max(area.top(), 0);
+  const int right = std::min(area.right(), width_ - 1);
+  const int bottom = std::min(area.bottom(), height_ - 1);
+  if (left > right || top > bottom) return;
+  const QRect r(QPoint(left, top), QPoint(right, bottom));
   // A sprite's mask and image, and a place a packet leaves and another reaches, give the
   // same rectangle a few calls apart: such a one is damaged already.
   bool recent = false;
@@ -327,11 +373,11 @@ void WindowSurface::Damage(const QRect& area) {
       exactKnown_ = false;
     }
   }
-  const int c0 = r.left() / kTile, columns = r.right() / kTile - c0 + 1;
-  const int top = r.top() / kTile, bottom = r.bottom() / kTile;
-  for (int row = top; row <= bottom; ++row) {
+  const int c0 = left / kTile, columns = right / kTile - c0 + 1;
+  const int firstRow = top / kTile, lastRow = bottom / kTile;
+  for (int row = firstRow; row <= lastRow; ++row) {
     const std::uint8_t rows =
-        RowBits(row == top ? r.top() % kTile : 0, row == bottom ? r.bottom() % kTile : kTile - 1);
+        RowBits(row == firstRow ? top % kTile : 0, row == lastRow ? bottom % kTile : kTile - 1);
     std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_ + c0;
     if (columns <= 8) {
       // The tiles keep 8 spare bytes at the end; the bytes past the rectangle get no bits.
@@ -389,29 +435,37 @@ QRegion WindowSurface::TakeDamage() {
   // QRegion::setRects wants them.
   std::vector<QRect>& runs = runs_;
   runs.clear();
+  const int columns = tileColumns_;
   for (int row = 0; row < tileRows_; ++row) {
-    std::uint8_t* line = tiles_.data() + static_cast<std::size_t>(row) * tileColumns_;
     if (!rows_[static_cast<std::size_t>(row)]) continue;
     rows_[static_cast<std::size_t>(row)] = 0;
+    std::uint8_t* const line = tiles_.data() + static_cast<std::size_t>(row) * columns;
     const int top = row * kTile, height = std::min(kTile, height_ - top);
-    for (int c = 0; c < tileColumns_;) {
-      if (c + 8 <= tileColumns_) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, line + c, sizeof eight);
-        if (eight == 0) {
-          c += 8;  // most tiles of a row are clean
-          continue;
+    int begin = 0, end = 0;  // the run of damaged tiles gathered so far
+    for (int c = 0; c < columns; c += 8) {
+      // Eight tiles at a time, as the bits of one byte; most are clean. Past the row's end
+      // are the next row's tiles (or the spare bytes), left as they are.
+      const int here = std::min(8, columns - c);
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, line + c, sizeof eight);
+      eight &= ~std::uint64_t{0} >> (8 * (8 - here));
+      if (eight == 0) continue;
+      for (int i = 0; i < here; ++i) line[c + i] = 0;
+      unsigned damaged = NonZeroBytes(eight);
+      while (damaged != 0) {
+        const int from = std::countr_zero(damaged), count = std::countr_one(damaged >> from);
+        damaged &= ~(((1u << count) - 1) << from);
+        if (c + from != end) {
+          if (begin < end)
+            runs.emplace_back(begin * kTile, top, std::min(end * kTile, width_) - begin * kTile,
+                              height);
+          begin = c + from;
         }
+        end = c + from + count;
       }
-      if (!line[c]) {
-        ++c;
-        continue;
-      }
-      const int begin = c;
-      while (c < tileColumns_ && line[c]) line[c++] = 0;
-      const int left = begin * kTile;
-      runs.emplace_back(left, top, std::min(c * kTile, width_) - left, height);
     }
+    if (begin < end)
+      runs.emplace_back(begin * kTile, top, std::min(end * kTile, width_) - begin * kTile, height);
   }
   QRegion region;
   region.setRects(runs.data(), static_cast<int>(runs.size()));

@@ -69,8 +69,22 @@ class WindowSurface {
   // A blit's raster operation: destination := source, AND it, OR it.
   enum : std::uint8_t { kCopy, kAnd, kOr };
   // Takes one call, clipped to the image (and its source); a line from (x, y) to (w, h), its
-  // end pixel not drawn.
-  void Draw(const DrawOp& op, const Source& source);
+  // end pixel not drawn. Inline and field by field: the context has just stored the call's
+  // fields one by one, and copying it whole would load several at once, which waits for those
+  // stores to reach the cache (a paint records a thousand calls).
+  void Draw(const DrawOp& op, const Source& source) {
+    static_assert(sizeof(DrawOp) == 40, "every field of a call is kept");
+    DrawOp& kept = ops_.emplace_back();
+    kept.kind = op.kind;
+    kept.blends = op.blends;
+    kept.rasterOp = op.rasterOp;
+    kept.x = op.x, kept.y = op.y, kept.w = op.w, kept.h = op.h;
+    kept.source = op.source;
+    kept.sx = op.sx, kept.sy = op.sy;
+    if (!deferring_) return DrawAtOnce(op, source);
+    pending_.push_back(source);
+    if (source.image) held_.Hold(op.source, *source.image);
+  }
   // A part of the image that changed outside the recorded calls.
   void Damage(const QRect& area);
   // What can differ from the last presentation, rounded out to whole tiles; from then on the
@@ -91,6 +105,7 @@ class WindowSurface {
   static constexpr int kTile = 8;  // side of a damage tile in pixels
   static constexpr std::size_t kExactLookBack = 6;
   static constexpr std::size_t kMaxExactRects = 4096;
+  void DrawAtOnce(const DrawOp& op, const Source& source);
   void DamageAll();
   void DamageOp(const DrawOp& op);
   // Draws the pending calls whole; from then on until the damage is taken, calls are drawn

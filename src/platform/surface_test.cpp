@@ -30,7 +30,8 @@ QImage SheetImage() {
 
 // One drawing call, as a script of the test.
 struct Call {
-  int kind;  // 0 blit, 1 line, 2 text, 3 fill, 4 sprite, 5 fill to (a, b), 6 OR of a x b
+  int kind;  // 0 blit, 1 line, 2 text, 3 fill, 4 sprite, 5 fill to (a, b), 6 OR of a x b,
+             // 7 two sprites of the whole sheet
   int x, y, a, b;
 };
 
@@ -53,6 +54,12 @@ void Draw(DC& dc, const MemoryDC& sheet, const Call& c) {
       break;
     case 5: dc.FillSolidRect({c.x, c.y, c.a, c.b}, 0xFF00FF00); break;
     case 6: dc.BitBlt(c.x, c.y, c.a, c.b, &sheet, 10, 0, RasterOp::SrcPaint); break;
+    case 7:  // the whole sheet as a sprite's mask, then as its image, twice over side by side
+      for (int copy = 0; copy < 2; ++copy) {
+        dc.BitBlt(c.x + 20 * copy, c.y, 20, 5, &sheet, 0, 0, RasterOp::SrcAnd);
+        dc.BitBlt(c.x + 20 * copy, c.y, 20, 5, &sheet, 0, 0, RasterOp::SrcPaint);
+      }
+      break;
   }
 }
 
@@ -212,6 +219,11 @@ TEST_F(SurfaceDamage, EdgesOfTheDamageShowWhatDrawingEveryCallGives) {
       {"the pixels read between a sprite's mask and its image",
        {with(lines, {{4, 6, 6, 0, 0}}), with(lines, {{4, 7, 6, 0, 0}})},
        4},
+      {"sprites of every width up to forty, clipped at the image's edge, over lines",
+       {with(lines, {{7, 60, 3, 0, 0}, {7, 1, 20, 0, 0}}),
+        with(lines, {{7, 57, 4, 0, 0}, {7, 2, 21, 0, 0}}),
+        with(lines, {{7, 70, 2, 0, 0}, {7, -13, 19, 0, 0}}),
+        with(lines, {{7, 91, 3, 0, 0}, {7, -38, 20, 0, 0}})}},
       {"a block wider than eight tiles under a moving sprite",
        {{{5, 2, 20, 90, 27}, {4, 70, 22, 0, 0}, {2, 60, 18, 1, 0}},
         {{5, 2, 20, 90, 27}, {4, 71, 23, 0, 0}, {2, 60, 18, 1, 0}},
@@ -228,6 +240,19 @@ TEST_F(SurfaceDamage, EdgesOfTheDamageShowWhatDrawingEveryCallGives) {
     surface_.Resize(c.size.width(), c.size.height());
     ExpectShownAsDrawnWhole(c.paints, [&](std::size_t) { return c.readAt; });
   }
+}
+
+TEST_F(SurfaceDamage, TheDamageTakenHasOneRectangleForEachRunOfTilesOfARow) {
+  // As QRegion::setRects wants them: tiles side by side make one rectangle, also across the
+  // eight tiles tested together.
+  surface_.TakeDamage();
+  DC dc(&surface_);
+  dc.FillSolidRect({40, 8, 90, 16}, kWhite);  // tiles 5 to 11 of one row
+  dc.FillSolidRect({0, 24, 20, 26}, kWhite);  // tiles 0 to 2, and 4 to 9, of another
+  dc.FillSolidRect({32, 24, 80, 26}, kWhite);
+  const QRegion damage = surface_.TakeDamage();
+  const std::vector<QRect> rects(damage.begin(), damage.end());
+  EXPECT_EQ(rects, (std::vector<QRect>{{40, 8, 56, 8}, {0, 24, 24, 8}, {32, 24, 48, 8}}));
 }
 
 TEST_F(SurfaceDamage, ARepeatedPaintDamagesOnlyWhatMovedAndWhatBlends) {

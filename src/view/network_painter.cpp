@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "view/network_export.h"
+
 void DrawSprite(platform::DC& dc, const platform::MemoryDC& cells, SpriteCells sprite, int x,
                 int y) {
   using platform::RasterOp;
@@ -63,9 +65,12 @@ void DrawLinks(platform::DC& dc, NodeTable table, const NodeRecord& r, int x, in
   });
 }
 
-void DrawPackets(platform::DC& dc, const platform::MemoryDC& cells, NodeRecord& r, int lastSlot) {
+void DrawPackets(platform::DC& dc, const platform::MemoryDC& cells, TrailDots& trails,
+                 NodeRecord& r, int node, int lastSlot) {
   ForEachUsedSlot(r.nextHop, lastSlot, [&](int s) {
-    DrawSprite(dc, cells, kTrailSprite, static_cast<int>(r.prevX[s]), static_cast<int>(r.prevY[s]));
+    const int trailX = static_cast<int>(r.prevX[s]), trailY = static_cast<int>(r.prevY[s]);
+    trails.Add(node, trailX, trailY);
+    DrawSprite(dc, cells, kTrailSprite, trailX, trailY);
     DrawSprite(dc, cells, kPacketSprite, static_cast<int>(r.packetX[s]),
                static_cast<int>(r.packetY[s]));
     r.prevX[s] = r.packetX[s];
@@ -76,8 +81,8 @@ void DrawPackets(platform::DC& dc, const platform::MemoryDC& cells, NodeRecord& 
 }  // namespace
 
 void PaintNetwork(NodeTable table, platform::DC& text, platform::DC& sprites,
-                  const platform::MemoryDC& cells, NodeTexts& texts, int nodeCount, int linkCount,
-                  bool showNodeInfo) {
+                  const platform::MemoryDC& cells, NodeTexts& texts, TrailDots& trails,
+                  int nodeCount, int linkCount, bool showNodeInfo) {
   const int lastSlot = LastSlot(linkCount);
   for (int i = 1; i <= LastNode(nodeCount); ++i) {
     NodeRecord& r = table[static_cast<std::size_t>(i)];
@@ -86,6 +91,6 @@ void PaintNetwork(NodeTable table, platform::DC& text, platform::DC& sprites,
     if (showNodeInfo) DrawNodeInfo(text, texts, r, x, y, lastSlot);
     DrawLinks(sprites, table, r, x, y, lastSlot);
     DrawSprite(sprites, cells, kNodeSprite, x, y);
-    DrawPackets(sprites, cells, r, lastSlot);
+    DrawPackets(sprites, cells, trails, r, i, lastSlot);
   }
 }

@@ -56,8 +56,11 @@ class NodeTexts {
   std::array<ValueCell, kSlotCount> values_;
 };
 
+class TrailDots;
+
 // Paints nodes 1 to nodeCount with slots 0 to linkCount from the table: texts through `text`,
-// lines and sprites through `sprites`. Sets prevX/prevY := packetX/packetY of every packet drawn.
+// lines and sprites through `sprites`. Adds each trail dot it draws to `trails` and sets
+// prevX/prevY := packetX/packetY of every packet drawn.
 void PaintNetwork(NodeTable table, platform::DC& text, platform::DC& sprites,
-                  const platform::MemoryDC& cells, NodeTexts& texts, int nodeCount, int linkCount,
-                  bool showNodeInfo);
+                  const platform::MemoryDC& cells, NodeTexts& texts, TrailDots& trails,
+                  int nodeCount, int linkCount, bool showNodeInfo);

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <span>
 
 #include "data/node_record.h"
@@ -32,9 +30,9 @@ void ForEachUsedSlot(const int (&row)[kSlotCount], int lastSlot, Visit&& visit) 
   const int end = lastSlot + 1;
   int s = 0;
   for (; s + kGroup <= end; s += kGroup) {
-    std::uint64_t words[kGroup / 2];
-    std::memcpy(words, row + s, sizeof words);
-    if ((words[0] | words[1] | words[2] | words[3]) == 0) continue;
+    int any = 0;
+    for (int i = s; i < s + kGroup; ++i) any |= row[i];
+    if (any == 0) continue;
     for (int i = s; i < s + kGroup; ++i)
       if (row[i] != 0) visit(i);
   }

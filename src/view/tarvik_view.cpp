@@ -175,9 +175,8 @@ void CTarvikView::OnPaint() {
   BeginPaint();
   platform::DC* text = GetDC();
   m_pWndDC = GetDC();
-  RecordTrails();
-  PaintNetwork(g_nodes, *text, *m_pWndDC, m_dcMem, m_texts, m_nNodes, m_context.app.m_nLinkCount,
-               m_bShowNodeInfo == 1);
+  PaintNetwork(g_nodes, *text, *m_pWndDC, m_dcMem, m_texts, m_trails, m_nNodes,
+               m_context.app.m_nLinkCount, m_bShowNodeInfo == 1);
   ReleaseDC(m_pWndDC);
   m_pWndDC = nullptr;
   ReleaseDC(text);

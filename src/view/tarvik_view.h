@@ -118,7 +118,6 @@ class CTarvikView : public platform::View {
 
   // One tick's work: every packet a step on, and a repaint without erase.
   void AdvancePackets();
-  void RecordTrails();
 
   // The one source of the layout's random numbers; the view lives for the whole run.
   Random15 m_random;

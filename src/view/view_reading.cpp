@@ -146,16 +146,6 @@ void CTarvikView::FitLayout() {
   FitSurfaceRect(LayoutBounds().adjusted(-kFitMargin, -kFitMargin, kFitMargin, kFitMargin));
 }
 
-void CTarvikView::RecordTrails() {
-  const int lastSlot = LastSlot(m_context.app.m_nLinkCount);
-  for (int n = 1; n <= LastNode(m_nNodes); ++n) {
-    const NodeRecord& r = g_nodes[n];
-    ForEachUsedSlot(r.nextHop, lastSlot, [&](int s) {
-      m_trails.Add(n, static_cast<int>(r.prevX[s]), static_cast<int>(r.prevY[s]));
-    });
-  }
-}
-
 bool CTarvikView::Export(ExportKind kind, const QString& path, QString* error) {
   if (kind == ExportKind::Png) return SavePng(path, PresentedImage(), error);
   if (!m_bPlaced) {

@@ -16,6 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "x11 reading: $*"; cat "$work/app.log" 2>/dev/null || true; exit 1; }
+source "$(dirname "$0")/x11_waits.sh"
 
 # The layout of node 7, from script mode with the same network: placement repeats its layouts.
 mkdir -p "$work/script" "$work/run" "$work/config" "$work/home"
@@ -36,25 +37,39 @@ start_display() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   exec 3>&-
-  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-  [[ -s "$work/display" ]] || fail "Xvfb did not start"
+  await 30 "Xvfb did not start" test -s "$work/display"
   export DISPLAY=:$(cat "$work/display")
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
 
 shot() { import -window root "$work/$1.png"; }
-# The first visible window whose name matches, polled every 0.1 s up to `tries` times. A search
-# walks the window tree, and a window that closes meanwhile (a window manager's frame, a
-# tooltip) fails that walk with BadWindow, so a failed walk is simply tried again.
-find_window() {
-  local id
-  for ((t = 0; t < $2; t++)); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-}
 changed() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | sed 's/[^0-9].*//' || true; }
+# A screenshot that differs from `base` by more than `min` pixels.
+differs() { shot "$2"; (($(changed "$1" "$2") > $3)); }
+tooltip_pixels() {
+  convert "$work/$1.png" -crop 200x150+"$cx"+"$((cy + 10))" -format %c histogram:info:- |
+    awk '/#FFFFDC|#FFFFE1|#FFFFDD/ {n += $1} END {print n + 0}'
+}
+# Where a window's client area begins on the screen (xdotool's geometry counts a window
+# manager's title bar twice), and its size.
+origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
+size() { xwininfo -id "$1" | awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w, h}'; }
+settled() { [[ "$(origin "$1")" == "$(sleep 0.1; origin "$1")" ]]; }
+
+# Until the program has drawn what the events sent so far ask for. Caps Lock goes on and off:
+# the X server's notices of it reach the program behind those events, and the lock panes are
+# drawn with the view, in the same window; so once the pane has lit up and gone out, the view
+# shows the rest. The lock panes lie at the right of the status bar.
+lock_shot() { import -window root -crop 200x20+$((wx + ww - 200))+$((wy + wh - 20)) "$work/$1.png"; }
+drawn() {
+  lock_shot locks-off
+  xdotool key Caps_Lock
+  lit() { lock_shot locks-on; (($(changed locks-off locks-on) > 10)); }
+  await 30 "the Caps Lock pane did not light up" lit
+  xdotool key Caps_Lock
+  unlit() { lock_shot locks-again; (($(changed locks-off locks-again) == 0)); }
+  await 30 "the Caps Lock pane stayed lit" unlit
+}
 
 run_pass() {
 pass=$1
@@ -62,39 +77,31 @@ rm -rf "$work/run" && mkdir -p "$work/run" && cd "$work/run"
 "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
-win=$(find_window '^Kestrane' 300)
-[[ -n "$win" ]] || fail "no window titled Kestrane"
+await 60 "no window titled Kestrane" shown '^Kestrane'
+win=$(window_named '^Kestrane')
 activate() {
   if [[ $pass == openbox ]]; then xdotool windowactivate --sync "$win"; else xdotool windowfocus --sync "$win"; fi
+  await 30 "the main window did not take the keyboard" focused "$win"
 }
 activate
-sleep 0.5
-# A loaded machine may open the menu after the item's key has gone by: then try again.
-dlg=
-for _ in 1 2 3; do
-  xdotool key alt+r; sleep 0.8; xdotool key r
-  dlg=$(find_window '経路探索用' 50)
-  [[ -n "$dlg" ]] && break
-  xdotool key Escape Escape; sleep 0.3; activate
-done
-[[ -n "$dlg" ]] || fail "the search setup dialog did not open"
-sleep 0.5
-# Where a window's client area begins on the screen (xdotool's geometry counts a window
-# manager's title bar twice).
-origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
+menu_item alt+r r
+await 30 "the search setup dialog did not open" shown '経路探索用'
+dlg=$(window_named '経路探索用')
+await 30 "the search setup dialog did not take the keyboard" focused "$dlg"
+await 30 "the search setup dialog did not settle in its place" settled "$dlg"
 read -r dx dy <<<"$(origin "$dlg")"
 # 実行 at (101, 307) 50 x 14 dialog units, 7 x 13 pixels per 4 x 8 units.
 xdotool mousemove $((dx + 220)) $((dy + 510)) click 1
-for _ in $(seq 100); do [[ -s route.dat ]] && break; sleep 0.1; done
-[[ -s route.dat ]] || fail "the solver wrote no route.dat"
-sleep 0.5
+await 60 "the solver wrote no route.dat" test -s route.dat
+await 30 "the search setup dialog did not close" gone '経路探索用'
 activate
 read -r wx wy <<<"$(origin "$win")"
+read -r ww wh <<<"$(size "$win")"
+# A click gives the view the keyboard (Space is the view's).
 xdotool mousemove $((wx + 1150)) $((wy + 800)) click 1
-sleep 0.3
-xdotool key alt+n; sleep 0.7
-xdotool key alt+p; sleep 0.4; xdotool key s
-sleep 1
+xdotool key alt+n
+menu_item alt+p s
+drawn
 shot placed
 # The view begins at the first white row below the menu bar.
 top=$(convert "$work/placed.png" -crop 1x80+$((wx + 3))+"$wy" txt:- |
@@ -102,19 +109,20 @@ top=$(convert "$work/placed.png" -crop 1x80+$((wx + 3))+"$wy" txt:- |
 [[ -n "$top" ]] || fail "no view below the menu bar"
 cx=$((wx + nx + 7)); cy=$((wy + top + ny + 7))
 
-xdotool mousemove $((cx - 1)) "$cy"; sleep 0.2; xdotool mousemove "$cx" "$cy"; sleep 1.5
-shot hover
-xdotool key space; sleep 0.3   # pause, so that only the tooltip differs
+xdotool mousemove $((cx - 1)) "$cy"; xdotool mousemove "$cx" "$cy"
+tooltip_drawn() { tooltip_shown && shot hover && (($(tooltip_pixels hover) > 2000)); }
+poll 30 tooltip_drawn || true   # the figure is checked below, with the others
+xdotool key space   # pause, so that only the tooltip differs
+drawn
 shot paused1; sleep 0.6; shot paused2
 (( $(changed paused1 paused2) == 0 )) || fail "Space did not pause the packets"
-xdotool key space; sleep 0.6
-shot resumed
-(( $(changed paused2 resumed) > 50 )) || fail "Space did not resume the packets"
-tooltip=$(convert "$work/hover.png" -crop 200x150+"$cx"+"$((cy + 10))" -format %c histogram:info:- |
-  awk '/#FFFFDC|#FFFFE1|#FFFFDD/ {n += $1} END {print n + 0}')
+xdotool key space
+await 30 "Space did not resume the packets" differs paused2 resumed 50
+tooltip=$(tooltip_pixels hover)
 
-xdotool click 1; sleep 0.6
-xdotool key space; sleep 0.3   # paused again: the screenshots compare the picture alone
+xdotool click 1
+xdotool key space   # paused again: the screenshots compare the picture alone
+drawn
 shot selected
 highlight=$(convert "$work/selected.png" -format %c histogram:info:- |
   awk -F'[(),]' '$2 > 200 && $3 > 110 && $3 < 190 && $4 < 110 {n += $1} END {print n + 0}')
@@ -122,14 +130,15 @@ if [[ ${READING_SHOT:-} ]]; then
   if [[ $pass == bare ]]; then cp "$work/selected.png" "$READING_SHOT"; else cp "$work/selected.png" "${READING_SHOT%.png}-$pass.png"; fi
 fi
 
-xdotool mousemove 500 420; sleep 0.2
-for _ in 1 2 3 4; do xdotool click 4; sleep 0.15; done
-sleep 0.5; shot zoomed
-xdotool mousemove 1100 850 mousedown 1; sleep 0.1
-xdotool mousemove 1050 820; sleep 0.1; xdotool mousemove 1000 800; sleep 0.1; xdotool mouseup 1
-sleep 0.5; shot panned
-xdotool mousemove 1100 900 click 3; sleep 0.8
-shot menu
+xdotool mousemove 500 420 click --repeat 4 --delay 20 4
+drawn
+shot zoomed
+xdotool mousemove 1100 850 mousedown 1 mousemove 1050 820 mousemove 1000 800 mouseup 1
+drawn
+shot panned
+xdotool mousemove 1100 900 click 3
+# Both are checked below, with the other figures.
+poll 30 menu_shown && poll 30 differs panned menu 5000 || true
 [[ ${READING_SHOT:-} && $pass == bare ]] && cp "$work/menu.png" "${READING_SHOT%.png}-menu.png"
 xdotool key Escape
 
@@ -149,6 +158,7 @@ run_pass bare
 start_display
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+await 30 "openbox did not start" wm_ready
 run_pass openbox
 echo "x11 reading: ok"

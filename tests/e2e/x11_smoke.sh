@@ -2,8 +2,9 @@
 # The real window under Xvfb, first without a window manager, then under openbox. Without one:
 # the 表示 menu opens by its mnemonic, the lock panes follow Caps Lock, and after a modal dialog
 # closes the keyboard comes back to the main window. Under openbox: the menu opens too, the
-# restored frame lies inside the screen with its title bar, and a message box is wide enough
-# for its caption. Every wait polls for what it waits for; nothing sleeps a fixed time.
+# restored frame lies inside the screen with its title bar, a dialog shows each time it opens,
+# and a message box is wide enough for its caption. Every wait polls for what it waits for;
+# nothing sleeps a fixed time.
 set -euo pipefail
 exe=$(realpath "$1")
 work=$(mktemp -d)
@@ -16,20 +17,14 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "x11 smoke ($pass): $*"; [[ -f "$work/app.log" ]] && cat "$work/app.log"; exit 1; }
-
-# Runs the command every 0.1 s until it succeeds; false after `tries` attempts.
-poll() {
-  local tries=$1; shift
-  for ((t = 0; t < tries; t++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
+source "$(dirname "$0")/x11_waits.sh"
 
 # A server of its own: Xvfb picks a free display and writes its number once it is ready.
 start_display() {
   : >"$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
-  poll 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  poll 30 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=:$(head -n 1 "$work/display")
 }
 
@@ -40,8 +35,8 @@ start_program() {
   (cd "$work" && exec "$exe") >"$work/app.log" 2>&1 &
   app_pid=$!
   pids+=($app_pid)
-  win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrane' | head -n 1)
-  [[ -n "$win" ]] || fail "no window titled Kestrane"
+  await 60 "no window titled Kestrane" shown '^Kestrane'
+  win=$(window_named '^Kestrane')
 }
 
 shot() { import -window root "$work/$1.png"; }
@@ -53,16 +48,13 @@ painted() { shot "$1"; (($(colours "$1") > 8)); }
 
 # The menu opens by its mnemonic, sent to whichever window has the keyboard.
 check_menu_opens() {
-  poll 50 painted before || fail "the screen looks blank"
+  await 30 "the screen looks blank" painted before
   xdotool key alt+v
-  poll 50 differs before menu 100 || fail "the menu did not open"
+  await 30 "the menu did not open" differs before menu 100
   echo "$pass: colours $(colours menu), pixels changed by the menu $(changed before menu)"
   xdotool key Escape Escape
-  poll 50 differs menu closed 100 || fail "the menu did not close"
+  await 30 "the menu did not close" differs menu closed 100
 }
-
-visible() { xdotool search --onlyvisible --name "$1"; }
-gone() { ! xdotool search --onlyvisible --name "$1"; }
 
 # Geometry of a window's frame, left top width height, from its client area and the frame
 # extents the window manager announces.
@@ -85,6 +77,7 @@ start_display
 start_program
 # Nothing gives a new window the keyboard here: the person clicks into it first.
 xdotool windowfocus --sync "$win"
+await 30 "the main window did not take the keyboard" focused "$win"
 xdotool mousemove --window "$win" 400 300 click 1
 check_menu_opens
 [[ ${SMOKE_SHOT:-} ]] && cp "$work/menu.png" "$SMOKE_SHOT"
@@ -94,21 +87,23 @@ lock_shot() { import -window root -crop 1280x40+0+984 "$work/$1.png"; }
 lock_shot locks-off
 xdotool key Caps_Lock
 lit() { lock_shot locks-on; (($(changed locks-off locks-on) > 20)); }
-poll 50 lit || fail "the Caps Lock pane did not light up"
+await 30 "the Caps Lock pane did not light up" lit
 xdotool key Caps_Lock
 unlit() { lock_shot locks-off-again; (($(changed locks-off locks-off-again) == 0)); }
-poll 50 unlit || fail "the Caps Lock pane stayed lit"
+await 30 "the Caps Lock pane stayed lit" unlit
 echo "$pass: the Caps Lock pane lit up and went out"
 
 # A modal dialog opened and closed by keys: afterwards the keys reach the main window again.
-xdotool key alt+h a
-poll 100 visible '^About Orlenby' || fail "the About box did not open"
-# The box may take the keyboard only after it shows, so Escape is sent until it closes.
-escape_about() { gone '^About Orlenby' || { xdotool key Escape; sleep 0.2; gone '^About Orlenby'; }; }
-poll 50 escape_about || fail "the About box did not close"
+menu_item alt+h a
+await 30 "the About box did not open" shown '^About Orlenby'
+about=$(window_named '^About Orlenby')
+await 30 "the About box did not take the keyboard" focused "$about"
+xdotool key Escape
+await 30 "the About box did not close" gone '^About Orlenby'
+await 30 "the keyboard did not come back to the main window after the About box" focused "$win"
 shot after-dialog
 xdotool key alt+v
-poll 50 differs after-dialog menu-after-dialog 100 || fail "keys are lost after a modal dialog"
+await 30 "keys are lost after a modal dialog" differs after-dialog menu-after-dialog 100
 echo "$pass: the keyboard came back after the About box"
 xdotool key Escape Escape
 kill -0 "$app_pid" || fail "the program ended early"
@@ -121,35 +116,51 @@ start_display
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-poll 100 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+poll 30 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
 # Within the work area the route file exists and the graph file is unnamed: placement shows
 # the "File Errer" box.
 printf '   1      2      0.5\n' >"$work/route.dat"
 start_program
-poll 100 maximised || fail "the window did not come up maximised"
+await 30 "the window did not come up maximised" maximised
 xdotool windowactivate --sync "$win"
+await 30 "the main window did not take the keyboard" focused "$win"
 check_menu_opens
 
 # The restore button's effect: the frame goes back to its normal geometry, inside the screen.
 wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
-poll 100 eval '! maximised' || fail "the window stayed maximised"
+await 30 "the window stayed maximised" eval '! maximised'
 settled() { [[ "$(frame_of "$win")" == "$(sleep 0.1; frame_of "$win")" ]]; }
-poll 50 settled || true
+poll 10 settled || true
 read -r fx fy fw fh <<<"$(frame_of "$win")"
 echo "$pass: restored frame at ($fx, $fy), $fw x $fh"
 ((fx >= 0 && fy >= 0 && fx + fw <= 1280 && fy + fh <= 1024)) ||
   fail "the restored frame ($fx, $fy, $fw x $fh) does not lie inside the 1280 x 1024 screen"
 
+# A dialog shows every time it is opened: made and withdrawn at once to lay it out, its window
+# raced openbox, which now and then never showed it again, and the keys went to the invisible
+# modal dialog. One time in ten it did; 25 openings of the search setup dialog catch that.
+for ((i = 1; i <= 25; i++)); do
+  menu_item alt+r r
+  await 30 "the search setup dialog did not show at its opening $i" shown '経路探索用'
+  dlg=$(window_named '経路探索用')
+  await 30 "the search setup dialog did not take the keyboard at its opening $i" focused "$dlg"
+  xdotool key Escape
+  await 30 "the search setup dialog did not close at its opening $i" gone '経路探索用'
+  await 30 "the keyboard did not come back after the search setup dialog" focused "$win"
+done
+echo "$pass: the search setup dialog showed at each of its 25 openings"
+
 # A message box is wide enough for its caption in openbox's title bar.
 xdotool windowactivate --sync "$win"
+await 30 "the main window did not take the keyboard" focused "$win"
 xdotool key alt+n
-poll 100 visible '^File Errer$' || fail "the File Errer box did not open"
-box=$(xdotool search --onlyvisible --name '^File Errer$' | head -n 1)
+await 30 "the File Errer box did not open" shown '^File Errer$'
+box=$(window_named '^File Errer$')
 read -r bx by bw bh <<<"$(frame_of "$box")"
 echo "$pass: the File Errer box is $bw px wide"
 ((bw >= 200)) || fail "the File Errer box is only $bw px wide: its caption is cut"
 [[ ${SMOKE_BOX_SHOT:-} ]] && import -window root "$SMOKE_BOX_SHOT"
 xdotool windowactivate --sync "$box" key Return
-poll 100 gone '^File Errer$' || fail "the File Errer box did not close"
+await 30 "the File Errer box did not close" gone '^File Errer$'
 kill -0 "$app_pid" || fail "the program ended early"
 echo "x11 smoke: ok"
