@@ -16,7 +16,7 @@ namespace kestrane::solver {
 // Both heaps, kept between searches so that a search at a size already seen allocates nothing.
 template <class Key>
 struct LabelSettingHeaps {
-  IndexedHeap<Key, true> indexed;
+  IndexedHeap<Key> indexed;
   RadixHeap<Key> radix;
 };
 

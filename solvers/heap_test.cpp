@@ -111,9 +111,6 @@ TEST(Heaps, PopInSearchOrder) {
     IndexedHeap<double> logs;
     expectSearchOrder<double>(logs, kResetIndexed, -2.5, doubleSteps);
     expectSearchOrder<double>(logs, kResetIndexed, 0.0, wideSteps);
-    IndexedHeap<double, true> settingLogs;  // keys from 0 up, as label setting gives them
-    expectSearchOrder<double>(settingLogs, kResetIndexed, 0.0, doubleSteps);
-    expectSearchOrder<double>(settingLogs, kResetIndexed, 0.0, wideSteps);
   }
   {
     SCOPED_TRACE("radix heap");

@@ -14,9 +14,7 @@
 
 namespace kestrane::solver {
 
-// `kNoNegativeKeys`: every key pushed is at least +0 (never -0), as in label setting, so that the
-// bits of a double order as they stand.
-template <class Key, bool kNoNegativeKeys = false>
+template <class Key>
 class IndexedHeap {
   // Doubles are kept as integers that order the same way (the sign bit flipped, and every bit
   // of a negative): integer comparisons are quicker and have no unordered case.
@@ -25,19 +23,16 @@ class IndexedHeap {
   static Order order(Key key) {
     if constexpr (std::is_floating_point_v<Key>) {
       const auto bits = std::bit_cast<std::uint64_t>(key);
-      if constexpr (kNoNegativeKeys) return bits;
       return bits & kSign ? ~bits : bits | kSign;
     } else {
       return key;
     }
   }
   static Key keyOf(Order o) {
-    if constexpr (std::is_floating_point_v<Key>) {
-      if constexpr (kNoNegativeKeys) return std::bit_cast<Key>(o);
+    if constexpr (std::is_floating_point_v<Key>)
       return std::bit_cast<Key>(o & kSign ? o & ~kSign : ~o);
-    } else {
+    else
       return o;
-    }
   }
   struct Entry {
     Order key;

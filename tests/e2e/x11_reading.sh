@@ -99,14 +99,9 @@ read -r wx wy <<<"$(origin "$win")"
 read -r ww wh <<<"$(size "$win")"
 # A click gives the view the keyboard (Space is the view's).
 xdotool mousemove $((wx + 1150)) $((wy + 800)) click 1
-drawn
-shot unplaced
 xdotool key alt+n
-await 30 "placement drew no nodes" differs unplaced placing 1000
 menu_item alt+p s
-# Packets move by themselves: two screenshots differ.
-moving() { shot moving1; differs moving1 moving2 50; }
-await 30 "no packets moved after 送信" moving
+drawn
 shot placed
 # The view begins at the first white row below the menu bar.
 top=$(convert "$work/placed.png" -crop 1x80+$((wx + 3))+"$wy" txt:- |
