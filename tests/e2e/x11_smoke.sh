@@ -94,13 +94,7 @@ await 30 "the Caps Lock pane stayed lit" unlit
 echo "$pass: the Caps Lock pane lit up and went out"
 
 # A modal dialog opened and closed by keys: afterwards the keys reach the main window again.
-menu_item alt+h a
-await 30 "the About box did not open" shown '^About Orlenby'
-about=$(window_named '^About Orlenby')
-await 30 "the About box did not take the keyboard" focused "$about"
-xdotool key Escape
-await 30 "the About box did not close" gone '^About Orlenby'
-await 30 "the keyboard did not come back to the main window after the About box" focused "$win"
+dialog_round_trip alt+h a '^About Orlenby' "the About box" "$win"
 shot after-dialog
 xdotool key alt+v
 await 30 "keys are lost after a modal dialog" differs after-dialog menu-after-dialog 100
@@ -140,13 +134,7 @@ echo "$pass: restored frame at ($fx, $fy), $fw x $fh"
 # raced openbox, which now and then never showed it again, and the keys went to the invisible
 # modal dialog. One time in ten it did; 25 openings of the search setup dialog catch that.
 for ((i = 1; i <= 25; i++)); do
-  menu_item alt+r r
-  await 30 "the search setup dialog did not show at its opening $i" shown '経路探索用'
-  dlg=$(window_named '経路探索用')
-  await 30 "the search setup dialog did not take the keyboard at its opening $i" focused "$dlg"
-  xdotool key Escape
-  await 30 "the search setup dialog did not close at its opening $i" gone '経路探索用'
-  await 30 "the keyboard did not come back after the search setup dialog" focused "$win"
+  dialog_round_trip alt+r r '経路探索用' "the search setup dialog (opening $i)" "$win"
 done
 echo "$pass: the search setup dialog showed at each of its 25 openings"
 

@@ -59,3 +59,17 @@ menu_item() {
   xdotool key "$2"
   await 30 "the menu stayed open after $1 $2: the item was not taken" menu_closed
 }
+
+# A modal dialog opened by a menu item and closed by Escape: it shows, takes the keyboard and
+# closes, and the keyboard comes back to the window given.
+# Usage: dialog_round_trip MENU_KEY ITEM_KEY TITLE_PATTERN WHAT BACK_WINDOW
+dialog_round_trip() {
+  local dlg
+  menu_item "$1" "$2"
+  await 30 "$4 did not open" shown "$3"
+  dlg=$(window_named "$3")
+  await 30 "$4 did not take the keyboard" focused "$dlg"
+  xdotool key Escape
+  await 30 "$4 did not close" gone "$3"
+  await 30 "the keyboard did not come back to the main window after $4" focused "$5"
+}
