@@ -98,15 +98,9 @@ void View::PresentDamage() {
   if (!exact) {
     update(WindowRegionOf(damage, viewport_, rect()));
   } else {
-    // The window pixels whose centres lie on a rectangle, as WindowRegionOf finds them.
     std::vector<QRect> shown;
-    for (const QRect& r : *exact) {
-      const QRect w = QRectF(viewport_.ToWindow(r.topLeft()),
-                             viewport_.ToWindow(r.bottomRight() + QPoint(1, 1)))
-                          .toAlignedRect() &
-                      rect();
-      if (!w.isEmpty()) shown.push_back(w);
-    }
+    for (const QRect& r : *exact)
+      if (const QRect w = WindowRectOf(r, viewport_, rect()); !w.isEmpty()) shown.push_back(w);
     update(UnionOf(std::move(shown)));
   }
   surface_.ForgetExactDamage();

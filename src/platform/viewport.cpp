@@ -25,12 +25,15 @@ Viewport Clamped(const Viewport& v, QSize window, QSize surface) {
           ClampOffset(v.dy, window.height(), surface.height() * v.scale)};
 }
 
+QRect WindowRectOf(const QRect& surface, const Viewport& v, const QRect& window) {
+  return QRectF(v.ToWindow(surface.topLeft()), v.ToWindow(surface.bottomRight() + QPoint(1, 1)))
+             .toAlignedRect() &
+         window;
+}
+
 QRegion WindowRegionOf(const QRegion& surface, const Viewport& v, const QRect& window) {
   QRegion shown;
-  for (const QRect& r : surface)
-    shown += QRectF(v.ToWindow(r.topLeft()), v.ToWindow(r.bottomRight() + QPoint(1, 1)))
-                 .toAlignedRect() &
-             window;
+  for (const QRect& r : surface) shown += WindowRectOf(r, v, window);
   return shown;
 }
 

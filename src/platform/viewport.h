@@ -29,8 +29,9 @@ Viewport Panned(const Viewport& v, double dx, double dy);
 // Every part of the surface stays reachable: a surface larger than the window pans exactly
 // across it, a smaller one stays inside the window.
 Viewport Clamped(const Viewport& v, QSize window, QSize surface);
-// The window pixels that show any part of the surface region: each shows the surface pixel
-// under its centre.
+// The window pixels that show any part of a surface rectangle or region, inside the window:
+// each shows the surface pixel under its centre.
+QRect WindowRectOf(const QRect& surface, const Viewport& v, const QRect& window);
 QRegion WindowRegionOf(const QRegion& surface, const Viewport& v, const QRect& window);
 
 // The scale and offset that show `content` (surface pixels) whole and centred in the window.
