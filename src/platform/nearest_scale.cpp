@@ -40,6 +40,11 @@ NearestMap MapNearest(const Viewport& v, QSize surface, const QRect& window) {
 
 namespace {
 
+// Only panned by whole pixels: the window's pixels are the surface's, moved.
+bool OnlyPanned(const Viewport& v) {
+  return v.scale == 1 && v.dx == std::floor(v.dx) && v.dy == std::floor(v.dy);
+}
+
 // Only panned: each row is one copy, with what lies beyond the surface on either side.
 void DrawPanned(const QImage& surface, int dx, int dy, QImage& frame, QPoint at,
                 const QRect& target, QRgb beyond) {
@@ -101,7 +106,7 @@ void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, QPoint
                  const QRect& area, QRgb beyond) {
   const QRect target = area & frame.rect().translated(-at);
   if (target.isEmpty()) return;
-  if (v.scale == 1 && v.dx == std::floor(v.dx) && v.dy == std::floor(v.dy))
+  if (OnlyPanned(v))
     return DrawPanned(surface, static_cast<int>(v.dx), static_cast<int>(v.dy), frame, at, target,
                       beyond);
   DrawMapped(surface, MapNearest(v, surface.size(), target), frame, at, target, beyond);
@@ -109,11 +114,9 @@ void DrawNearest(const QImage& surface, const Viewport& v, QImage& frame, QPoint
 
 void DrawNearest(const QImage& surface, const NearestMap& map, QImage& frame, QPoint at,
                  const QRect& area, QRgb beyond) {
-  const Viewport& v = map.viewport;
-  if (map.surface != surface.size() || !map.window.contains(area & frame.rect().translated(-at)) ||
-      (v.scale == 1 && v.dx == std::floor(v.dx) && v.dy == std::floor(v.dy)))
-    return DrawNearest(surface, v, frame, at, area, beyond);
   const QRect target = area & frame.rect().translated(-at);
+  if (map.surface != surface.size() || !map.window.contains(target) || OnlyPanned(map.viewport))
+    return DrawNearest(surface, map.viewport, frame, at, area, beyond);
   if (!target.isEmpty()) DrawMapped(surface, map, frame, at, target, beyond);
 }
 

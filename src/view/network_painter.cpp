@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "view/network_export.h"
+#include "view/trail_dots.h"
 
 void DrawSprite(platform::DC& dc, const platform::MemoryDC& cells, SpriteCells sprite, int x,
                 int y) {
