@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README: `make run` and `make test`.
 BUILD      := build
 ASAN_BUILD := build-asan
@@ -32,6 +33,7 @@ test: test-format test-release test-asan test-fuzz
 # The house style (.clang-format); scripts/format applies it.
 test-format: deps
 	scripts/check-format
+	scripts/check-license
 test test-release test-asan: CONFIGURE += -DKESTRANE_WERROR=ON
 
 test-release: build

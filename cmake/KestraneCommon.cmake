@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings every part of the tree builds with, shared by the whole tree (CMakeLists.txt) and by
 # the solvers configured on their own (`cmake -S solvers`).
 set(CMAKE_CXX_STANDARD 20)

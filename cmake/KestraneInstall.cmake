@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed layout: the program in bin/, the solvers under their own names in
 # libexec/kestrane/ with kestrane-qos and kestrane-search links in bin/, the read-me files in
 # share/kestrane/. The program finds the solvers and read-me files relative to its own folder

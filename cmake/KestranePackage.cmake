@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make package`: kestrane_<version>_<arch>.deb with CPack, from the install rules. The version
 # is the version resource's; Depends is computed from the binaries, plus the Japanese font the
 # window uses, the opener of the read-me files and Qt's own translations.

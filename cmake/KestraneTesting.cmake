@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kestrane_add_test(NAME name SOURCES ... LIBS ... [QT])
 # One GoogleTest binary per folder. With QT the binary gets a main that sets up an
 # offscreen QApplication and a private profile folder before the tests run.

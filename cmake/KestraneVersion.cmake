@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version of the version resource ("1, 0, 0, 1" in the resource tables), as 1.0.0.1: the
 # project, the package and --version all take it from there.
 file(GLOB_RECURSE _kestrane_res_sources ${CMAKE_CURRENT_LIST_DIR}/../res/*.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The primitives every reader and writer of the experiment's files uses: lines split the same
 // way, fields cut by column, the atoi/atof number rules (made safe), and the link line written.
 // The front end reads leniently and the solvers strictly; both policies stand on these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of the experiment's files, shared by the front end and the solvers: their names,
 // the fixed columns of condition.dat and of the link lines (graph.dat, route.dat, path.dat),
 // and the verdict lines a route file may open with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descriptor-level pieces the text file and the whole-file functions share: a descriptor
 // closed on every way out, and a read to the end of a file within a bound.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test fixture support: a private temporary folder into which a test writes small data files
 // byte for byte, removed again when the test ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line-oriented text files in the process's current directory, opened the two ways the
 // program needs: a constructor that throws FileException when the file cannot be opened (the
 // command router reports it), and a default constructor followed by Open() that returns false.

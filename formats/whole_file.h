@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole files: read at once, and written to a temporary file beside the target that is then
 // renamed over it, so a reader never sees a half-written file and a failed write leaves the old
 // file intact.

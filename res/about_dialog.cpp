@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 100: the About box, with the program's icon, name and version and the two
 // read-me buttons.
 #include "res/dialog_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control ids of the dialog templates, shared by the templates, the dialog classes, the tests
 // and script mode (which names controls by number).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks dialog templates up by id. Each template is a table in a file of its own.
 #include "res/dialog_templates.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accelerator table 128, in resource order.
 #include "res/resources.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu 128 of the main frame, in resource order. Items on the bar itself without children are
 // commands in their own right.
 #include "res/resources.h"

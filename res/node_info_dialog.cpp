@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 134: node information, the links of the graph or route file node by node.
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"

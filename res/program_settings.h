@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choices of this program that the platform layer carries out without knowing them: which
 // programs it starts and how a user replaces each, the font its windows draw text with, the
 // caption of the boxes the platform shows itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command, control and resource numbers shared by the menus, the templates and the code.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain-data shapes of the program's resources (menus, accelerators, strings, dialog
 // templates), so every resource can be written down as a table, the way a resource script
 // would hold it, and built into widgets by the platform layer.

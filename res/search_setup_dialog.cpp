@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 132: the search setup, where a route-search problem is set up and the
 // solver started.
 #include "res/dialog_ids.h"

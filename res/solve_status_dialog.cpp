@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 131: the solve status, the problem that condition.dat records.
 #include "res/dialog_ids.h"
 #include "res/dialog_templates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame's status bar panes, left to right: the message pane, then the indicators of
 // the keyboard locks.
 #include "res/resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string table. Prompts hold the status-bar text before a line break and a tool tip after
 // it; the program has no toolbar, so only the first part is ever shown.
 #include "res/resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 133: the target search, which starts the single-target solver or returns to
 // the all-routes search.
 #include "res/dialog_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An arc model with a cost on every arc, the input of the search kernels. A path's cost is the sum
 // of its arcs' costs and smaller is better; `Key` is an exact integer or a double.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arcs a list of links gives under one path algebra, as compact adjacency arrays: A → B
 // always, B → A only when the link worsens a path (always under ＋ and －), the directions the
 // front end's node listing shows. The arcs leaving node u are target[first[u]] up to target[first[u

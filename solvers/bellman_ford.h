@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label-correcting search in rounds (Bellman 1958, Ford 1956, Moore 1959) for arcs of any cost,
 // with subtree disassembly (Tarjan 1981) for early cycle detection. A round scans the arcs of the
 // nodes whose label changed since their last scan; the search stops when no label changes, after

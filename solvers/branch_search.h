@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The branch of a route.dat tree from node 1 to one target: the lines that lead there, from node 1
 // outward, exactly as the file holds them.
 #pragma once

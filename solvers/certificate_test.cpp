@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large generated networks in every allowed class, checked by certificates that need no peer: the
 // lines form a tree of arcs from node 1 (or an improving cycle reachable from it), each value is
 // recomputed along its branch, and no arc improves any label.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qos --check [GRAPHFILE]: checks route.dat against condition.dat and the graph file in a folder
 // and prints the verdict. Exit status 0 for a correct answer, 1 for a wrong one, 2 when the files
 // cannot be read or the arguments are wrong.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // condition.dat: the node count, link count and problem class of the current run, one line of
 // fixed columns ("0010 0015 1 1 2"). As in every reader of the file, the last line counts.
 #pragma once

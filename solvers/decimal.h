@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Link values as the data files write them: read with atof semantics, and also as an exact count of
 // thousandths when the text has at most three decimals, so sums of such values are exact; written
 // as

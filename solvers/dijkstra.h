@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label-setting search (Dijkstra 1959) for arcs whose costs are all at least 0: every node is
 // settled once, in order of its cost (the lower node number first among equal costs), and a label
 // changes only when a path is strictly cheaper. O((N + M) log N) with the 4-ary heap, O(M + N B)

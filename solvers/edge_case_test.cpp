@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edge cases of qos and search, one table row each, run in a scratch directory.
 #include <gtest/gtest.h>
 

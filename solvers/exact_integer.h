@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole numbers of any size, and decimals as such a number times a power of ten: what deciding a
 // question about decimal link values exactly needs (a sum of many decimals, a product of a long
 // chain of them) when 64 or 128 bits no longer hold the result.

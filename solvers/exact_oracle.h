@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exact oracle for small graphs: every simple path from node 1 enumerated, with values kept
 // exactly (sums in thousandths, products as fractions of big integers) and its own copy of the arc
 // rule, so that it shares nothing with the solver but the data.

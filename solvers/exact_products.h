@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact comparison of path values under × and ÷, from the decimals of the links as the file gives
 // them. The label-correcting search keeps floating-point sums of logarithms and asks here only when
 // its error bounds cannot tell two paths apart, so that a tie (a cycle whose product is exactly 1,

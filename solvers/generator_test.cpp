@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network generator: exact shape, simple, connected, reachable from node 1 in every class,
 // values on the grid, reproducible from the seed, uniform spanning trees.
 #include <gtest/gtest.h>

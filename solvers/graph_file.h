@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graph files: one link per line, node A in columns 0-3, node B in columns 6-12 and the link's
 // value from column 15, written "%4d  %7d  %s\r\n". The route and path files share the layout.
 #pragma once

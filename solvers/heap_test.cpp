@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heaps of label setting pop in order of key and then node number: the 4-ary heap for any
 // keys, negative doubles included, a lowered key moving its node up in place; the radix heap for
 // keys that never fall below the last one popped, as a search gives them, with lowered keys

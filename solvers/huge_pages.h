@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large arrays written and read in random order (the arcs, filled node by node from links in file
 // order) spend much of their time on address translation with the system's small pages; backed
 // by huge pages they do not. Only a hint: where the system has no transparent huge pages, or

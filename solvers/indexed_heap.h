@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 4-ary min-heap of nodes keyed by label, with each node's place kept so that a lower label
 // moves it up in place. Equal labels leave the lower node number on top. Shallow while it holds
 // few nodes, it is the quicker heap for small or densely linked networks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fault in an input file or argument, told in words: which file, which line, what is wrong.
 #pragma once
 

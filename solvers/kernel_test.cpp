@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search kernels on arc models made here: label setting gives the same labels with either of
 // its heaps, ties and arcs of cost 0 included, and both searches give the same answers with
 // working memory used before (by larger and smaller networks, by a search that stopped at a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The labels a shortest-path kernel leaves: each node's best cost from the source and the node
 // before it on that path (0 for the source and for nodes never reached).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The links of a network as the solver keeps them: one column per field, 9 bytes a link (the two
 // nodes in 16 bits each, the exact decimal of the value as a 32-bit mantissa and an 8-bit
 // exponent, and the rare value that needs more kept aside), so that a file of millions of links

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mirror pairs solve the same problem in two guises: ＋ minimised and － maximised (values
 // negated), × maximised and ÷ minimised (values inverted), and likewise the two refused pairs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random networks for a condition line: connected and simple with exactly N nodes and L links, a
 // uniform random labelled spanning tree (a decoded Prüfer sequence) and L - (N - 1) further links
 // drawn uniformly from the pairs not yet linked. Every link is written from its end nearer node 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every class against the exact oracle: small chosen graphs and seeded random ones of up to 9
 // nodes, generated networks and hand-made files alike, the 14 allowed classes and the 10 refused.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path algebra of one operator and objective: how a path's value starts and grows link by link,
 // which of two values is better, and the additive cost that turns every class into a shortest-path
 // problem (smaller cost is better, a path's cost is the sum of its arcs' costs).

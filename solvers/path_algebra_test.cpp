@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path algebra against the front end's two tables: which classes it lets through, and which
 // directions of a link its node listing shows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problem classes that a condition line names: the operator that combines link values along a
 // path, the range the values come from, and whether the best path has the largest or smallest
 // value.

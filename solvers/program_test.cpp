@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built programs as the front end starts them: real processes in a data directory.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of qos: the data files are in the current directory. `qos --check` checks the
 // route.dat there instead of writing one.
 #include <cstdlib>

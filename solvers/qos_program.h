@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The qos program: reads condition.dat, generates graph.dat (no argument) or reads the graph file
 // named by its one argument, and writes route.dat, the best-path tree from node 1 or a verdict.
 // Exit status 0 when route.dat holds a result ("False" included), 2 after "node & path error".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monotone priority queue of nodes for label setting (a radix heap: Ahuja, Mehlhorn, Orlin and
 // Tarjan 1990). Keys are pushed at or above the last key popped, as Dijkstra's labels are, and
 // land in the bucket of the highest bit in which they differ from it; popping empties only the

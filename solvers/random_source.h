@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own seedable random numbers, identical on every platform and library: xoshiro256**
 // (Blackman and Vigna 2018) with its state filled from the seed by splitmix64, and whole numbers
 // below a bound drawn by rejection so that every value is exactly as likely.

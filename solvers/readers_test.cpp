@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value formats, the condition line and route files, read strictly. The fixed-column primitives
 // they stand on are tested in formats/.
 #include <gtest/gtest.h>

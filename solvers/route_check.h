@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a solver's answer: given condition.dat, the graph file and route.dat, decides exactly
 // (the inputs are decimals; no rounding decides anything) whether route.dat is the correct answer
 // under the path algebra and arc rule of the solvers, and if not, where and why. A best-path tree

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The route checker: our own solver's answers pass it in every class and size of the solver tests,
 // and a table of wrong route files each gets the fault it must be found for.
 #include <gtest/gtest.h>

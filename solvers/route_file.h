@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // route.dat and path.dat: an optional verdict line ("False", "node & path error") and then lines of
 // the fixed-column layout, each telling a node (columns 6-12) its next hop (columns 0-3).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a search's predecessor links into route.dat lines: the best-path tree from node 1 in order
 // of hop depth and then next-hop number, with each node's value recomputed along its branch; or
 // the arcs of an improving cycle.

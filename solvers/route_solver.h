@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Best paths from node 1 under one path algebra: picks label setting or label correcting by the
 // arcs actually built, and milli-unit integer keys where the sums are exact, then lays the result
 // out as route.dat.

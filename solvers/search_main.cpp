@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of search: the data files are in the current directory.
 #include <iostream>
 

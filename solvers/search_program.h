@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search program: `search N` writes to path.dat the lines of route.dat that lead from node 1
 // to node N. Exit status 0 with the branch (empty for N = 1), 1 with an empty path.dat when N
 // cannot be reached or its branch runs round a cycle, 2 with an empty path.dat for a bad N or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: a scratch directory per test, whole-file reads and writes, graph text from rows,
 // and running the built programs as real processes.
 #pragma once

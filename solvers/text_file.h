@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads for the solvers' strict reading: a file that cannot be read is an input error.
 // Writes go through formats::WriteFileAtomically.
 #pragma once

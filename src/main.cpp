@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the command line decides between the window and script mode.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for binaries that use Qt widgets: an offscreen application, a private profile
 // folder so tests never touch the user's settings, and the dialog fonts in place.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the tests of the English interface: whether a text still holds Japanese (kana, kanji,
 // Japanese punctuation or half-width katakana). Full-width signs such as ＋ are no language.
 #pragma once

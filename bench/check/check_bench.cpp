@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The route checker against the solver on the same 10^6-link answers: one run reads the graph
 // and solves it, as `qos FILE` does without writing; the other checks the answer, reading the
 // same text (median of interleaved runs). Then the window's side of a check of a 9999-node,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program under the X display of $DISPLAY and prints the milliseconds from its start
 // to the first paint of its top-level window: the moment the centre of the window that it maps
 // first shows something other than the black root behind it (run Xvfb with -br). Then waits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of start-up, memory and idleness: a minimal Qt 6 main window with the same face as
 // the program's (the same size, the same menu bar titles, a status bar with its idle text) and
 // nothing behind it.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a connected graph file of N nodes and L links for the large-file rows: a random tree,
 then further links drawn uniformly from the pairs not yet linked, values from 0 to 1 with six
 decimals, in the fixed columns qos reads. Seeded, so every run reads the same file.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A graph file of N nodes and L links over 0 to infinity (values j / (1001 - j)), every node
 reachable from node 1 along a random tree written away from it; under × maximised such a network
 holds improving cycles. Usage: cycle_graph.py N L SEED > FILE"""

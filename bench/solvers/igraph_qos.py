@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The python-igraph peer of `qos graph-file` for a Dijkstra class, as a user would script it:
 reads condition.dat and the graph file by their fixed columns, builds the same arcs and costs,
 runs igraph's Dijkstra from node 1 and writes route.dat in the same layout."""

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the kernel table from Google Benchmark JSON (and the networkx timings, when given):
 the medians of ours and of each peer on the same arcs, and our ratio to the fastest peer.
 

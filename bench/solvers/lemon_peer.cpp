@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LEMON's headers predate C++20 (std::allocator::construct): this unit is built as C++17.
 #include <lemon/bellman_ford.h>
 #include <lemon/dijkstra.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times networkx's find_negative_cycle from node 1 on each arc file that the solver benchmark
 wrote (u v cost a line), median of a few runs each, and writes {benchmark name: seconds} as JSON.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The networkx peer of `qos graph-file` for the benchmark: reads condition.dat and the graph file by
 their fixed columns, solves on the same arcs and costs with networkx's Dijkstra or Bellman-Ford,
 and writes route.dat in the same layout."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The peers of our search kernels, each on its own copy of the same arcs (source-grouped, as
 // our arc model holds them) with the same costs: LEMON's Dijkstra and Bellman-Ford on a
 // StaticDigraph, and igraph's Dijkstra. Built beforehand; a run is only the search.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Says whether two route files give the same answer: the same verdict and, for a tree, the same
 best value for every node (equal paths may pass through different nodes). Prints yes or NO and
 what our file holds."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our search kernels against Boost.Graph's on the same generated networks: the same arcs in the
 // same order, the same costs and source, timed in-process (the graphs are built beforehand).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of a tick's drawing: the drawing one paint of the network does (the same sprite
 // blits with their raster operations, the same lines, the same text cells, at the same places,
 // in the same order), captured from the node table as a list of operations and replayed as

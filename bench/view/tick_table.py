@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The tick rows: the view benchmark's tick (with and without the show step) beside the floor
 of its drawing, run interleaved in one process, and the same tick in script mode as CPU time
 per tick (`tick 3000` against `tick 0`), which must agree with the benchmark's figure.

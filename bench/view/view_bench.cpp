@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One animation tick at the largest table, in a 1280 x 984 view (the client area of a
 // 1280 x 1024 window) with the 1024 x 768 layout: every step, the paint it asks for and the
 // show step (Qt's paint event copying the surface to the window), side by side with its

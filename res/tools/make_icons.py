@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws icons 128 (the program's) and 129 (its document type) as 16-colour XPM images,
 32 x 32 and 16 x 16, and writes them beside this folder; from the same drawing of icon 128 it
 writes the desktop icons of the hicolor theme: PNG images of 16, 32, 48 and 256 pixels and a

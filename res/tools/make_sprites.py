@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws bitmap 130, the view's sprite sheet, and writes it as res/bitmap130.bmp: 90 x 15
 pixels, 4 bits per pixel, the standard 16-colour palette. Six 15 x 15 cells side by side,
 each sprite a mask (white keeps the background, black clears it) and an image (black adds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the menu and accelerators of resource 128, the status bar with its message
 // pane and lock indicators, and the view in the client area. It owns the command route
 // view -> document -> frame -> application.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the start-up sequence, and the commands that open the dialogs, start
 // a new document and open a file. It works in the application context it is given, which holds
 // the shared state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document. It holds no data: the experiment lives in the data files and the view's
 // tables. It only keeps the name of the file that Ctrl+O or the command line gave it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One check of route.dat and what the program says about it: in the message pane, as the rows
 // of the report window, and as the dump's "check" object.
 #pragma once

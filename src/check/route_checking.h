@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking the solver's answers from the window: after each run of the all-routes solver that
 // this program started (when the user asked for that), and on request from the view's context
 // menu. The check runs off the window's thread and a newer one cancels it; its verdict goes to

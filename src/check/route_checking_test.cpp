@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking from the window: the work runs off the window's thread and only the newest result
 // arrives; the verdict reaches the message pane, the report its window, a chosen fault the
 // highlight; after a run of the solver that this program started, only once asked for.

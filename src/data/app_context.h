@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one application context: the environment the program runs in, the application state and
 // the shared tables that the view and the dialogs work on. main makes one for the run, in the
 // window and in script mode alike, and a test makes a fresh one; whatever needs them is handed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application state that the dialogs and the view share: counts, flags and the graph file
 // of the current problem. The application context (app_context.h) holds the one instance.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // condition.dat, the problem handed to the solver: one 15-character line
 // "NNNN LLLL o r j" (node count, link count, operator, range and objective codes), written
 // without a line end; its writer and the reader of its fields.

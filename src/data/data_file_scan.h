@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan of a user-picked graph file before the solver is started: the largest node number,
 // the number of lines and, from the links' values, the range of the problem.
 // Every line counts as a link, blank and short ones included (their value reads 0).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph file: one link per line, node A in columns 0-3, node B in 6-12, the QoS value from
 // column 15. This is how node placement and the graph listing read it.
 //

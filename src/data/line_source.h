@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an opened data file line by line with each line's ordinal, counted from 0 over the
 // whole file; the shared loop of every reader.
 #pragma once

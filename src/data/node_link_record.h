@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One record of the node information dialog's link table: a node's entries, each a destination
 // and a QoS value, in the order the listing made them.
 #pragma once

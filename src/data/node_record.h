@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One record of the node table: a node's position, and per slot (the ordinal of the data-file
 // line that filled it) its link, its next hop and the packet travelling along it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // route.dat and path.dat: the solvers' next hops, in the graph file's columns read as next hop
 // (0-3), the node the line is about (6-12) and a value (from 15). route.dat may open with a
 // verdict line instead of a route.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command lines of the external solvers as a program and its arguments: the program is
 // started with an argument list, never through a shell, so a file name with blanks stays one
 // argument.

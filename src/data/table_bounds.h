@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizes of the fixed tables that data-file lines are stored into (the view's node table and
 // the node information dialog's link table), and the test for whether a line fits them.
 #pragma once

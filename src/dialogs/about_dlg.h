@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box (dialog template 100): icon, name and version, and two buttons that open the
 // read-me files in the text viewer. It changes no state and stays open after either button.
 #pragma once

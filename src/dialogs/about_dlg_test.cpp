@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's read-me buttons: the viewer started with one argument, the executable's
 // folder followed by the file name, and the box staying open.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/combination_rule.h"
 
 #include "res/dialog_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which problems the search setup dialog lets the user run: the nine problem radios each store
 // their own index and then judge the combination from the other two groups; a forbidden one
 // disables the Execute button. Each radio's condition is one group's view of the same ten

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The combination rule through the real search setup dialog: every combination reached in each
 // of the three click orders, and the source change judging the combination it leaves.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five dialogs built from their templates: caption, size and every control at its place in
 // dialog units, in the dialog font; tab order as in the template; radio groups exclusive within
 // their template group only.

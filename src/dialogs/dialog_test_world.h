@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a dialog test runs in: a private temporary folder as the current directory (the data
 // files live there; the previous directory comes back afterwards), a recording environment that
 // starts no program, a fresh application context, and a main window that keeps its title.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The English interface: with English chosen every text of the menus, the string table and the
 // dialogs comes out in English, and each dialog label is shown whole, inside its dialog and
 // without running into a control that its Japanese form leaves clear.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The titles of the main window, and the way the dialogs set it: the search mode shows in the
 // title.
 #pragma once

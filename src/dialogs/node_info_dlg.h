@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The node information dialog (dialog template 134): the links of the current problem node by
 // node, from the graph file or from the route file, in one read-only list. Each radio click
 // rebuilds its view from the files as they are at that moment.

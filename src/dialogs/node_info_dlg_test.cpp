@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The node information dialog on small data files: the view it opens with, the route file view
 // in its modes, rebuilding on every click, and files that cannot be opened.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link table of the node information dialog (the application context holds the one the
 // dialog fills, g_nodeLinks) and the two listings built from it: the graph file view (each
 // link from both ends, the reverse entry subject to the problem class) and the route file view

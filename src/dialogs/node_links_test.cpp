@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two listings of the node information dialog as functions of the link table: the reverse
 // entry rule, the 21-entry window, the single-precision values and the table's bounds.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search setup dialog's zero-based radio indices and the problem codes of condition.dat
 // that they stand for. The operator buttons stand in the order ＋ － × ÷, so index and code
 // differ for － (index 1, code 3) and × (index 2, code 2).

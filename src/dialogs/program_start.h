@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the programs the dialogs call (the solvers, the read-me viewer) by program and
 // argument list.
 #pragma once

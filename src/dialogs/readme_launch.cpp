@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/readme_launch.h"
 
 #include "dialogs/program_start.h"

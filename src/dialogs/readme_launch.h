@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's read-me files: they lie in the executable's folder (or, installed, in the
 // data folder relative to it), not in the current directory of the data files, and open in
 // the text viewer started as a separate program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search setup dialog driven as a person would: its defaults, the sliders, the two sources,
 // the data-file pick, and what Execute leaves behind (condition.dat, the application state,
 // the title, the solver started) in success and in each failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Execute of the search setup dialog: the problem goes into condition.dat and the application
 // state, and the solver is started. The steps run in a fixed order because a failure leaves
 // behind exactly what the steps before it changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search setup dialog with a picked graph file: the pick and the current directory, the
 // scan of the file at Execute, and the failures of the data-file source.
 #include <gtest/gtest.h>

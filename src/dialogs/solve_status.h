@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the solve status dialog: the problem that condition.dat records, in words, with
 // the name of the route-search algorithm that suits its class. Codes outside their ranges are
 // shown as the field was read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve status dialog (dialog template 131): the problem recorded in condition.dat, the
 // graph file in use and the name of the algorithm that suits the problem's class. It reads
 // when it opens and writes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve status dialog on condition.dat files: the texts of known codes, fields shown as
 // read for unknown ones, the algorithm decided by the range code first, and the empty and
 // missing file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/target_search_dlg.h"
 
 #include "data/app_context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target search dialog (dialog template 133): starts the single-target solver for the
 // route from node 1 to the node on the slider and switches target mode on, or, with its check
 // box ticked, switches target mode off again.

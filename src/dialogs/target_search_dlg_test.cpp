@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target search dialog: its opening state from the node count, and what Execute does with
 // the slider, the check box and a target below 2.
 #include <gtest/gtest.h>

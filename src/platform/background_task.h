@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work off the window's thread: a function runs on a thread of its own pool and hands back what
 // is to be done with its result, which then runs on the window's thread. Starting again cancels
 // the work before: its flag is set and whatever it hands back is dropped, so only the newest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs this one starts, as its own children: started with an argument list (never a
 // shell) in the current directory, with the system's bytes for every path, and reaped without
 // waiting, so the program learns how each ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command routing. Each command target (view, document, frame, application) has a table from
 // command id to handler and optional update handler; a command is offered to the targets of a
 // route in order and the first table that names it handles it. Menus and accelerators only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A handle to one control of a running dialog, found by id. Trackbars keep their own range
 // and position as a trackbar does (a range may even be inverted); the Qt slider mirrors them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the Qt widget of one template control: the kind of widget, its look and the styles
 // that matter, wired to the dialog's click and scroll notifications.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the platform keeps for each control of a built dialog.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device contexts. A window context draws on a window's surface with the default attributes
 // (black text on an opaque white background, a one-pixel black pen); a memory context holds a
 // bitmap that serves as the source of blits. Every drawing call is recorded on the surface,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window device contexts against plain per-pixel references: lines (start pixel drawn, end
 // pixel not) and blits with each raster operation, clipped at every edge of both pictures.
 #include "platform/device_context.h"

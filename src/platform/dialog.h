@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal dialogs built from a dialog template: every control at its place in dialog units, in
 // the dialog font, found by id. Derived classes override the hooks (OnInitDialog,
 // DoDataExchange, OnOK, OnCancel) and a message map of click and scroll handlers. What a

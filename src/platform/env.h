@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operating system as the program sees it, behind one narrow interface: message boxes,
 // the open-file dialog, process start, modal loops and the clock that drives window timers,
 // and where the program's notes go: the application's main window and its message pane.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file filter in the resources' form ("Data Files (*.dat)|*.dat|All Files (*.*)|*.*||") turned
 // into Qt name filters. On Linux "*.*" would hide names without a dot, so the all-files pattern
 // becomes "*".

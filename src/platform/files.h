@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's current directory and the names of picked files: data files are named without
 // a folder and found in the current directory, which the open-file dialogs move.
 #pragma once

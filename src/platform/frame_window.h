@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's frame: a title, a menu bar and accelerators
 // that send command ids, a status bar with a message pane, a view in the client area, and a
 // start that fills the screen maximised. What the program's own frame adds derives from it.

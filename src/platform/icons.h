@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icon resources, each drawn at 32 x 32 and 16 x 16.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's lock states, read from the X server where there is one; off elsewhere, and
 // the X server's word that one of them changed.
 #pragma once

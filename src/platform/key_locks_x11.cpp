@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kept apart: the Xlib headers define macros (None, Bool, Status) that clash with Qt's.
 #include "platform/key_locks.h"
 

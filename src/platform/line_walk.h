@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of a window line: Bresenham from the start to the end, the start pixel drawn and
 // the end pixel not. Shared by the drawing and by the damage report of a line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a menu bar and accelerators from their resource tables. Every item and key only
 // sends its command id to the route; update handlers run when a menu opens, and the
 // highlighted item's prompt is passed to `onPrompt` (empty when it has none), and `onIdle`

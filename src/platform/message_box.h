@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: one call with text, caption and icon, always with an OK button. The box is
 // logged and shown (or answered) by the environment in force.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program itself lies: the read-me files and the bundled solvers live beside it in
 // the build tree, and in the installed layout's folders relative to it once installed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface drawn through a viewport, pixel by pixel: each window pixel shows the surface
 // pixel under its centre, so every surface pixel stays a sharp square at every zoom. Rows that
 // show the same surface row are copied, which keeps a zoomed frame as cheap as a plain one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer drawn above the view's surface, in surface coordinates: named groups of strokes
 // and rings (the selected route, a checker's finding), each group replaced or removed whole.
 // It is drawn when the surface is presented and never touches the surface's pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts other programs (the solvers, the read-me viewer) as children, in the current
 // directory, with an argument list and never through a shell, so an argument with blanks stays
 // one argument. Nothing waits for them, but they are watched: when one ends, its record in the

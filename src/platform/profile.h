@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's profile settings, where the platform layer keeps the recent-file list.
 #pragma once
 

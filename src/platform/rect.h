@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window rectangle in client pixels: left and top inside, right and bottom just outside.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that lists the rows of a report under its summary, for reading beside the main
 // window: not modal, so the main window stays usable while it is open, and choosing a row tells
 // the owner which one. Filled again in place when a newer report comes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A status bar with the message pane on the left, taking the width the others leave, and
 // indicator panes as wide as their texts, each showing its text while its lock is on.
 #pragma once

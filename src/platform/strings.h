@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strings from the string table, and the status-bar prompt of a command.
 #pragma once
 

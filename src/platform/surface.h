@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The persistent image behind a window: what is drawn stays until something erases it, as on
 // a window whose contents the program paints itself. Qt only ever presents this image, and
 // only the parts that can differ from what it presented last (the damage).

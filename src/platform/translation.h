@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the program's texts. The texts of the resource tables and of the program's
 // messages are Japanese; with English chosen, Qt's translation system turns each of them into
 // its English form where it becomes a widget or a message, and Qt's own dialogs follow the

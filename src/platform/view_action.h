@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry of a view's context menu: its text, the key that runs it while the view has the
 // focus, and what it does. A view builds its whole menu from one table of these.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A view window that paints itself onto a persistent surface. InvalidateRect records the area
 // and whether it asks for an erase; the next paint erases the update region when any
 // invalidation since the last paint asked for it, then runs OnPaint. Timers arrive through

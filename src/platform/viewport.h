@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the view's surface is shown in its window: a scale and an offset, window point =
 // surface point × scale + offset. Zoom and pan move only the picture; the surface's pixels
 // stay as they were drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the surface is presented: zoom about a point, pan limits, fit, nearest-neighbour pixels,
 // and the layer above the surface that never reaches its pixels.
 #include "platform/viewport.h"

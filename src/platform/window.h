@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object and its main window, as the parts of the program that are not the
 // shell itself see them: a title to set, a widget to own dialogs.
 #pragma once

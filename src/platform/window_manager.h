@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a window manager looks after the program's windows: one that does maximises,
 // frames and focuses them; without one the program has to do it itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The environment of script mode: nothing waits for a person. Message boxes are recorded and
 // answered OK, a modal dialog runs the script's following lines until it closes, and the
 // open-file dialog is answered by the script's next line ("pick PATH" or "pick cancel").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of a script, taken apart: the verb and its arguments, and the free text the verb
 // takes (the text "type" enters, the path of "snapshot"), blanks included.
 #pragma once

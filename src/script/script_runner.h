@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Script mode: runs a script line by line against the real application objects. A dialog
 // command opens the dialog and the lines after it act on it until it closes; the open-file
 // dialog takes the next line as its answer. The first line that cannot run ends the script

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line types of a script, one table entry each: the verb, the arguments it takes and what
 // it does. A new line type is one new entry in script_verbs.cpp.
 #pragma once

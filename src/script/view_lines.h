@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script lines that read the routes in the view: hover, select, zoom, pan, fit, the pace
 // of the animation, the exports and the route check, each doing what its context-menu entry
 // or pointer gesture does; each is the run of its entry in the table of line types. Points are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/dispatch_checks.h"
 
 DispatchGate CheckDispatch(int noSolution, int needsPlacement, int layoutState) {

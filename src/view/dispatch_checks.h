@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks that packet dispatch makes before it loads anything: which notices the user gets,
 // in order, and whether dispatch may go on.
 #pragma once

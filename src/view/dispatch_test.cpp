@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packet dispatch and the timer: checks and their notices, loading the next hops, restarts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view in English: its context menu and the tooltips of nodes and links carry no Japanese
 // once English is chosen, and are as before without the choice.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network leaving the program: the routes as CSV, the graph as GraphML (positions and
 // values, for networkx, Gephi or yEd) and the picture as SVG, all vector, in the surface's
 // coordinates. Files are written whole or not at all: a failed write leaves an earlier file as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the network straight onto the window, node by node: number, node information, links,
 // icon, then each packet's trail at its previous position and the packet where it is now.
 // Sprites come from the cells of the sprite sheet: a mask blitted with AND, an image with OR.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pointer is over in the laid-out network, and what the tooltip says about it: a
 // node's route from node 1 and its links, or a link's ends, value and whether a route uses it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the nodes go: the divisors and the minimum spacing of each resolution mode, and the
 // scatter that draws random positions until no two nodes are too close.
 #pragma once

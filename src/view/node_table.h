@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The node table that the view draws and animates, as the passes take it (the application
 // context holds the program's table). The array index is the node number; a slot is the
 // ordinal of the file line that filled it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a packet moves on each tick: 12 pixels along the longer axis of its hop, towards the next
 // hop, and back to its origin on the tick on which it would reach or pass it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Node placement through the view: layouts, divisors, verdicts and failures.
 #include <gtest/gtest.h>
 

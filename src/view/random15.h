@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random numbers of the node layout: a 15-bit linear congruential generator that is never
 // seeded, so the first placement of every run gives the same layout on every machine and each
 // further placement continues the sequence. Nothing but the layout draws from it.

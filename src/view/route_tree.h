@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The routes the solver left, read to explain the picture: each node's parent on its best path
 // from node 1 and the value of that path, from route.dat or, in target mode, path.dat. A route
 // line names the next hop (the child) in columns 0-3 and its parent in columns 6-12; the value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a solver concluded, in words for the message pane, read from what it left: its exit
 // status, its standard error (the seed that qos reports, the first line of an error) and the
 // route lines it wrote. Runs that a signal or a later start ended are left to the pane's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the message pane says when a solver ends, for each of its answers.
 #include "view/solver_answer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap 130 decoded byte by byte: format, palette and every row of every cell.
 #include <gtest/gtest.h>
 

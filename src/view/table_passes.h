@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The passes that fill, clear and reset the node table: clearing before a placement, loading
 // the links of the graph file and the next hops of a route file, and putting every packet back
 // at its origin. Lines that do not fit the table (a node outside 0 to 99 or an ordinal of 100

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network view: places the nodes, draws the network and animates the packets. The
 // handlers only wire the table passes, the layout, the motion and the painter to the window.
 #pragma once

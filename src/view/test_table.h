@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: a node table of a test's own, all zero, apart from any application context's.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trail dots a run has left on the surface, per node, for the exports that draw them
 // again.
 #pragma once

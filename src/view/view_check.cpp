@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking the routes from the view: the context menu's 経路を検査 and 実行後に経路を検査, and a
 // chosen fault of the report shown on the layer above the surface.
 #include <QDir>

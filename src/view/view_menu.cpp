@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view's context menu, one table: each row is an entry of the menu, and a row with a key
 // also answers that key while the view has the focus. Nothing here is in menu 128.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of the animation, beside the send and stop commands: a pause that keeps the packets
 // where they stand, single steps while paused, and the speed as the timer's period.
 #include <cmath>

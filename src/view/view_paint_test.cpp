@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the view puts on its surface: sprites, packets, trails, node information, and which
 // repaints erase.
 #include <gtest/gtest.h>

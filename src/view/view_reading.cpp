@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the routes in the view: hover, selection and its highlight, fit, the exports and the
 // context menu's one table of actions.
 #include <QObject>

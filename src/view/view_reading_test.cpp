@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the routes in the view: tooltips, the selection and the route export agree with the
 // route files; the layer and the viewport never reach the surface; pause, step and speed; the
 // SVG and GraphML exports read back.

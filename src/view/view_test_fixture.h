@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support for the view: a fresh application context (node table, state words and
 // application state) in a recording environment with a virtual clock, a private folder as the
 // current directory for the data files, and a shown 1024 x 768 view whose surface the tests read.

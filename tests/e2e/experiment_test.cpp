@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole experiments with the bundled solvers: search setup, the solver, placement, dispatch and
 // motion, read back from the dump and compared with what the solvers wrote.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults on purpose: a solver that is killed, writes garbage or never ends, a full disk and a
 // read-only folder. For each, what the user sees (the message pane, the boxes) is checked, and
 // that no file of the experiment was lost or emptied.

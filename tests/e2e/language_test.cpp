@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface's language: Japanese unless the command line, KESTRANE_LANG or the profile key
 // Settings/Language asks for English, in that order; the locale plays no part.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files that are not what they seem (a folder, a FIFO, an endless device, a file too
 // large): the program reads none of them, never hangs or ends on one, and reports each exactly
 // as it reports the same file missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the routes through script mode: hover, select, zoom, pan and fit leave the snapshot
 // as it was; the dump reports them; the exports agree with route.dat and open in networkx.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking the solver's answers through script mode: after a run once asked for, on request,
 // with a replaced solver whose route.dat is wrong, and a chosen fault drawn on the layer.
 #include <gtest/gtest.h>

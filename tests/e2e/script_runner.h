@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built program in a fresh temporary folder, the way a person would run an
 // experiment in script mode, and reads back what it left.
 #pragma once

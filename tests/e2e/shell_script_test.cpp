@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a whole, driven through script mode and its command line.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reading the routes in the real window under Xvfb, driven with xdotool: an experiment through
 # the menus and the search setup dialog, then hover over node 7 (tooltip), a click on it (the
 # highlight of its path), the wheel (zoom), a drag on empty space (pan), Space (pause and

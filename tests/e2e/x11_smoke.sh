@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real window under Xvfb, first without a window manager, then under openbox. Without one:
 # the 表示 menu opens by its mnemonic, the lock panes follow Caps Lock, and after a modal dialog
 # closes the keyboard comes back to the main window. Under openbox: the menu opens too, the

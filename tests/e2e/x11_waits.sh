@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Waits shared by the real-window tests (sourced). Each step waits for what the next one needs,
 # polled every 0.1 s up to a bound generous enough for a loaded machine: quiet, a wait ends at the
 # first poll that holds; loaded, it waits longer instead of sending keys into the void. The caller

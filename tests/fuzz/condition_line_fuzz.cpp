@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // condition.dat: the counts it records become the problem's counts, as the search setup sets
 // them beside the file, and its codes drive the graph listing and the solve status dialog.
 #include "data/condition_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data file picked in the search setup dialog: the scan that turns it into the problem's
 // counts and range, Execute writing condition.dat, and the front end on what Execute left.
 #include "front_end_world.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the front end's fuzz targets run in: an offscreen application made once, a private folder
 // as the current directory, and one pass of the program over a set of data files as the user
 // would drive it: placement, painting into the view's offscreen surface, sending and moving the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A graph file picked as the data file: its scan gives the node and link counts, as the search
 // setup takes them, and the whole front end then works on it.
 #include "data/condition_line.h"

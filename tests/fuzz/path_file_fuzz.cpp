@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // path.dat, the branch to one target: the next hops of the target mode's packets and listing.
 #include "front_end_world.h"
 

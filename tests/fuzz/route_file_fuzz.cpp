@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // route.dat as a solver may leave it: its verdict line decides placement and the route listing,
 // its lines the next hops that the packets follow.
 #include "front_end_world.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole solve as the front end starts it: condition.dat and a graph file in a folder, qos on
 // them, and route.dat read back and judged by the exact route checker: a refused input must
 // give "node & path error" (with exit status 2), anything else a tree or a verdict that holds.

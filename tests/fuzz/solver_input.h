@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver targets' input: condition.dat on the first line, the graph file after it, as one
 // text so that the fuzzer varies both together.
 #pragma once

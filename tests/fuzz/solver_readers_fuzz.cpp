@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solvers' readers on any text: condition.dat, then a graph file of the node count and the
 // operator it names, then the arcs those links give. Each either reads the input or refuses it
 // with an InputError; any other way out is a fault, as is a message that quotes a whole line, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // search's reader on any route.dat: the verdict and lines it reads, and the branch to every node
 // the file names. A branch that is found leads from node 1 to the target line by line.
 #include <cstdlib>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The translation sources are complete: every Japanese text of the program's sources has a
 finished translation in each res/i18n/*.ts, keeping its placeholders (%1), its line breaks and
 one mnemonic (&) where the source has one, and no translation is left over for a text that is

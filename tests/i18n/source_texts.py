@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's Japanese texts: every string literal with a character beyond ASCII in the
 sources of the program (res/ and src/, tests left out), comments skipped. Run alone it prints
 them, one a line, escapes as written."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop integration files: the menu entry and the metainfo pass their validators, the
 # desktop icons are those that res/tools/make_icons.py draws, and the metainfo shows exactly
 # the README's screenshots.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` of the build into a fresh prefix with a blank in its name, then one
 # experiment with the installed copy.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages format without a warning, and kestrane(1) names every command-line option,
 # every script line and every environment variable that the program knows.
 #   man_pages.sh SOURCE_DIR BUILD_DIR

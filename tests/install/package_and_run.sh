@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of the build: CPack writes kestrane_<version>_<arch>.deb, lintian finds no
 # error in it, and unpacked with dpkg-deb -x into a fresh root it runs one whole experiment with
 # its own solvers and read-me files.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs an installed copy of the program through one experiment in script mode and checks that
 # it used its own installed solvers and read-me files: nothing from the build tree is on the
 # path, and the profile and the data files live in a fresh folder.

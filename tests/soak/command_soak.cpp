@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command soak: random but seeded scripts of menu commands, dialog clicks, sliders, typed
 // counts, picks of valid, malformed and missing files, ticks and waits for the solver, the
 // view's pointer, selection, zoom, animation and export lines, run by
