@@ -12,6 +12,7 @@
 #include "platform/framework/env.h"
 #include "platform/framework/translation.h"
 #include "platform/os/files.h"
+#include "res/program_settings.h"
 #include "res/resources.h"
 #include "script/script_env.h"
 #include "script/script_runner.h"
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication qapp(argc, argv);
-  platform::InstallFontSubstitutions();
+  platform::InstallFontSubstitutions(res::kFontSubstitutions);
   const platform::LanguageChoice language = platform::ChooseLanguage(
       platform::CurrentLanguageSources(QString::fromStdString(cl.language)));
   if (!language.warning.isEmpty())
