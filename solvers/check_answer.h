@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "check_lines.h"
-#include "check_network.h"
-#include "check_values.h"
+#include "solvers/check_lines.h"
+#include "solvers/check_network.h"
+#include "solvers/check_values.h"
 
 namespace kestrane::solver::check {
 

@@ -3,7 +3,7 @@
 // reaches it, and going round it improves a path exactly.
 #include <variant>
 
-#include "check_answer.h"
+#include "solvers/check_answer.h"
 
 namespace kestrane::solver::check {
 
@@ -63,13 +63,16 @@ std::string checkCycle(Context& c, ValueEngine& engine) {
     c.faults.add(FaultKind::CycleUnreachable, start, first.line,
                  "no path from node 1 reaches the cycle through node " + std::to_string(start));
   const auto [effect, valueText] = std::visit(
-      [&](auto& e) { return std::pair{e.cycleEffect(links), e.cycleValueText(links)}; }, engine);
+      [&](auto& e) {
+        return std::pair{e.cycleEffect(links), e.cycleValueText(links)};
+      },
+      engine);
   if (effect <= 0)
-    c.faults.add(FaultKind::CycleNotImproving, start, first.line,
-                 "going round the cycle multiplies or adds " + valueText + ", which " +
-                     (effect == 0 ? "leaves a path's value exactly as it was"
-                                  : "makes a path worse") +
-                     " " + problemWords(c.net.problem) + ", so it is no improving cycle");
+    c.faults.add(
+        FaultKind::CycleNotImproving, start, first.line,
+        "going round the cycle multiplies or adds " + valueText + ", which " +
+            (effect == 0 ? "leaves a path's value exactly as it was" : "makes a path worse") + " " +
+            problemWords(c.net.problem) + ", so it is no improving cycle");
   for (const LineIn& l : c.lines) checkValueText(c, l, true, engine, l.to);
   return "\"False\" and an improving cycle of " + std::to_string(c.lines.size()) +
          " arcs reachable from node 1";

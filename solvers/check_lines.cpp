@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check_lines.h"
+#include "solvers/check_lines.h"
 
 #include "formats/fixed_columns.h"
-#include "route_file.h"
+#include "solvers/route_file.h"
 
 namespace kestrane::solver::check {
 

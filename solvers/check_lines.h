@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check_network.h"
+#include "solvers/check_network.h"
 
 namespace kestrane::solver::check {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check_network.h"
+#include "solvers/check_network.h"
 
-#include "decimal.h"
 #include "formats/fixed_columns.h"
+#include "solvers/decimal.h"
 
 namespace kestrane::solver::check {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "exact_integer.h"
-#include "graph_file.h"
-#include "problem.h"
-#include "route_check.h"
+#include "solvers/exact_integer.h"
+#include "solvers/graph_file.h"
+#include "solvers/problem.h"
+#include "solvers/route_check.h"
 
 namespace kestrane::solver::check {
 

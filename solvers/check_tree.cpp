@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <variant>
 
-#include "check_answer.h"
-#include "input_error.h"
+#include "solvers/check_answer.h"
+#include "solvers/input_error.h"
 
 namespace kestrane::solver::check {
 
@@ -177,7 +177,8 @@ std::vector<std::uint8_t> followBranches(Context& c, const Tree& tree) {
   for (std::size_t start = 2; start < size; ++start) {
     if (tree.lineIndex[start] < 0 || state[start] != Unknown) continue;
     walk.clear();
-    const BranchState outcome = followBranch(c, tree, state, static_cast<std::int32_t>(start), walk);
+    const BranchState outcome =
+        followBranch(c, tree, state, static_cast<std::int32_t>(start), walk);
     for (const std::int32_t w : walk) state[static_cast<std::size_t>(w)] = outcome;
   }
   return state;

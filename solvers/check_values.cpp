@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check_values.h"
+#include "solvers/check_values.h"
 
 namespace kestrane::solver::check {
 
@@ -53,7 +53,7 @@ bool ProductEngine::printedMatches(int v, const ExactDecimal& printed, std::stri
 }
 
 bool ProductEngine::linkPrintedMatches(std::int32_t link, const ExactDecimal& printed,
-                        std::string& actual) {
+                                       std::string& actual) {
   // The value printed for an arc of a cycle is its link's value w, not the factor 1/w of ÷.
   const auto i = static_cast<std::size_t>(link);
   const double lnW = divides() ? -m_gain[i] : m_gain[i];
@@ -143,7 +143,7 @@ std::string ProductEngine::cycleValueText(const std::vector<std::int32_t>& links
 }
 
 void ProductEngine::productOf(const std::vector<std::int32_t>& links, ExactInteger& mantissa,
-               int& exponent) const {
+                              int& exponent) const {
   mantissa = ExactInteger(1);
   exponent = 0;
   for (const std::int32_t i : links) {
@@ -153,8 +153,8 @@ void ProductEngine::productOf(const std::vector<std::int32_t>& links, ExactInteg
   }
 }
 
-int ProductEngine::compareNear(double diff, double bound, int u, std::vector<std::int32_t> left, int x,
-                std::vector<std::int32_t> right) {
+int ProductEngine::compareNear(double diff, double bound, int u, std::vector<std::int32_t> left,
+                               int x, std::vector<std::int32_t> right) {
   if (diff > bound) return 1;
   if (diff < -bound) return -1;
   const int top = m_tree.commonAncestor(u, x);
@@ -164,7 +164,7 @@ int ProductEngine::compareNear(double diff, double bound, int u, std::vector<std
 }
 
 int ProductEngine::compareProducts(const std::vector<std::int32_t>& left,
-                    const std::vector<std::int32_t>& right) const {
+                                   const std::vector<std::int32_t>& right) const {
   ExactInteger a, b;
   int ea = 0, eb = 0;
   productOf(left, a, ea);
@@ -177,8 +177,8 @@ int ProductEngine::compareProducts(const std::vector<std::int32_t>& left,
 }
 
 template <class Links>
-bool ProductEngine::matches(const ExactDecimal& printed, bool zero, double lnValue, double error, Links branch,
-             bool inverse) const {
+bool ProductEngine::matches(const ExactDecimal& printed, bool zero, double lnValue, double error,
+                            Links branch, bool inverse) const {
   const int s = printed.mantissa.sign();
   if (s <= 0 || zero) return s == 0 && zero;
   const double log10P = printed.mantissa.log10Magnitude() + printed.exponent;
@@ -187,8 +187,7 @@ bool ProductEngine::matches(const ExactDecimal& printed, bool zero, double lnVal
       static_cast<int>(digits.size()) - 1 + printed.exponent;    // floor(log10 P), exactly
   const double rho = 0.5 * std::pow(10.0, decade - log10P - 5);  // half a unit, relative to P
   const double x = std::fabs(lnValue - log10P * std::log(10.0));
-  const double delta =
-      error + 8 * kEpsilon * (std::fabs(lnValue) + std::fabs(log10P) * 2.31 + 1.0);
+  const double delta = error + 8 * kEpsilon * (std::fabs(lnValue) + std::fabs(log10P) * 2.31 + 1.0);
   const double upper = std::expm1(x + delta);
   const double lower = x > delta ? -std::expm1(-(x - delta)) : 0.0;
   if (upper < rho * (1 - 1e-9)) return true;

@@ -15,10 +15,10 @@
 #include <variant>
 #include <vector>
 
-#include "check_lines.h"
-#include "check_network.h"
-#include "decimal.h"
-#include "exact_integer.h"
+#include "solvers/check_lines.h"
+#include "solvers/check_network.h"
+#include "solvers/decimal.h"
+#include "solvers/exact_integer.h"
 
 namespace kestrane::solver::check {
 
@@ -58,8 +58,7 @@ class SumEngine {
     actual = text(label(v));
     return false;
   }
-  bool linkPrintedMatches(std::int32_t link, const ExactDecimal& printed,
-                          std::string& actual) {
+  bool linkPrintedMatches(std::int32_t link, const ExactDecimal& printed, std::string& actual) {
     const Num w = value(link);
     if (matches(printed, w)) return true;
     actual = text(w);
@@ -73,16 +72,12 @@ class SumEngine {
     const Num a = label(u) + gain(link), b = label(x) + gain(xLink);
     return m_net.maximises() ? b < a : a < b;
   }
-  std::string extendedText(int u, std::int32_t link) {
-    return text(label(u) + gain(link));
-  }
+  std::string extendedText(int u, std::int32_t link) { return text(label(u) + gain(link)); }
   int cycleEffect(const std::vector<std::int32_t>& links) {
     const int c = signOf(total(links));
     return m_net.maximises() ? c : -c;
   }
-  std::string cycleValueText(const std::vector<std::int32_t>& links) {
-    return text(total(links));
-  }
+  std::string cycleValueText(const std::vector<std::int32_t>& links) { return text(total(links)); }
 
  private:
   Num& label(int v) { return m_label[static_cast<std::size_t>(v)]; }
@@ -157,8 +152,7 @@ class ProductEngine {
   void extend(int v, int u, std::int32_t link);
 
   bool printedMatches(int v, const ExactDecimal& printed, std::string& actual);
-  bool linkPrintedMatches(std::int32_t link, const ExactDecimal& printed,
-                          std::string& actual);
+  bool linkPrintedMatches(std::int32_t link, const ExactDecimal& printed, std::string& actual);
   bool improves(int u, std::int32_t link, int v);
   bool betterThan(int u, std::int32_t link, int x, std::int32_t xLink);
   std::string extendedText(int u, std::int32_t link);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The route checker's entry points: reads the three files, refuses what the solvers refuse, and
 // hands the answer to the tree check or the cycle check (check_answer.h).
-#include "route_check.h"
+#include "solvers/route_check.h"
 
-#include "check_answer.h"
-#include "condition_file.h"
-#include "graph_file.h"
-#include "input_error.h"
-#include "route_file.h"
-#include "text_file.h"
+#include "solvers/check_answer.h"
+#include "solvers/condition_file.h"
+#include "solvers/graph_file.h"
+#include "solvers/input_error.h"
+#include "solvers/route_file.h"
+#include "solvers/text_file.h"
 
 namespace kestrane::solver {
 
