@@ -23,7 +23,7 @@ struct ActionRow {
   std::function<bool(F&)> enabled{};       // empty: always
   std::function<bool(F&)> checked{};       // empty: not checkable
   std::function<const char*(F&)> label{};  // empty: the text
-  int group = 0;  // rows of one non-zero group are one choice among them
+  int group = 0;                           // rows of one non-zero group are one choice among them
 };
 
 template <class F>

@@ -18,8 +18,7 @@ void HighlightPath(CTarvikView& view, const QString& group, const std::vector<in
 
 void HighlightNode(CTarvikView& view, const QString& group, int node, const QColor& colour) {
   if (node < 1 || node > LastNode(view.m_nNodes)) return view.RemoveLayerGroup(group);
-  view.SetLayerGroup(group,
-                     {{{IconCentre(view.g_nodes[node])}, colour, kRingWidth, kRingRadius}});
+  view.SetLayerGroup(group, {{{IconCentre(view.g_nodes[node])}, colour, kRingWidth, kRingRadius}});
 }
 
 }  // namespace features

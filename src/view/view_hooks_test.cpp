@@ -69,8 +69,8 @@ TEST_F(ViewHooksTest, TheHandlersCallTheHooksInOrderAndOnlyWhatHappened) {
   Paint();
   Take();
   view_->OnNodePlace();
-  EXPECT_EQ(Take(), (Log{"a:placing", "b:placing", "a:graph 0 0", "b:graph 0 0", "a:placed",
-                         "b:placed"}));
+  EXPECT_EQ(Take(),
+            (Log{"a:placing", "b:placing", "a:graph 0 0", "b:graph 0 0", "a:placed", "b:placed"}));
   Paint();
   EXPECT_EQ(Take(), (Log{"a:painted", "b:painted"}));
   view_->OnPacketSend();
