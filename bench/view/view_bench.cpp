@@ -22,7 +22,7 @@
 
 #include "data/app_context.h"
 #include "features/view_features.h"
-#include "platform/env.h"
+#include "platform/framework/env.h"
 #include "tick_floor.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"

@@ -3,8 +3,8 @@
 
 #include "app/tarvik_doc.h"
 #include "features/view_features.h"
-#include "platform/icons.h"
-#include "platform/strings.h"
+#include "platform/framework/icons.h"
+#include "platform/framework/strings.h"
 #include "res/resources.h"
 #include "view/tarvik_view.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/frame_window.h"
+#include "platform/framework/frame_window.h"
 
 class AppContext;
 class ViewFeatures;

@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/translation.h"
-#include "platform/view_action.h"
+#include "platform/framework/translation.h"
+#include "platform/framework/view_action.h"
 
 namespace features {
 

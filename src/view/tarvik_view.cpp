@@ -8,7 +8,7 @@
 #include "data/graph_file.h"
 #include "data/route_file.h"
 #include "formats/text_file.h"
-#include "platform/message_box.h"
+#include "platform/framework/message_box.h"
 #include "res/resource_ids.h"
 #include "view/dispatch_checks.h"
 #include "view/network_painter.h"

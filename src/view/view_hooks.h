@@ -27,7 +27,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/view_action.h"
+#include "platform/framework/view_action.h"
 
 class ViewHooks {
  public:

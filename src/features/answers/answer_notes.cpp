@@ -6,9 +6,9 @@
 #include "data/route_file.h"
 #include "features/answers/solver_answer.h"
 #include "formats/text_file.h"
-#include "platform/env.h"
-#include "platform/process.h"
-#include "platform/translation.h"
+#include "platform/framework/env.h"
+#include "platform/framework/process.h"
+#include "platform/framework/translation.h"
 #include "res/program_settings.h"
 
 namespace features {

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "features/reading/route_tree.h"
-#include "platform/translation.h"
+#include "platform/framework/translation.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "features/action_rows.h"
 #include "features/exports/network_export.h"
 #include "features/reading/route_reading.h"
-#include "platform/env.h"
-#include "platform/message_box.h"
-#include "platform/translation.h"
+#include "platform/framework/env.h"
+#include "platform/framework/message_box.h"
+#include "platform/framework/translation.h"
 #include "view/tarvik_view.h"
 
 namespace features {

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "features/reading/node_hover.h"
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "view/network_painter.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "features/feature_test_fixture.h"
 #include "features/reading/node_hover.h"
-#include "platform/translation.h"
+#include "platform/framework/translation.h"
 #include "tests/japanese_text.h"
 
 namespace {

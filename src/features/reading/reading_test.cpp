@@ -16,7 +16,7 @@
 #include "features/feature_test_fixture.h"
 #include "features/node_highlight.h"
 #include "features/reading/node_hover.h"
-#include "platform/view_action.h"
+#include "platform/framework/view_action.h"
 
 namespace view_testing {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/reading/reading_verbs.h"
 
-#include "platform/viewport.h"
+#include "platform/raster/viewport.h"
 #include "view/tarvik_view.h"
 
 namespace features {

@@ -11,9 +11,9 @@
 #include "features/node_highlight.h"
 #include "features/reading/node_hover.h"
 #include "formats/text_file.h"
-#include "platform/env.h"
-#include "platform/files.h"
-#include "platform/translation.h"
+#include "platform/framework/env.h"
+#include "platform/framework/translation.h"
+#include "platform/os/files.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
 

@@ -7,8 +7,8 @@
 #include "data/app_context.h"
 #include "features/action_rows.h"
 #include "features/node_highlight.h"
-#include "platform/env.h"
-#include "platform/translation.h"
+#include "platform/framework/env.h"
+#include "platform/framework/translation.h"
 #include "view/tarvik_view.h"
 
 namespace features {
