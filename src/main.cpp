@@ -8,6 +8,7 @@
 
 #include "app/tarvik_app.h"
 #include "data/app_context.h"
+#include "platform/byte_names.h"
 #include "platform/dialog_units.h"
 #include "platform/env.h"
 #include "platform/files.h"
@@ -127,10 +128,9 @@ int main(int argc, char** argv) {
   // The application object needs Qt running, so it lives here rather than in static storage.
   CTarvikApp theApp(*context);
   CTarvikApp::Options options;
-  options.fileName = QString::fromLocal8Bit(cl.fileName.c_str());
+  options.fileName = platform::NameFromBytes(cl.fileName);
   if (script) options.screenSize = kScriptScreen;
   if (!theApp.InitInstance(options)) return 1;
-  if (script)
-    return RunScriptFile(theApp, scriptEnv, QString::fromLocal8Bit(cl.script.c_str()), startDir);
+  if (script) return RunScriptFile(theApp, scriptEnv, platform::NameFromBytes(cl.script), startDir);
   return qapp.exec();
 }

@@ -10,11 +10,13 @@
 #include "app/tarvik_app.h"
 #include "check/route_checking.h"
 #include "platform/dialog.h"
+#include "platform/file_writing.h"
 #include "platform/process.h"
 #include "script/script_line.h"
 #include "script/script_runner.h"
 #include "script/state_dump.h"
 #include "script/view_lines.h"
+#include "view/network_export.h"
 #include "view/tarvik_view.h"
 
 namespace {
@@ -122,19 +124,18 @@ QString RunWaitSolver(ScriptRunner& r, const ScriptLine& line) {
 
 QString RunSnapshot(ScriptRunner& r, const ScriptLine& line) {
   const QString path = r.Resolve(line.rest);
-  if (!r.App().MainFrame()->View()->SurfaceImage().save(path, "PNG"))
-    return QString("cannot write %1").arg(path);
+  QString reason;
+  if (!SavePng(path, r.App().MainFrame()->View()->SurfaceImage(), &reason))
+    return QString("cannot write %1: %2").arg(path, reason);
   return {};
 }
 
 QString RunDump(ScriptRunner& r, const ScriptLine& line) {
   const QString path = r.Resolve(line.rest);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return QString("cannot write %1").arg(path);
   const QJsonDocument doc(DumpState(r.App(), r.Env(), r.OpenDialog()));
-  if (file.write(doc.toJson(QJsonDocument::Indented)) < 0 || !file.flush())
-    return QString("cannot write %1").arg(path);
+  QString reason;
+  if (!platform::WriteWholeFile(path, doc.toJson(QJsonDocument::Indented), &reason))
+    return QString("cannot write %1: %2").arg(path, reason);
   return {};
 }
 
