@@ -3,8 +3,8 @@
 // not at all: a name that is not a regular file, a file nobody may write and a full disk are each
 // refused with the path and the reason, a non-zero exit, and the target exactly as it was. Names
 // are the system's bytes: the targets' names here are not UTF-8.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -128,8 +128,8 @@ TEST(WriteSafety, EachWriterRefusesWhatItMayNotReplaceAndLeavesItAsItWas) {
       {"read-only file", "書き込みが許可されていません",
        [](const QByteArray& p) { return MakeFile(p, 0444); }},
   };
-  const char* writers[] = {"export-png", "export-svg", "export-csv", "export-graphml", "snapshot",
-                           "dump"};
+  const char* writers[] = {"export-png",     "export-svg", "export-csv",
+                           "export-graphml", "snapshot",   "dump"};
   for (const Target& target : targets) {
     for (const char* writer : writers) {
       SCOPED_TRACE(std::string(writer) + " over a " + target.name);
@@ -161,8 +161,8 @@ TEST(WriteSafety, EachWriterRefusesWhatItMayNotReplaceAndLeavesItAsItWas) {
 
 TEST(WriteSafety, AFullDiskLeavesTheOldFileByteForByteAndSaysSo) {
   if (::geteuid() != 0) GTEST_SKIP() << "a full disk is a small tmpfs, which only root mounts";
-  const char* writers[] = {"export-png", "export-svg", "export-csv", "export-graphml", "snapshot",
-                           "dump"};
+  const char* writers[] = {"export-png",     "export-svg", "export-csv",
+                           "export-graphml", "snapshot",   "dump"};
   for (const char* writer : writers) {
     SCOPED_TRACE(writer);
     ScriptWorkspace ws;
@@ -175,7 +175,8 @@ TEST(WriteSafety, AFullDiskLeavesTheOldFileByteForByteAndSaysSo) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains(path + ": ディスクに空きがありません")) << run.err.toStdString();
     EXPECT_EQ(StateOf(path).content, kOld);
-    EXPECT_EQ(Entries(ws.Path("disk")).size(), 2) << Entries(ws.Path("disk")).join(' ').toStdString();
+    EXPECT_EQ(Entries(ws.Path("disk")).size(), 2)
+        << Entries(ws.Path("disk")).join(' ').toStdString();
     Remove(path);
   }
 }
@@ -185,9 +186,9 @@ TEST(WriteSafety, ANameThatIsNotUtf8IsWrittenUnderItsBytes) {
   ScriptWorkspace ws;
   ws.Write("good.dat", kGraph);
   const QByteArray names[] = {"a_\xff.csv", "b_\xef\xbf\xbd\xfe.png", "c_\xc3(.json"};
-  const ProgramRun run = ws.RunScript(kPlaced + "export-csv " + names[0] + "\nsnapshot " +
-                                          names[1] + "\ndump " + names[2] + "\n",
-                                      {"QOS_SEED=3"});
+  const ProgramRun run = ws.RunScript(
+      kPlaced + "export-csv " + names[0] + "\nsnapshot " + names[1] + "\ndump " + names[2] + "\n",
+      {"QOS_SEED=3"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   for (const QByteArray& n : names) {
     struct stat st {};
