@@ -11,10 +11,10 @@
 #include "dialogs/program_start.h"
 #include "dialogs/search_setup_dlg.h"
 #include "formats/fixed_columns.h"
-#include "platform/file_writing.h"
-#include "platform/message_box.h"
-#include "platform/process.h"
-#include "platform/translation.h"
+#include "platform/framework/file_writing.h"
+#include "platform/framework/message_box.h"
+#include "platform/framework/process.h"
+#include "platform/framework/translation.h"
 
 void CSearchSetupDlg::OnExecute() {
   UpdateData(false);

@@ -10,8 +10,8 @@
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
 #include "formats/whole_file.h"
-#include "platform/byte_names.h"
-#include "platform/process.h"
+#include "platform/framework/process.h"
+#include "platform/os/byte_names.h"
 #include "script/script_verbs.h"
 #include "view/tarvik_view.h"
 

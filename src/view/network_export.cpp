@@ -8,8 +8,8 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
-#include "platform/file_writing.h"
-#include "platform/surface.h"
+#include "platform/framework/file_writing.h"
+#include "platform/raster/surface.h"
 #include "view/network_painter.h"
 #include "view/node_hover.h"
 
