@@ -6,9 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace formats {
-class WriteFailure;
-}
+#include "formats/whole_file.h"
 
 namespace platform {
 
