@@ -10,11 +10,11 @@
 
 #include "formats/fixed_columns.h"
 #include "formats/layout.h"
-#include "import_outputs.h"
-#include "input_format.h"
-#include "network_build.h"
-#include "read_error.h"
-#include "text_fields.h"
+#include "tools/import/import_outputs.h"
+#include "tools/import/input_format.h"
+#include "tools/import/network_build.h"
+#include "tools/import/read_error.h"
+#include "tools/import/text_fields.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <numbers>
 
-#include "network_generator.h"
-#include "random_source.h"
 #include "read_error.h"
+#include "solvers/network_generator.h"
+#include "solvers/random_source.h"
 #include "text_fields.h"
 
 namespace kestrane::import {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "network_build.h"
-#include "problem.h"
+#include "solvers/problem.h"
 
 namespace kestrane::import {
 
