@@ -41,6 +41,11 @@ using ProgramEndedFn = std::function<void(const LaunchRecord&)>;
 int SubscribeProgramEnded(ProgramEndedFn fn);
 void UnsubscribeProgramEnded(int id);
 
+// Called with the record of every program that has been started and is running, once, after
+// its start is logged. Returns an id for UnsubscribeProgramStarted.
+int SubscribeProgramStarted(ProgramEndedFn fn);
+void UnsubscribeProgramStarted(int id);
+
 // Records the started programs that have ended, without waiting, and tells the subscribers.
 // True when none is still running. The desktop does this on a timer while any runs.
 bool CollectEndedPrograms();

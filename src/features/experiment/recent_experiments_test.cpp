@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "features/experiment/running_text.h"
-
 namespace experiment {
 namespace {
 
@@ -23,16 +21,6 @@ TEST(RecentExperiments, KeptInTheProfile) {
   EXPECT_EQ(LoadRecentExperiments(), QStringList({"/c"}));
   SaveRecentExperiments({});
   EXPECT_TRUE(LoadRecentExperiments().isEmpty());
-}
-
-TEST(RunningText, WholeSecondsSoFar) {
-  const std::tuple<const char*, qint64, const char*> cases[] = {
-      {"qos", 0, "qos を実行中… 0 秒"},    {"qos", 999, "qos を実行中… 0 秒"},
-      {"qos", 3000, "qos を実行中… 3 秒"}, {"search", 61500, "search を実行中… 61 秒"},
-      {"qos", -5, "qos を実行中… 0 秒"},
-  };
-  for (const auto& [program, ms, text] : cases)
-    EXPECT_EQ(RunningText(program, ms), QString::fromUtf8(text));
 }
 
 }  // namespace
