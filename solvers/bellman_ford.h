@@ -20,10 +20,10 @@
 #include <span>
 #include <vector>
 
-#include "adjacency.h"
-#include "exact_products.h"
-#include "input_error.h"
-#include "labels.h"
+#include "solvers/adjacency.h"
+#include "solvers/exact_products.h"
+#include "solvers/input_error.h"
+#include "solvers/labels.h"
 
 namespace kestrane::solver {
 
