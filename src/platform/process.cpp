@@ -208,10 +208,11 @@ QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFol
   return {};
 }
 
-bool StartProgram(const QString& named, const QStringList& args) {
+bool StartProgram(const QString& named, const QStringList& args, const QStringList& environment) {
   LaunchRecord launch;
   launch.program = named;
   launch.args = args;
+  launch.environment = environment;
   launch.cwdBytes = CurrentFolderBytes();
   launch.cwd = QFile::decodeName(launch.cwdBytes);
   const QByteArray program = ProgramFor(named);
@@ -225,8 +226,8 @@ bool StartProgram(const QString& named, const QStringList& args) {
   } else {
     EndEarlierRuns(named, launch.cwdBytes);
     launch.errorFile = NextErrorFile();
-    launch.started =
-        Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid, &launch.error);
+    launch.started = Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid,
+                                               &launch.error, environment);
     if (!launch.started) TakeErrorOutput(launch);
   }
   // A start without a child of its own (a test's stand-in) has nothing to wait for.

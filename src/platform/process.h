@@ -30,7 +30,9 @@ QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFol
 
 // Starts the program; logs the start and reports a failure in the message pane. The result
 // only tells whether the start succeeded: nothing waits for the program.
-bool StartProgram(const QString& named, const QStringList& args);
+// `environment` holds "NAME=value" entries added to the program's environment.
+bool StartProgram(const QString& named, const QStringList& args,
+                  const QStringList& environment = {});
 
 // Shows the text in the message pane of the environment in force (Env::SetMessagePane).
 void ShowInMessagePane(const QString& text);

@@ -12,10 +12,8 @@ namespace {
 
 TEST(SolverRunningPane, WholeSecondsSoFar) {
   const std::tuple<const char*, qint64, const char*> cases[] = {
-      {"qos", 0, "qos を実行中… 0 秒"},
-      {"qos", 999, "qos を実行中… 0 秒"},
-      {"qos", 3000, "qos を実行中… 3 秒"},
-      {"search", 61500, "search を実行中… 61 秒"},
+      {"qos", 0, "qos を実行中… 0 秒"},    {"qos", 999, "qos を実行中… 0 秒"},
+      {"qos", 3000, "qos を実行中… 3 秒"}, {"search", 61500, "search を実行中… 61 秒"},
       {"qos", -5, "qos を実行中… 0 秒"},
   };
   for (const auto& [program, ms, text] : cases)
