@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/translation.h"
+#include "platform/framework/translation.h"
 
 namespace experiment {
 namespace {

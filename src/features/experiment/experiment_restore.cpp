@@ -10,7 +10,7 @@
 #include "features/experiment/file_digests.h"
 #include "formats/layout.h"
 #include "formats/text_file.h"
-#include "platform/translation.h"
+#include "platform/framework/translation.h"
 
 namespace experiment {
 namespace {

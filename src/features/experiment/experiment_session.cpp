@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 
-#include "platform/env.h"
+#include "platform/framework/env.h"
 #include "res/program_settings.h"
 #include "view/solver_answer.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/env.h"
+#include "platform/framework/env.h"
 
 namespace experiment {
 namespace {

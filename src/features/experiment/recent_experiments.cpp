@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/experiment/recent_experiments.h"
 
-#include "platform/profile.h"
+#include "platform/os/profile.h"
 
 namespace experiment {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <QFileInfo>
 
-#include "platform/env.h"
-#include "platform/process.h"
-#include "platform/translation.h"
+#include "platform/framework/env.h"
+#include "platform/framework/process.h"
+#include "platform/framework/translation.h"
 #include "res/program_settings.h"
 
 namespace experiment {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include "platform/env.h"
-#include "platform/process.h"
+#include "platform/framework/env.h"
+#include "platform/framework/process.h"
 
 namespace experiment {
 namespace {
