@@ -5,7 +5,7 @@
 
 #include "platform/framework/env.h"
 #include "res/program_settings.h"
-#include "view/solver_answer.h"
+#include "features/answers/solver_answer.h"
 
 namespace experiment {
 

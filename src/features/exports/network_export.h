@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "features/reading/route_tree.h"
 #include "view/node_table.h"
-#include "view/route_tree.h"
 #include "view/trail_dots.h"
 
 // "node,parent,hops,value,path": one row per node 1 to nodeCount; an unreachable node has

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/solver_answer.h"
+#include "features/answers/solver_answer.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "features/reading/route_tree.h"
 #include "platform/framework/translation.h"
-#include "view/route_tree.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/route_tree.h"
+#include "features/reading/route_tree.h"
 
 #include <QStringList>
 

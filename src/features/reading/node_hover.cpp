@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/node_hover.h"
+#include "features/reading/node_hover.h"
 
 #include <QLineF>
 #include <QStringList>

@@ -7,8 +7,8 @@
 #include <QString>
 #include <vector>
 
+#include "features/reading/route_tree.h"
 #include "view/node_table.h"
-#include "view/route_tree.h"
 
 // The centre of the node's icon, in surface coordinates.
 QPointF IconCentre(const NodeRecord& r);

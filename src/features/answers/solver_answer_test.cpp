@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the message pane says when a solver ends, for each of its answers.
-#include "view/solver_answer.h"
+#include "features/answers/solver_answer.h"
 
 #include <gtest/gtest.h>
 

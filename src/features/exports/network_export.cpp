@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/network_export.h"
+#include "features/exports/network_export.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -9,9 +9,9 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
+#include "features/reading/node_hover.h"
 #include "platform/raster/surface.h"
 #include "view/network_painter.h"
-#include "view/node_hover.h"
 
 namespace {
 

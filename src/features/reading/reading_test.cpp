@@ -13,9 +13,10 @@
 #include <set>
 #include <vector>
 
+#include "features/feature_test_fixture.h"
+#include "features/node_highlight.h"
+#include "features/reading/node_hover.h"
 #include "platform/framework/view_action.h"
-#include "view/node_hover.h"
-#include "view/view_test_fixture.h"
 
 namespace view_testing {
 namespace {
@@ -34,7 +35,7 @@ struct Expected {
   const char* csv;
 };
 
-class ReadingTest : public ViewTest {
+class ReadingTest : public FeatureTest {
  protected:
   // Five nodes at fixed places, so that every run has the same picture.
   void PlaceAndSend(bool send = true) {
@@ -48,7 +49,7 @@ class ReadingTest : public ViewTest {
     Paint();
   }
   QPointF Centre(int n) { return {g_nodes[n].x + 7, g_nodes[n].y + 7}; }
-  QString Tooltip(QPointF at) { return view_->Hover(at).value_or("(none)"); }
+  QString Tooltip(QPointF at) { return reading_.Hover(at).value_or("(none)"); }
   QString Read(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
@@ -65,7 +66,7 @@ class ReadingTest : public ViewTest {
   }
   void CheckAgreement(const std::vector<Expected>& rows, const char* offRoute) {
     QString error;
-    ASSERT_TRUE(view_->Export(CTarvikView::ExportKind::Csv, Out("r.csv"), &error))
+    ASSERT_TRUE(exports_.Export(features::Exports::Kind::Csv, Out("r.csv"), &error))
         << error.toStdString();
     const QStringList csv = Read(Out("r.csv")).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(csv.size(), 6);
@@ -74,10 +75,10 @@ class ReadingTest : public ViewTest {
       SCOPED_TRACE(row.node);
       const QString tip = Tooltip(Centre(row.node));
       EXPECT_TRUE(tip.startsWith(QString("ノード %1\n").arg(row.node))) << tip.toStdString();
-      view_->Select(row.node);
-      ASSERT_TRUE(view_->Selection());
-      EXPECT_EQ(view_->Selection()->path, row.path);
-      EXPECT_EQ(view_->Selection()->value, row.value);
+      reading_.Select(row.node);
+      ASSERT_TRUE(reading_.Selection());
+      EXPECT_EQ(reading_.Selection()->path, row.path);
+      EXPECT_EQ(reading_.Selection()->value, row.value);
       EXPECT_EQ(csv[row.node], row.csv);
       if (row.path.empty()) {
         EXPECT_TRUE(tip.contains(QString::fromUtf8(offRoute))) << tip.toStdString();
@@ -113,8 +114,8 @@ TEST_F(ReadingTest, InTargetModeTheyFollowThePathFile) {
                  "特定経路探索の経路上にありません");
   // A new target search rewrites path.dat: what is shown follows it without a new send.
   Write("path.dat", Line(4, 1, "0.300"));
-  view_->Select(4);
-  EXPECT_EQ(view_->Selection()->path, (std::vector<int>{1, 4}));
+  reading_.Select(4);
+  EXPECT_EQ(reading_.Selection()->path, (std::vector<int>{1, 4}));
 }
 
 TEST_F(ReadingTest, LinksTellTheirEndsValueAndWhetherARouteUsesThem) {
@@ -127,25 +128,25 @@ TEST_F(ReadingTest, LinksTellTheirEndsValueAndWhetherARouteUsesThem) {
 
 TEST_F(ReadingTest, NothingIsShownOrSelectedBeforeAPlacement) {
   Problem(5, 4, kGraph, kRoute);
-  EXPECT_FALSE(view_->Hover({7, 7}));
-  view_->Select(1);
-  EXPECT_FALSE(view_->Selection());
+  EXPECT_FALSE(reading_.Hover({7, 7}));
+  reading_.Select(1);
+  EXPECT_FALSE(reading_.Selection());
   EXPECT_TRUE(view_->Layer().IsEmpty());
   Remove("graph.dat");
   view_->OnNodePlace();  // fails: the graph file is missing
-  EXPECT_FALSE(view_->Hover({7, 7})) << "a placement that failed places nothing";
+  EXPECT_FALSE(reading_.Hover({7, 7})) << "a placement that failed places nothing";
 }
 
 TEST_F(ReadingTest, SelectionIsDrawnOnTheLayerAndClearedByEscapePlacementAndEmptySpace) {
   PlaceAndSend();
-  view_->Select(3);
+  reading_.Select(3);
   EXPECT_TRUE(view_->Layer().Has("selection"));
   EXPECT_TRUE(platform::RunActionForKey(view_->ContextActions(), QKeySequence(Qt::Key_Escape)));
-  EXPECT_FALSE(view_->Selection());
+  EXPECT_FALSE(reading_.Selection());
   EXPECT_FALSE(view_->Layer().Has("selection"));
-  view_->Select(3);
+  reading_.Select(3);
   view_->OnNodePlace();
-  EXPECT_FALSE(view_->Selection()) << "placement clears it";
+  EXPECT_FALSE(reading_.Selection()) << "placement clears it";
   EXPECT_TRUE(view_->Layer().IsEmpty());
 }
 
@@ -154,9 +155,9 @@ TEST_F(ReadingTest, TheLayerAndTheViewportNeverTouchTheSurface) {
     PlaceAndSend();
     Tick(3);
     if (reading) {
-      view_->Hover(Centre(3));
-      view_->Select(3);
-      view_->HighlightNode("fault", 4, Qt::red);
+      reading_.Hover(Centre(3));
+      reading_.Select(3);
+      features::HighlightNode(*view_, "fault", 4, Qt::red);
       view_->ZoomAt(4, Centre(2));
       view_->PanBy(-40, 25);
       RunAction("ウィンドウに合わせる");
@@ -178,14 +179,14 @@ TEST_F(ReadingTest, AWindowSmallerThanTheLayoutReachesEveryNode) {
   EXPECT_EQ(view_->SurfaceImage().size(), QSize(800, 600)) << "the layout area of 800 * 600";
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
-    view_->ZoomActualSize();
+    reading_.ZoomActualSize();
     // Pan until the node's centre is in the window, as a person dragging would.
     const QPointF at = view_->GetViewport().ToWindow(Centre(n));
     view_->PanBy(150 - at.x(), 100 - at.y());
     const QPointF shown = view_->GetViewport().ToWindow(Centre(n));
     EXPECT_TRUE(QRectF(0, 0, 300, 200).contains(shown)) << shown.x() << "," << shown.y();
   }
-  view_->FitLayout();
+  reading_.FitLayout();
   for (int n = 1; n <= 5; ++n)
     EXPECT_TRUE(QRectF(0, 0, 300, 200).contains(view_->GetViewport().ToWindow(Centre(n)))) << n;
 }
@@ -205,7 +206,7 @@ TEST_F(ReadingTest, PauseStepAndResumeMoveThePacketsAsTicksWould) {
   PlaceAndSend();
   Tick(2);
   RunAction("一時停止");
-  EXPECT_TRUE(view_->IsPaused());
+  EXPECT_TRUE(pace_.IsPaused());
   EXPECT_FALSE(view_->IsTimerSet(CTarvikView::kPacketTimer));
   Tick(5);  // no timer, no motion
   for (int i = 0; i < 3; ++i) {
@@ -218,15 +219,15 @@ TEST_F(ReadingTest, PauseStepAndResumeMoveThePacketsAsTicksWould) {
   EXPECT_EQ(packets(), ticked);
 
   PlaceAndSend();
-  EXPECT_TRUE(view_->SetSpeed(4));
-  EXPECT_EQ(view_->PeriodMs(), 25);
+  EXPECT_TRUE(pace_.SetSpeed(4));
+  EXPECT_EQ(pace_.PeriodMs(), 25);
   Tick(6);
   EXPECT_EQ(packets(), ticked) << "the speed changes only the period";
-  EXPECT_FALSE(view_->SetSpeed(3));
-  EXPECT_TRUE(view_->SetSpeed(0.25));
-  EXPECT_EQ(view_->PeriodMs(), 400);
+  EXPECT_FALSE(pace_.SetSpeed(3));
+  EXPECT_TRUE(pace_.SetSpeed(0.25));
+  EXPECT_EQ(pace_.PeriodMs(), 400);
   view_->OnPacketStop();
-  EXPECT_FALSE(view_->IsPaused());
+  EXPECT_FALSE(pace_.IsPaused());
   EXPECT_TRUE(platform::RunActionForKey(view_->ContextActions(), QKeySequence(Qt::Key_Space)) ==
               false)
       << "after stop only send starts the packets again";
@@ -263,7 +264,7 @@ TEST_F(ReadingTest, TheSvgPutsEveryNodeWhereTheSurfaceHasIt) {
 TEST_F(ReadingTest, TheGraphMlReadsBackWithTheNodesLinksValuesAndPositions) {
   PlaceAndSend();
   QString error;
-  ASSERT_TRUE(view_->Export(CTarvikView::ExportKind::GraphMl, Out("g.graphml"), &error));
+  ASSERT_TRUE(exports_.Export(features::Exports::Kind::GraphMl, Out("g.graphml"), &error));
   QFile file(Out("g.graphml"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&file);
@@ -303,7 +304,7 @@ TEST_F(ReadingTest, AnExportThatCannotBeWrittenSaysSo) {
   PlaceAndSend();
   const size_t before = Messages().size();
   QString error;
-  EXPECT_FALSE(view_->Export(CTarvikView::ExportKind::Csv, Out("missing/r.csv"), &error));
+  EXPECT_FALSE(exports_.Export(features::Exports::Kind::Csv, Out("missing/r.csv"), &error));
   EXPECT_FALSE(error.isEmpty());
   env_.saveAnswers = {Out("missing/r.csv")};
   RunAction("経路を CSV で保存...");

@@ -3,16 +3,16 @@
 // once English is chosen, and are as before without the choice.
 #include <gtest/gtest.h>
 
+#include "features/feature_test_fixture.h"
+#include "features/reading/node_hover.h"
 #include "platform/framework/translation.h"
 #include "tests/japanese_text.h"
-#include "view/node_hover.h"
-#include "view/view_test_fixture.h"
 
 namespace {
 
 using platform::Language;
 
-class EnglishView : public view_testing::ViewTest {
+class EnglishView : public view_testing::FeatureTest {
  protected:
   void SetUp() override { ASSERT_TRUE(platform::InstallLanguage(Language::English)); }
   void TearDown() override { platform::InstallLanguage(Language::Japanese); }
