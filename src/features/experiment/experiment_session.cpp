@@ -3,9 +3,9 @@
 
 #include <QFileInfo>
 
+#include "features/answers/solver_answer.h"
 #include "platform/framework/env.h"
 #include "res/program_settings.h"
-#include "features/answers/solver_answer.h"
 
 namespace experiment {
 
