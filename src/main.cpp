@@ -11,6 +11,7 @@
 #include "platform/framework/dialog_units.h"
 #include "platform/framework/env.h"
 #include "platform/framework/translation.h"
+#include "platform/os/byte_names.h"
 #include "platform/os/files.h"
 #include "res/resources.h"
 #include "script/script_env.h"
@@ -129,10 +130,9 @@ int main(int argc, char** argv) {
   // The application object needs Qt running, so it lives here rather than in static storage.
   CTarvikApp theApp(*context);
   CTarvikApp::Options options;
-  options.fileName = QString::fromLocal8Bit(cl.fileName.c_str());
+  options.fileName = platform::NameFromBytes(cl.fileName);
   if (script) options.screenSize = kScriptScreen;
   if (!theApp.InitInstance(options)) return 1;
-  if (script)
-    return RunScriptFile(theApp, scriptEnv, QString::fromLocal8Bit(cl.script.c_str()), startDir);
+  if (script) return RunScriptFile(theApp, scriptEnv, platform::NameFromBytes(cl.script), startDir);
   return qapp.exec();
 }
