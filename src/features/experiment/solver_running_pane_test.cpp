@@ -6,6 +6,7 @@
 
 #include "platform/framework/env.h"
 #include "platform/framework/process.h"
+#include "res/program_settings.h"
 
 namespace experiment {
 namespace {
@@ -23,6 +24,7 @@ TEST(SolverRunningPane, WholeSecondsSoFar) {
 // The desktop's clock, with boxes and dialogs that never wait for a person.
 class WallClockEnv : public platform::RecordingEnv {
  public:
+  WallClockEnv() { SetChoices(res::kProgramChoices); }
   bool VirtualClock() const override { return false; }
 };
 
@@ -60,6 +62,7 @@ TEST(SolverRunningPane, TheClockRunsWhileASolverRunsAndStopsWhenItEnds) {
 
 TEST(SolverRunningPane, AVirtualClockShowsTheStartOnly) {
   platform::RecordingEnv env;
+  env.SetChoices(res::kProgramChoices);
   platform::ScopedEnv scoped(env);
   qputenv("KESTRANE_QOS", "/usr/bin/sleep");
   SolverRunningPane running(env);

@@ -356,7 +356,7 @@ TEST(ChildEnvironment, AddedEntriesTakeThePlaceOfTheirNames) {
 }
 
 TEST(StartProgram, TheAddedEnvironmentReachesTheProgramAndIsLogged) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   SolverStandIn solver("printf '%s|%s' \"$QOS_SEED\" \"$HOME\" > seen.txt\n");
   qputenv("QOS_SEED", "1");
