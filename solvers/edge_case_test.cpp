@@ -244,7 +244,7 @@ TEST(QosEdgeCases, Table) {
         << "graph.dat is replaced only by a generated network";
     for (const std::string& name : dir.fileNames())
       EXPECT_TRUE(name == "condition.dat" || name == "graph.dat" || name == "route.dat" ||
-                  name == "net.dat" || name == "condition.dat.lock")
+                  name == "net.dat")
           << "left behind: " << name;
   }
 }

@@ -2,7 +2,9 @@
 // One experiment at a time in a folder: a run of qos or search holds an exclusive lock (flock) on
 // condition.dat.lock beside condition.dat from its first read to its last rename, so that two runs
 // started at once cannot leave graph.dat from one and route.dat from the other. A run that finds
-// the lock held waits a bounded time for it, and then gives up without touching any file.
+// the lock held waits a bounded time for it, and then gives up without touching any file. The
+// holder removes the lock file before it lets go, and a run that then holds a removed file tries
+// again, so no file is left behind and no two runs ever hold locks of one name.
 #pragma once
 
 #include <chrono>
@@ -32,6 +34,9 @@ class FolderLock {
   bool held() const { return m_fd >= 0; }
 
  private:
+  void release(bool remove);
+
+  std::filesystem::path m_path;
   int m_fd = -1;
 };
 
