@@ -12,8 +12,9 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/run" "$work/home"
 
 fail() { echo "run_installed: $*" >&2; exit 1; }
-for f in share/man/man1/kestrane.1.gz share/man/man1/kestrane-qos.1.gz share/man/man1/kestrane-search.1.gz \
+for f in share/man/man1/kestrane.1.gz share/man/man1/kestrane-qos.1.gz share/man/man1/kestrane-search.1.gz share/man/man1/kestrane-judge.1.gz \
          bin/kestrane bin/kestrane-qos bin/kestrane-search libexec/kestrane/qos libexec/kestrane/search \
+         bin/kestrane-judge libexec/kestrane/kestrane-judge \
          share/kestrane/readme_route.txt share/kestrane/readmes.txt \
          share/applications/org.kestrane.Kestrane.desktop share/metainfo/org.kestrane.Kestrane.metainfo.xml \
          share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/kestrane.png share/icons/hicolor/scalable/apps/kestrane.svg; do
