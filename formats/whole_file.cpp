@@ -3,10 +3,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +26,7 @@ bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t n = ::write(fd, content.data(), content.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
     if (n <= 0) return false;
     content.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -53,6 +56,89 @@ std::optional<long> TemporaryOwner(const std::string& candidate, const std::stri
   return std::stol(std::string(rest.substr(0, dot)));
 }
 
+// The file that a write to a name replaces: the name itself, or the file a link finally names.
+struct Target {
+  std::filesystem::path path;
+  bool exists = false;
+  struct stat status {};
+};
+
+WriteFailure NotRegular(const std::filesystem::path& path, const char* kind, int error) {
+  const std::string why =
+      error == EISDIR ? Reason(error) : std::string("not a regular file: ") + kind;
+  WriteFailure failure(path, WriteStep::kNotRegular, error,
+                       path.filename().string() + ": cannot be replaced (" + why + ")");
+  failure.setKind(kind);
+  return failure;
+}
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// Refuses anything but a regular file or a missing name: renaming over a FIFO or a device node
+// would put a regular file in its place (as root, in place of /dev/null).
+Target ResolveTarget(const std::filesystem::path& path) {
+  Target t{path};
+  if (::lstat(path.c_str(), &t.status) != 0) return t;  // missing: creating it says the rest
+  if (S_ISLNK(t.status.st_mode)) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved || ::stat(resolved, &t.status) != 0) {
+      const int error = errno;
+      std::free(resolved);
+      throw NotRegular(path, "a link to nothing", error);
+    }
+    t.path = resolved;
+    std::free(resolved);
+  }
+  if (!S_ISREG(t.status.st_mode))
+    throw NotRegular(path, KindOf(t.status.st_mode), S_ISDIR(t.status.st_mode) ? EISDIR : 0);
+  t.exists = true;
+  return t;
+}
+
+// Whether this user may write the file, as the permission bits say: root, whom access() lets
+// write anything, is still refused a file that grants nobody a write.
+bool MayWrite(const Target& t) {
+  if (::faccessat(AT_FDCWD, t.path.c_str(), W_OK, AT_EACCESS) != 0) return false;
+  if (::geteuid() == 0 && (t.status.st_mode & 0222) == 0) {
+    errno = EACCES;
+    return false;
+  }
+  return true;
+}
+
+// Writes the content, gives the file the old one's mode (and owner, where we may), and flushes
+// it to the disk; 0, or the errno value of the step that failed. The size is checked after the
+// flush so that a write the file system cut short is not taken for a whole one.
+int FillTemporary(int fd, const Target& target, std::string_view content) {
+  if (!WriteAll(fd, content)) return errno != 0 ? errno : EIO;
+  if (target.exists) {
+    // Only root may give the file another's owner; anyone else makes it their own, as any
+    // program that writes a new file does.
+    if (::geteuid() == 0 && ::fchown(fd, target.status.st_uid, target.status.st_gid) != 0) {
+    }
+    if (::fchmod(fd, target.status.st_mode & 07777) != 0) return errno;
+  }
+  if (::fsync(fd) != 0) return errno;
+  struct stat written {};
+  if (::fstat(fd, &written) != 0) return errno;
+  if (written.st_size != static_cast<off_t>(content.size())) return EIO;
+  return 0;
+}
+
+// Makes the rename itself durable. A folder that cannot be flushed leaves the new file in place
+// all the same, so this is not reported.
+void SyncFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) ::fsync(fd.get());
+}
+
 }  // namespace
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string* text, std::string* reason,
@@ -70,34 +156,46 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string* text, std::st
   return true;
 }
 
+WriteFailure::WriteFailure(std::filesystem::path path, WriteStep step, int error,
+                           const std::string& what)
+    : std::runtime_error(what), path_(std::move(path)), step_(step), error_(error) {}
+
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+  const Target target = ResolveTarget(path);
   const std::string name = path.filename().string();
+  if (target.exists && !MayWrite(target)) {
+    const int error = errno;
+    throw WriteFailure(path, WriteStep::kNotWritable, error,
+                       name + ": cannot be written (" + Reason(error) + ")");
+  }
   std::filesystem::path temp;
   FileDescriptor fd(-1);
   // A name left over by a process that died with our number is passed over.
   for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
-    temp = TemporaryPath(path, ::getpid(), attempt);
+    temp = TemporaryPath(target.path, ::getpid(), attempt);
     fd = FileDescriptor(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd.get() < 0 && errno != EEXIST) break;
   }
   if (fd.get() < 0) {
     const int error = errno;
-    throw std::runtime_error(name + ": cannot create " + temp.filename().string() + " (" +
-                             Reason(error) + ")");
+    throw WriteFailure(
+        path, WriteStep::kCreate, error,
+        name + ": cannot create " + temp.filename().string() + " (" + Reason(error) + ")");
   }
-  const bool written = WriteAll(fd.get(), content);
-  const int writeError = errno;
-  const bool closed = ::close(fd.release()) == 0;
-  if (!written || !closed) {
+  int error = FillTemporary(fd.get(), target, content);
+  if (::close(fd.release()) != 0 && error == 0) error = errno;
+  if (error != 0) {
     ::unlink(temp.c_str());
-    throw std::runtime_error(name + ": cannot be written (" + Reason(written ? errno : writeError) +
-                             ")");
+    throw WriteFailure(path, WriteStep::kWrite, error,
+                       name + ": cannot be written (" + Reason(error) + ")");
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
+  if (::rename(temp.c_str(), target.path.c_str()) != 0) {
+    error = errno;
     ::unlink(temp.c_str());
-    throw std::runtime_error(name + ": cannot be replaced (" + Reason(error) + ")");
+    throw WriteFailure(path, WriteStep::kReplace, error,
+                       name + ": cannot be replaced (" + Reason(error) + ")");
   }
+  SyncFolderOf(target.path);
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& path) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole files: read at once, and written to a temporary file beside the target that is then
-// renamed over it, so a reader never sees a half-written file and a failed write leaves the old
-// file intact.
+// Whole files: read at once, and written to a temporary file beside the target that is flushed to
+// the disk and then renamed over it, so a reader never sees a half-written file, a failed write
+// (a full disk included) leaves the old file byte for byte as it was, and a crash just after the
+// rename leaves the new file or the old one, never an empty one.
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -15,10 +17,40 @@ namespace formats {
 bool ReadWholeFile(const std::filesystem::path& path, std::string* text, std::string* reason,
                    const char** failedStep);
 
-// Throws std::runtime_error, naming the file and the reason in words, when the file cannot be
-// written; the old file, if any, is then left as it was. The temporary file
-// (NAME.tmp.PID.ATTEMPT) is removed on every way out; only a process killed while writing leaves
-// it behind.
+// Which step of an atomic write failed.
+enum class WriteStep {
+  kNotRegular,   // the name is a folder, FIFO, device, socket or a link to one (or to nothing)
+  kNotWritable,  // the existing file may not be written by this user (read-only)
+  kCreate,       // the temporary file beside it could not be made
+  kWrite,        // writing, flushing or closing the temporary file failed (a full disk)
+  kReplace,      // the rename over the target failed
+};
+
+// A failed atomic write: what() is "NAME: cannot ... (reason)"; the full path, the step and the
+// errno value (0 when there is none, as for a FIFO) let a caller say it in its own words.
+class WriteFailure : public std::runtime_error {
+ public:
+  WriteFailure(std::filesystem::path path, WriteStep step, int error, const std::string& what);
+  const std::filesystem::path& path() const { return path_; }
+  WriteStep step() const { return step_; }
+  int error() const { return error_; }
+  // For kNotRegular: "a folder", "a FIFO", "a device", "a socket", "a link to nothing".
+  const std::string& kind() const { return kind_; }
+  void setKind(std::string kind) { kind_ = std::move(kind); }
+
+ private:
+  std::filesystem::path path_;
+  WriteStep step_;
+  int error_;
+  std::string kind_;
+};
+
+// Writes `content` as the whole of `path`, or throws WriteFailure and leaves the old file, if
+// any, as it was. Only a regular file or a missing name is replaced; a link is followed and the
+// file it names is replaced, so the link stays. An existing file keeps its mode (and, for root,
+// its owner); one this user could not write (no write permission, root included) is refused. The
+// temporary file (NAME.tmp.PID.ATTEMPT) is removed on every way out; only a process killed while
+// writing leaves it behind.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 // Removes the temporary files that WriteFileAtomically left beside `path` in processes that are no

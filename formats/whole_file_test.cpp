@@ -2,10 +2,20 @@
 #include "formats/whole_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -73,6 +83,179 @@ TEST_F(WholeFile, ATargetThatCannotBeReplacedKeepsItsPlace) {
   }
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_EQ(Entries(), 1) << "the temporary file is removed";
+}
+
+// Makes `name` something that is not a regular file; false when this user cannot (a device node
+// needs root).
+using MakeOdd = std::function<bool(const fs::path&)>;
+
+bool MakeSocket(const fs::path& p) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, p.c_str(), sizeof address.sun_path - 1);
+  const bool made = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return made;
+}
+
+// Nothing but a regular file or a missing name is replaced: each of these is refused with the
+// path and its kind, and stays what it was, with nothing left beside it.
+TEST_F(WholeFile, WhatIsNotARegularFileIsRefusedAndLeftAlone) {
+  struct Row {
+    const char* name;
+    const char* kind;
+    MakeOdd make;
+    bool (*still)(const fs::path&);
+  };
+  auto isFifo = [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); };
+  auto isDevice = [](const fs::path& p) { return fs::is_character_file(fs::symlink_status(p)); };
+  auto isSocket = [](const fs::path& p) { return fs::is_socket(fs::symlink_status(p)); };
+  auto isFolder = [](const fs::path& p) { return fs::is_directory(fs::symlink_status(p)); };
+  auto isLink = [](const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)); };
+  const Row rows[] = {
+      {"fifo.csv", "a FIFO", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
+       isFifo},
+      {"nul.svg", "a device",
+       [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; },
+       isDevice},
+      {"sock.png", "a socket", MakeSocket, isSocket},
+      {"folder.graphml", "a folder", [](const fs::path& p) { return fs::create_directory(p); },
+       isFolder},
+      {"dangling.json", "a link to nothing",
+       [](const fs::path& p) {
+         fs::create_symlink("missing/nowhere", p);
+         return true;
+       },
+       isLink},
+      {"null-link.csv", "a device",
+       [](const fs::path& p) {
+         fs::create_symlink("/dev/null", p);
+         return true;
+       },
+       isLink},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fs::path target = dir_ / row.name;
+    if (!row.make(target)) {
+      std::cout << "[  SKIPPED ] " << row.name << ": cannot be made by this user\n";
+      continue;
+    }
+    const int before = Entries();
+    try {
+      WriteFileAtomically(target, "x");
+      ADD_FAILURE() << "no refusal";
+    } catch (const WriteFailure& e) {
+      EXPECT_EQ(e.step(), WriteStep::kNotRegular);
+      EXPECT_EQ(e.kind(), row.kind);
+      EXPECT_EQ(e.path(), target);
+      EXPECT_NE(std::string(e.what()).find(std::string(row.name) + ": cannot be replaced"),
+                std::string::npos)
+          << e.what();
+    }
+    EXPECT_TRUE(row.still(target));
+    EXPECT_EQ(Entries(), before);
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// A link to a regular file is written through: the file it names gets the content, the link
+// stays a link.
+TEST_F(WholeFile, ALinkIsFollowedAndKept) {
+  fs::create_directory(dir_ / "real");
+  const fs::path real = dir_ / "real" / "route.csv", link = dir_ / "route.csv";
+  std::ofstream(real) << "old";
+  fs::create_symlink("real/route.csv", link);
+  WriteFileAtomically(link, "new");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(real), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), fs::directory_iterator()), 1);
+}
+
+// An existing file keeps its mode; one that grants nobody a write is refused (root included,
+// whom the permission bits would not stop) and keeps its bytes and mode.
+TEST_F(WholeFile, TheModeIsKeptAndAReadOnlyFileIsRefused) {
+  struct Row {
+    fs::perms mode;
+    bool written;
+  };
+  using P = fs::perms;
+  const Row rows[] = {
+      {P::owner_read | P::owner_write | P::group_read, true},
+      {P::owner_read | P::owner_write | P::others_read | P::others_write, true},
+      {P::owner_read | P::group_read | P::others_read, false},
+      {P::owner_read, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.mode));
+    const fs::path file = dir_ / "export.csv";
+    fs::remove(file);
+    std::ofstream(file) << "old";
+    fs::permissions(file, row.mode);
+    try {
+      WriteFileAtomically(file, "new");
+      EXPECT_TRUE(row.written) << "no refusal";
+    } catch (const WriteFailure& e) {
+      EXPECT_FALSE(row.written) << e.what();
+      EXPECT_EQ(e.step(), WriteStep::kNotWritable);
+      EXPECT_EQ(e.error(), EACCES);
+    }
+    EXPECT_EQ(Read(file), row.written ? "new" : "old");
+    EXPECT_EQ(fs::status(file).permissions(), row.mode);
+    EXPECT_EQ(Entries(), 1);
+  }
+}
+
+// A name that is not UTF-8 is written under exactly its bytes.
+TEST_F(WholeFile, ANameIsItsBytes) {
+  const std::string name = "a_\xff\xfe.csv";
+  WriteFileAtomically(dir_ / name, "1");
+  EXPECT_TRUE(fs::exists(dir_ / name));
+  EXPECT_EQ(Entries(), 1);
+}
+
+// A full disk, and a file-size limit that cuts the write short: the write fails with the reason
+// and the old file keeps every byte. The disk is a small tmpfs, which only root may mount.
+TEST_F(WholeFile, AWriteWithoutRoomLeavesTheOldFileWhole) {
+  const std::string old = "old answer\r\n", large(256 * 1024, 'n');
+  const fs::path disk = dir_ / "disk";
+  fs::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    std::cout << "[  SKIPPED ] full disk: cannot mount a tmpfs here\n";
+  } else {
+    const fs::path file = disk / "route.dat";
+    std::ofstream(file) << old;
+    try {
+      WriteFileAtomically(file, large);
+      ADD_FAILURE() << "no exception";
+    } catch (const WriteFailure& e) {
+      EXPECT_EQ(e.step(), WriteStep::kWrite);
+      EXPECT_EQ(e.error(), ENOSPC) << e.what();
+    }
+    EXPECT_EQ(Read(file), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
+    ::umount2(disk.c_str(), MNT_DETACH);
+  }
+  const fs::path file = dir_ / "snapshot.png";
+  std::ofstream(file) << old;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+      WriteFileAtomically(file, large);
+    } catch (const WriteFailure& e) {
+      ::_exit(e.step() == WriteStep::kWrite && e.error() == EFBIG ? 3 : 4);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 3) << "the cut write is reported as EFBIG";
+  EXPECT_EQ(Read(file), old);
+  EXPECT_EQ(Entries(), 2) << "the disk folder and the old file, no temporary";
 }
 
 TEST_F(WholeFile, AMissingFileCannotBeOpened) {

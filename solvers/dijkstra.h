@@ -7,10 +7,10 @@
 
 #include <cstddef>
 
-#include "adjacency.h"
-#include "indexed_heap.h"
-#include "labels.h"
-#include "radix_heap.h"
+#include "solvers/adjacency.h"
+#include "solvers/indexed_heap.h"
+#include "solvers/labels.h"
+#include "solvers/radix_heap.h"
 
 namespace kestrane::solver {
 

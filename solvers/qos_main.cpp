@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "check_program.h"
-#include "qos_program.h"
+#include "solvers/check_program.h"
+#include "solvers/qos_program.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -9,10 +9,10 @@
 #include "dialogs/search_setup_dlg.h"
 #include "dialogs/solve_status_dlg.h"
 #include "dialogs/target_search_dlg.h"
-#include "platform/env.h"
-#include "platform/files.h"
-#include "platform/message_box.h"
-#include "platform/profile.h"
+#include "platform/framework/env.h"
+#include "platform/framework/message_box.h"
+#include "platform/os/files.h"
+#include "platform/os/profile.h"
 #include "res/resource_ids.h"
 #include "view/tarvik_view.h"
 
@@ -95,9 +95,7 @@ void CTarvikApp::OnSolveStatus() { RunDialog<CSolveStatusDlg>(m_context); }
 
 void CTarvikApp::OnFileNew() {
   if (!m_pDoc->OnNewDocument()) return;
-  // A new document starts the view afresh: a full repaint from an empty window.
-  m_pFrame->View()->InvalidateRect(nullptr, true);
-  m_pFrame->View()->ClearSelection();
+  m_pFrame->View()->OnInitialUpdate();
 }
 
 void CTarvikApp::OnFileOpen() {
