@@ -81,24 +81,30 @@ int emitJobs(const JudgeSettings& settings) {
   const fs::path dir = fs::absolute(settings.jobDir).lexically_normal();
   fs::create_directories(dir / "results");
   const std::size_t chunks = settings.chunkCount();
-  formats::WriteFileAtomically(dir / kJobFile, "{\n" + settingsJson(settings, "  ", true) + "\n}\n");
+  formats::WriteFileAtomically(dir / kJobFile,
+                               "{\n" + settingsJson(settings, "  ", true) + "\n}\n");
   const std::string self = thisProgram().string();
   // GNU parallel runs a line on every core of every host, so each line judges on one.
   std::string jobs;
   for (std::size_t i = 0; i < chunks; ++i)
-    jobs += shellWords({self, "--run-chunk", dir.string(), std::to_string(i), "--jobs", "1",
-                        "--quiet"}) +
+    jobs += shellWords(
+                {self, "--run-chunk", dir.string(), std::to_string(i), "--jobs", "1", "--quiet"}) +
             "\n";
   formats::WriteFileAtomically(dir / "jobs", jobs);
   const std::string slurm =
       "#!/bin/sh\n"
       "# A Slurm job array for kestrane-judge: one task a chunk of problems, each judged on the\n"
-      "# cores Slurm gives the task. Submit with: sbatch " + shellWord((dir / "slurm.sh").string()) +
+      "# cores Slurm gives the task. Submit with: sbatch " +
+      shellWord((dir / "slurm.sh").string()) +
       "\n#SBATCH --job-name=kestrane-judge\n"
-      "#SBATCH --array=0-" + std::to_string(chunks - 1) + "\n"
-      "#SBATCH --output=" + (dir / "results" / "chunk-%a.log").string() + "\n"
-      "exec " + shellWords({self, "--run-chunk", dir.string()}) +
-      " \"$SLURM_ARRAY_TASK_ID\" --quiet\n";
+      "#SBATCH --array=0-" +
+      std::to_string(chunks - 1) +
+      "\n"
+      "#SBATCH --output=" +
+      (dir / "results" / "chunk-%a.log").string() +
+      "\n"
+      "exec " +
+      shellWords({self, "--run-chunk", dir.string()}) + " \"$SLURM_ARRAY_TASK_ID\" --quiet\n";
   formats::WriteFileAtomically(dir / "slurm.sh", slurm);
   fs::permissions(dir / "slurm.sh", fs::perms::owner_exec | fs::perms::group_exec,
                   fs::perm_options::add);
@@ -144,14 +150,16 @@ int collectChunks(JudgeSettings& given) {
     merged.results.insert(merged.results.end(), part.results.begin(), part.results.end());
     for (const ShrunkFailure& f : part.shrunk) {
       auto it = shrunk.find(f.signature());
-      if (it == shrunk.end() || shrinksFirst(f.fromNodes, f.fromLinks, f.from, it->second.first.fromNodes,
-                                             it->second.first.fromLinks, it->second.first.from))
+      if (it == shrunk.end() ||
+          shrinksFirst(f.fromNodes, f.fromLinks, f.from, it->second.first.fromNodes,
+                       it->second.first.fromLinks, it->second.first.from))
         shrunk[f.signature()] = {f, chunk};
     }
   }
   if (!missing.empty()) {
     std::string list;
-    for (std::size_t i = 0; i < missing.size() && i < 10; ++i) list += " " + std::to_string(missing[i]);
+    for (std::size_t i = 0; i < missing.size() && i < 10; ++i)
+      list += " " + std::to_string(missing[i]);
     throw UsageError(std::to_string(missing.size()) + " of " + std::to_string(s.chunkCount()) +
                      " chunks have no results yet:" + list + (missing.size() > 10 ? " ..." : ""));
   }

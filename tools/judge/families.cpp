@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "formats/fixed_columns.h"
-#include "network_generator.h"
+#include "solvers/network_generator.h"
 
 namespace kestrane::judge {
 
@@ -22,7 +22,9 @@ int between(RandomSource& random, int low, int high) {
   return static_cast<int>(random.between(low, high));
 }
 
-std::int64_t mostLinks(int n) { return std::min<std::int64_t>(9999, std::int64_t{n} * (n - 1) / 2); }
+std::int64_t mostLinks(int n) {
+  return std::min<std::int64_t>(9999, std::int64_t{n} * (n - 1) / 2);
+}
 
 bool multiplies(const Problem& p) { return !solver::isAdditive(p.op); }
 
@@ -72,8 +74,7 @@ std::vector<Edge> orientedFromNodeOne(int n, const std::vector<Edge>& edges) {
   return out;
 }
 
-Network withValues(const Problem& p, int n, const std::vector<Edge>& edges,
-                   RandomSource& random) {
+Network withValues(const Problem& p, int n, const std::vector<Edge>& edges, RandomSource& random) {
   Network net{p, n, {}};
   for (const auto& [a, b] : orientedFromNodeOne(n, edges))
     net.links.push_back({a, b, ordinaryValue(p.range, random)});
@@ -99,14 +100,17 @@ Network generated(const Problem& p, int n, std::int64_t links, RandomSource& ran
 }
 
 Network randomFamily(const Problem& p, int n, RandomSource& random) {
-  return generated(p, n, random.between(n - 1, std::min<std::int64_t>(mostLinks(n), 2 * n)), random);
+  return generated(p, n, random.between(n - 1, std::min<std::int64_t>(mostLinks(n), 2 * n)),
+                   random);
 }
 Network denseFamily(const Problem& p, int n, RandomSource& random) {
   const std::int64_t most = mostLinks(n);
-  return generated(p, n, random.between(std::max<std::int64_t>(n - 1, most * 7 / 10), most), random);
+  return generated(p, n, random.between(std::max<std::int64_t>(n - 1, most * 7 / 10), most),
+                   random);
 }
 Network sparseFamily(const Problem& p, int n, RandomSource& random) {
-  return generated(p, n, std::min<std::int64_t>(mostLinks(n), n - 1 + between(random, 0, 2)), random);
+  return generated(p, n, std::min<std::int64_t>(mostLinks(n), n - 1 + between(random, 0, 2)),
+                   random);
 }
 Network treeFamily(const Problem& p, int n, RandomSource& random) {
   return generated(p, n, n - 1, random);
@@ -197,8 +201,8 @@ Network parallelFamily(const Problem& p, int n, RandomSource& random) {
     Link link = net.links[random.below(net.links.size())];
     if (random.below(2) == 0) std::swap(link.a, link.b);
     if (random.below(2) == 0) link.value = ordinaryValue(p.range, random);
-    net.links.insert(net.links.begin() + static_cast<std::ptrdiff_t>(random.below(net.links.size() + 1)),
-                     link);
+    net.links.insert(
+        net.links.begin() + static_cast<std::ptrdiff_t>(random.below(net.links.size() + 1)), link);
   }
   keepDerivedRange(net, random);
   return net;
@@ -242,8 +246,8 @@ std::vector<Values> identityCycles(const Problem& p) {
   }
   if (r == Range::ZeroToOne) return {{"0.999999999", "0.999999999", "0.999999999"}};
   if (r == Range::OneToInfinity) return {{"1", "1", "1"}, {"1", "1", "1", "1"}};
-  return {{"1.25", "0.8", "1"},   {"2.5", "0.4", "1"},   {"1.25", "0.5", "0.8", "2"},
-          {"5", "0.2", "1"},      {"1.6", "0.625", "1"}, {"8", "0.125", "1"},
+  return {{"1.25", "0.8", "1"}, {"2.5", "0.4", "1"},   {"1.25", "0.5", "0.8", "2"},
+          {"5", "0.2", "1"},    {"1.6", "0.625", "1"}, {"8", "0.125", "1"},
           {"0.8", "1.25", "1"}};
 }
 
@@ -261,13 +265,15 @@ Network identityCycleFamily(const Problem& p, int n, RandomSource& random) {
     for (std::size_t i = nodes.size(); i > 1; --i) std::swap(nodes[i - 1], nodes[random.below(i)]);
     nodes.resize(values.size());
     std::vector<Edge> ring;
-    for (std::size_t i = 0; i < nodes.size(); ++i) ring.emplace_back(nodes[i], nodes[(i + 1) % nodes.size()]);
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      ring.emplace_back(nodes[i], nodes[(i + 1) % nodes.size()]);
     if (std::any_of(ring.begin(), ring.end(), [&](const Edge& e) {
           return have.count({std::min(e.first, e.second), std::max(e.first, e.second)}) > 0;
         }))
       continue;
     for (std::size_t i = 0; i < ring.size(); ++i) {
-      have.insert({std::min(ring[i].first, ring[i].second), std::max(ring[i].first, ring[i].second)});
+      have.insert(
+          {std::min(ring[i].first, ring[i].second), std::max(ring[i].first, ring[i].second)});
       net.links.push_back({ring[i].first, ring[i].second, values[i]});
     }
     ++made;
@@ -285,10 +291,10 @@ Values nearIdentityValues(const Problem& p) {
                                        : Values{"0.000000001", "1.000000001", "0.999999999"};
   // On 0 to 1 only values whose double is below 1: the front end would count 0.99999999999999999
   // (whose double is 1) as one of 1 or more.
-  return r == Range::ZeroToOne       ? Values{"0.999999999", "0.9999999999999999", "0.999999998"}
-         : r == Range::OneToInfinity ? Values{"1.000000001", "1.00000000000000001", "1"}
-                                     : Values{"0.999999999", "1.000000001", "0.99999999999999999",
-                                              "1.00000000000000001"};
+  return r == Range::ZeroToOne ? Values{"0.999999999", "0.9999999999999999", "0.999999998"}
+         : r == Range::OneToInfinity
+             ? Values{"1.000000001", "1.00000000000000001", "1"}
+             : Values{"0.999999999", "1.000000001", "0.99999999999999999", "1.00000000000000001"};
 }
 
 Network nearIdentityFamily(const Problem& p, int n, RandomSource& random) {
@@ -357,8 +363,8 @@ GeneratedProblem generateProblem(const ProblemSpace& space, std::size_t index) {
   const Family& family = *fitting[(index / classCount) % fitting.size()];
   RandomSource random(space.seed ^ (0x9e3779b97f4a7c15ULL * (index + 1)));
   // Over 0 to infinity a file needs two links, one below 1 and one not: three nodes.
-  const int low = std::max({space.minNodes, family.minNodes,
-                            problem.range == Range::ZeroToInfinity ? 3 : 2});
+  const int low =
+      std::max({space.minNodes, family.minNodes, problem.range == Range::ZeroToInfinity ? 3 : 2});
   const int high = std::max(low, space.maxNodes);
   // Chains are long: their length comes from the upper half of the sizes.
   const int n = family.make == chainFamily ? between(random, (low + high + 1) / 2, high)

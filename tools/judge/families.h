@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "network.h"
-#include "random_source.h"
+#include "solvers/random_source.h"
 
 namespace kestrane::judge {
 

@@ -13,7 +13,11 @@ namespace {
 // The length of the UTF-8 sequence at `s`, 0 when it is not one.
 std::size_t utf8Length(std::string_view s) {
   const auto c = static_cast<unsigned char>(s[0]);
-  const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  const std::size_t n = c < 0x80         ? 1
+                        : (c >> 5) == 6  ? 2
+                        : (c >> 4) == 14 ? 3
+                        : (c >> 3) == 30 ? 4
+                                         : 0;
   if (n == 0 || n > s.size()) return 0;
   for (std::size_t i = 1; i < n; ++i)
     if ((static_cast<unsigned char>(s[i]) >> 6) != 2) return 0;

@@ -19,28 +19,19 @@ int runLocally(JudgeSettings& settings) {
   if (!settings.quiet)
     std::cerr << "kestrane-judge: " << settings.problems << " problems, seed " << settings.seed
               << "\n";
-  const RunReport report = judgeProblems(settings, 0, settings.problems, settings.shrunk,
-                                         !settings.quiet);
+  const RunReport report =
+      judgeProblems(settings, 0, settings.problems, settings.shrunk, !settings.quiet);
   return finishRun(settings, report);
 }
 
 int run(JudgeSettings& settings) {
   switch (settings.mode) {
-    case Mode::Help:
-      std::cout << kUsage;
-      return 0;
-    case Mode::Version:
-      std::cout << "kestrane-judge " << KESTRANE_JUDGE_VERSION << "\n";
-      return 0;
-    case Mode::EmitJobs:
-      resolvePrograms(settings);
-      return emitJobs(settings);
-    case Mode::RunChunk:
-      return runChunk(settings);
-    case Mode::Collect:
-      return collectChunks(settings);
-    case Mode::Local:
-      break;
+    case Mode::Help: std::cout << kUsage; return 0;
+    case Mode::Version: std::cout << "kestrane-judge " << KESTRANE_JUDGE_VERSION << "\n"; return 0;
+    case Mode::EmitJobs: resolvePrograms(settings); return emitJobs(settings);
+    case Mode::RunChunk: return runChunk(settings);
+    case Mode::Collect: return collectChunks(settings);
+    case Mode::Local: break;
   }
   return runLocally(settings);
 }

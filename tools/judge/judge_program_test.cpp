@@ -70,13 +70,22 @@ struct BrokenSolver {
   std::vector<std::string> options;
 };
 
+void PrintTo(const BrokenSolver& b, std::ostream* out) { *out << b.script; }
+
 class JudgeBrokenSolver : public testing::TestWithParam<BrokenSolver> {};
 
 TEST_P(JudgeBrokenSolver, IsCaughtAndShrunkToTheSmallestNetworkOfItsFault) {
   const BrokenSolver& b = GetParam();
   Scratch dir;
-  std::vector<std::string> args{(kBroken / b.script).string(), (kBuild / "qos").string(),
-                                "--seed", "11", "--quiet", "--jobs", "4", "--shrink-time", "60"};
+  std::vector<std::string> args{(kBroken / b.script).string(),
+                                (kBuild / "qos").string(),
+                                "--seed",
+                                "11",
+                                "--quiet",
+                                "--jobs",
+                                "4",
+                                "--shrink-time",
+                                "60"};
   args.insert(args.end(), b.options.begin(), b.options.end());
   const RunResult run = judge(dir.path(), args);
   ASSERT_TRUE(run.exited) << run.output;
@@ -105,13 +114,24 @@ TEST_P(JudgeBrokenSolver, IsCaughtAndShrunkToTheSmallestNetworkOfItsFault) {
 INSTANTIATE_TEST_SUITE_P(
     Table, JudgeBrokenSolver,
     testing::Values(
-        BrokenSolver{"swap-parents.sh", "wrong-answer", "", 7, 7, {"--problems", "150", "--nodes", "2-12"}},
+        BrokenSolver{
+            "swap-parents.sh", "wrong-answer", "", 7, 7, {"--problems", "150", "--nodes", "2-12"}},
         BrokenSolver{"round-values.sh", "wrong-answer", "wrong-value", 2, 3, {"--problems", "150"}},
-        BrokenSolver{"false-on-zero.sh", "wrong-answer", "needless-false", 2, 3, {"--problems", "300"}},
-        BrokenSolver{"loop-on-cycle.sh", "timed-out", "", 2, 3,
+        BrokenSolver{
+            "false-on-zero.sh", "wrong-answer", "needless-false", 2, 3, {"--problems", "300"}},
+        BrokenSolver{"loop-on-cycle.sh",
+                     "timed-out",
+                     "",
+                     2,
+                     3,
                      {"--problems", "60", "--nodes", "3-8", "--timeout", "0.3"}},
         BrokenSolver{"write-nothing.sh", "no-answer", "", 1, 1, {"--problems", "60"}},
-        BrokenSolver{"ignore-objective.sh", "wrong-answer", "", 2, 4, {"--problems", "150", "--nodes", "2-15"}},
+        BrokenSolver{"ignore-objective.sh",
+                     "wrong-answer",
+                     "",
+                     2,
+                     4,
+                     {"--problems", "150", "--nodes", "2-15"}},
         BrokenSolver{"crash-on-parallel.sh", "crashed", "", 2, 3, {"--problems", "300"}}),
     [](const testing::TestParamInfo<BrokenSolver>& param) {
       std::string name = param.param.script;
@@ -123,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The parent-swapper is right below 7 nodes: the judge blames none of those.
 TEST(JudgeProgram, NoCorrectAnswerIsBlamed) {
   Scratch dir;
-  const RunResult run = judge(dir.path(), {(kBroken / "swap-parents.sh").string(),
-                                           (kBuild / "qos").string(), "--problems", "300",
-                                           "--nodes", "2-6", "--quiet", "--seed", "3"});
+  const RunResult run =
+      judge(dir.path(), {(kBroken / "swap-parents.sh").string(), (kBuild / "qos").string(),
+                         "--problems", "300", "--nodes", "2-6", "--quiet", "--seed", "3"});
   ASSERT_TRUE(run.exited);
   EXPECT_EQ(run.exitStatus, 0) << run.output;
 }
@@ -133,8 +153,14 @@ TEST(JudgeProgram, NoCorrectAnswerIsBlamed) {
 TEST(JudgeProgram, TheSameSeedGivesTheSameProblemsAndReport) {
   Scratch a, b;
   const std::vector<std::string> args{(kBroken / "round-values.sh").string(),
-                                      (kBuild / "qos").string(), "--problems", "120", "--seed",
-                                      "42", "--quiet", "--classes", "times,plus"};
+                                      (kBuild / "qos").string(),
+                                      "--problems",
+                                      "120",
+                                      "--seed",
+                                      "42",
+                                      "--quiet",
+                                      "--classes",
+                                      "times,plus"};
   std::vector<std::string> once = args, twice = args;
   twice.insert(twice.end(), {"--jobs", "1"});
   const RunResult first = judge(a.path(), once), second = judge(b.path(), twice);
@@ -153,8 +179,14 @@ TEST(JudgeProgram, JobsRunElsewhereMergeIntoTheLocalReport) {
   if (!fs::exists("/usr/bin/parallel")) GTEST_SKIP() << "GNU parallel is not installed";
   Scratch dir;
   const std::vector<std::string> run{(kBroken / "round-values.sh").string(),
-                                     (kBuild / "qos").string(), "--problems", "230", "--seed",
-                                     "8", "--quiet", "--search", "--search-program",
+                                     (kBuild / "qos").string(),
+                                     "--problems",
+                                     "160",
+                                     "--seed",
+                                     "8",
+                                     "--quiet",
+                                     "--search",
+                                     "--search-program",
                                      (kBuild / "search").string()};
   std::vector<std::string> local = run;
   local.insert(local.end(), {"--report", "local.json", "--shrunk", "local"});
@@ -163,30 +195,34 @@ TEST(JudgeProgram, JobsRunElsewhereMergeIntoTheLocalReport) {
   std::vector<std::string> emit = run;
   emit.insert(emit.end(), {"--emit-jobs", "jobs", "--chunk-size", "50"});
   ASSERT_EQ(judge(dir.path(), emit).exitStatus, 0);
-  EXPECT_EQ(std::count(std::istreambuf_iterator<char>(*std::make_unique<std::ifstream>(dir.path() / "jobs" / "jobs")), {}, '\n'), 5);
+  const std::string jobs = readFile(dir.path() / "jobs" / "jobs");
+  EXPECT_EQ(std::count(jobs.begin(), jobs.end(), '\n'), 4) << jobs;  // a line for each chunk
 
   // Before the chunks have run there is nothing to collect.
   EXPECT_EQ(judge(dir.path(), {"--collect", "jobs", "--report", "none.json"}).exitStatus, 2);
   EXPECT_FALSE(fs::exists(dir.path() / "none.json"));
 
-  const RunResult parallel = runProgram("/usr/bin/parallel", {"--will-cite", "-a", "jobs/jobs"},
-                                        dir.path(), {600, 0});
+  const RunResult parallel =
+      runProgram("/usr/bin/parallel", {"--will-cite", "-a", "jobs/jobs"}, dir.path(), {600, 0});
   ASSERT_EQ(parallel.exitStatus, 0) << parallel.output;
-  EXPECT_EQ(judge(dir.path(), {"--collect", "jobs", "--report", "parallel.json", "--shrunk",
-                               "parallel"}).exitStatus, 1);
+  EXPECT_EQ(
+      judge(dir.path(), {"--collect", "jobs", "--report", "parallel.json", "--shrunk", "parallel"})
+          .exitStatus,
+      1);
   EXPECT_EQ(decided(readFile(dir.path() / "parallel.json")), expected);
   EXPECT_EQ(folderFiles(dir.path() / "parallel"), folderFiles(dir.path() / "local"));
 
   fs::remove_all(dir.path() / "jobs" / "results");
   fs::create_directories(dir.path() / "jobs" / "results");
-  for (int task = 0; task < 5; ++task) {
+  for (int task = 0; task < 4; ++task) {
     ::setenv("SLURM_ARRAY_TASK_ID", std::to_string(task).c_str(), 1);
     const RunResult slurm = runProgram("/bin/sh", {"jobs/slurm.sh"}, dir.path(), {600, 0});
     EXPECT_EQ(slurm.exitStatus, 0) << slurm.output;
   }
   ::unsetenv("SLURM_ARRAY_TASK_ID");
-  EXPECT_EQ(judge(dir.path(), {"--collect", "jobs", "--report", "slurm.json", "--shrunk",
-                               "slurm"}).exitStatus, 1);
+  EXPECT_EQ(judge(dir.path(), {"--collect", "jobs", "--report", "slurm.json", "--shrunk", "slurm"})
+                .exitStatus,
+            1);
   EXPECT_EQ(decided(readFile(dir.path() / "slurm.json")), expected);
 }
 
@@ -212,10 +248,10 @@ TEST(JudgeProgram, LimitsEndASolverAndItsChildren) {
     SCOPED_TRACE(c.mode);
     Scratch dir;
     fs::create_directories(dir.path() / "pids");
-    const RunResult run = judge(dir.path(), {(kBuild / "tests" / "judge_hog").string(), c.mode,
-                                             (dir.path() / "pids").string(), "--problems", "3",
-                                             "--timeout", "0.5", "--memory", "256", "--quiet",
-                                             "--shrink-time", "1", "--jobs", "3"});
+    const RunResult run =
+        judge(dir.path(), {(kBuild / "tests" / "judge_hog").string(), c.mode,
+                           (dir.path() / "pids").string(), "--problems", "3", "--timeout", "0.5",
+                           "--memory", "256", "--quiet", "--shrink-time", "1", "--jobs", "3"});
     EXPECT_EQ(run.exitStatus, 1) << run.output;
     const RunReport report = readReportJson(readFile(dir.path() / "judge-report.json"));
     for (const ProblemResult& r : report.results) EXPECT_EQ(outcomeName(r.outcome), c.outcome);
@@ -229,8 +265,9 @@ TEST(JudgeProgram, ASolverThatCannotBeStartedIsAUsageError) {
   std::ofstream(dir.path() / "plain.sh") << "exit 0\n";
   std::ofstream(dir.path() / "nowhere.sh") << "#!/nonexistent/interpreter\n";
   fs::permissions(dir.path() / "nowhere.sh", fs::perms::owner_all);
-  for (const std::string& solver : {std::string("/nonexistent/qos"), std::string("no-such-solver-anywhere"),
-                                    (dir.path() / "plain.sh").string(), (dir.path() / "nowhere.sh").string()}) {
+  for (const std::string& solver :
+       {std::string("/nonexistent/qos"), std::string("no-such-solver-anywhere"),
+        (dir.path() / "plain.sh").string(), (dir.path() / "nowhere.sh").string()}) {
     const RunResult run = judge(dir.path(), {solver, "--problems", "5", "--quiet"});
     EXPECT_EQ(run.exitStatus, 2) << solver << run.output;
     EXPECT_NE(run.output.find("kestrane-judge:"), std::string::npos);

@@ -92,19 +92,22 @@ void runOnThreads(std::size_t count, unsigned jobs, const std::function<void(std
 std::string progressText(std::size_t done, std::size_t total,
                          const std::array<std::atomic<std::size_t>, kOutcomeCount>& counts,
                          double elapsed, const char* what) {
-  std::string text = std::string(what) + " " + std::to_string(done) + " of " + std::to_string(total);
+  std::string text =
+      std::string(what) + " " + std::to_string(done) + " of " + std::to_string(total);
   std::string failures;
   std::size_t failed = 0;
   for (int o = 1; o < kOutcomeCount; ++o)
     if (const std::size_t n = counts[static_cast<std::size_t>(o)]) {
       failed += n;
-      failures += (failures.empty() ? "" : ", ") + std::string(outcomeName(static_cast<Outcome>(o))) +
-                  " " + std::to_string(n);
+      failures += (failures.empty() ? "" : ", ") +
+                  std::string(outcomeName(static_cast<Outcome>(o))) + " " + std::to_string(n);
     }
   text += failed ? ", failed " + std::to_string(failed) + " (" + failures + ")" : ", none failed";
   text += ", " + clockText(elapsed);
   if (done > 0 && done < total)
-    text += ", about " + clockText(elapsed / static_cast<double>(done) * static_cast<double>(total - done)) + " left";
+    text += ", about " +
+            clockText(elapsed / static_cast<double>(done) * static_cast<double>(total - done)) +
+            " left";
   return text;
 }
 
@@ -135,17 +138,18 @@ std::string reasonText(const ShrunkFailure& s, const ShrinkResult& shrunk,
   command.insert(command.end(), settings.solver.args.begin(), settings.solver.args.end());
   command.push_back(kNetworkFile);
   std::string text = "kestrane-judge, seed " + std::to_string(settings.seed) + ": problem " +
-                     std::to_string(origin.index) + " (" + origin.className + ", " +
-                     origin.family + ", " + std::to_string(s.fromNodes) + " nodes, " +
-                     std::to_string(s.fromLinks) + " links), shrunk to " +
-                     std::to_string(s.nodes) + " nodes and " + std::to_string(s.links) +
-                     " links" + (s.complete ? "" : " before the time to shrink ran out") + ".\n";
+                     std::to_string(origin.index) + " (" + origin.className + ", " + origin.family +
+                     ", " + std::to_string(s.fromNodes) + " nodes, " + std::to_string(s.fromLinks) +
+                     " links), shrunk to " + std::to_string(s.nodes) + " nodes and " +
+                     std::to_string(s.links) + " links" +
+                     (s.complete ? "" : " before the time to shrink ran out") + ".\n";
   text += "The " + s.stage + " program: " + std::string(outcomeName(s.outcome)) +
           (s.fault.empty() ? "" : " (" + s.fault + ")") + ": " + s.reason + "\n";
   if (!shrunk.verdict.details.empty()) text += shrunk.verdict.details + "\n";
   text += "To run it again, in this folder:\n  " + shellWords(command) + "\n";
   if (settings.searchCommand)
-    text += "  " + shellWords({settings.searchCommand->program, std::to_string(shrunk.target)}) + "\n";
+    text +=
+        "  " + shellWords({settings.searchCommand->program, std::to_string(shrunk.target)}) + "\n";
   return text;
 }
 

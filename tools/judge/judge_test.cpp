@@ -106,12 +106,14 @@ TEST(JudgeVerdict, WhatIsNoRouteFile) {
       {"   2        1  0.5\x1b[2J\r\n", true},
       {"False\r\nnode & path error\r\n", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(malformedReason(c.route).has_value(), c.malformed) << c.route;
+  for (const Case& c : cases)
+    EXPECT_EQ(malformedReason(c.route).has_value(), c.malformed) << c.route;
 }
 
 TEST(JudgeJson, TextsGoThereAndBack) {
-  const std::string texts[] = {"plain", "quote \" and \\ back", "line\r\nend\ttab", "\x01\x1f",
-                               "送信 ﾃｽﾄ", std::string("nul\0byte", 8)};
+  const std::string texts[] = {
+      "plain",    "quote \" and \\ back",     "line\r\nend\ttab", "\x01\x1f",
+      "送信 ﾃｽﾄ", std::string("nul\0byte", 8)};
   for (const std::string& t : texts) {
     std::string error;
     const auto v = parseJson("{\"k\": " + jsonQuoted(t) + "}", &error);
@@ -124,7 +126,8 @@ TEST(JudgeJson, TextsGoThereAndBack) {
 }
 
 TEST(JudgeJson, BrokenJsonSaysWhere) {
-  for (const char* bad : {"{", "{\"a\" 1}", "[1,]", "{\"a\": tru}", "\"open", "{} x", "[\"\\q\"]"}) {
+  for (const char* bad :
+       {"{", "{\"a\" 1}", "[1,]", "{\"a\": tru}", "\"open", "{} x", "[\"\\q\"]"}) {
     std::string error;
     EXPECT_FALSE(parseJson(bad, &error)) << bad;
     EXPECT_NE(error.find("line 1"), std::string::npos) << bad;
@@ -143,9 +146,9 @@ TEST(JudgeCommandLine, OptionsAndTheSolversArguments) {
   EXPECT_EQ(s.jobs, 3u);
   EXPECT_EQ(s.classes.size(), 14u);
   const JudgeSettings t = parseArguments({"q", "--classes", "times,plus-max-0-1", "--nodes", "7"});
-  EXPECT_EQ(t.classes, (std::vector<std::string>{"times-max-0-1", "times-max-0-inf",
-                                                 "times-min-1-inf", "times-min-0-inf",
-                                                 "plus-max-0-1"}));
+  EXPECT_EQ(t.classes,
+            (std::vector<std::string>{"times-max-0-1", "times-max-0-inf", "times-min-1-inf",
+                                      "times-min-0-inf", "plus-max-0-1"}));
   EXPECT_EQ(t.minNodes, 7);
   EXPECT_EQ(t.maxNodes, 7);
   EXPECT_EQ(parseArguments({"q", "--classes", "refused"}).classes.size(), 10u);

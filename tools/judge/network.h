@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "problem.h"
+#include "solvers/problem.h"
 
 namespace kestrane::judge {
 

@@ -100,13 +100,14 @@ bool waitOrTimeOut(pid_t pid, int output, double seconds, std::string& kept) {
   const int pidFd = openPidFd(pid);
   bool open = true;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) break;
     pollfd fds[2] = {{output, POLLIN, 0}, {pidFd, POLLIN, 0}};
     // Without pidfds (kernels before 5.3) the program's end is looked for every 2 ms.
     const int wait = pidFd >= 0 ? static_cast<int>(std::min<long>(left.count() + 1, 60000)) : 2;
-    const int n = ::poll(open ? fds : fds + 1, open ? (pidFd >= 0 ? 2 : 1) : (pidFd >= 0 ? 1 : 0),
-                         wait);
+    const int n =
+        ::poll(open ? fds : fds + 1, open ? (pidFd >= 0 ? 2 : 1) : (pidFd >= 0 ? 1 : 0), wait);
     if (n < 0 && errno != EINTR) break;
     if (open && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) open = drain(output, kept);
     siginfo_t info{};

@@ -16,7 +16,9 @@ namespace {
 std::string field(const char* key, const std::string& json) {
   return std::string("\"") + key + "\": " + json;
 }
-std::string text(const char* key, const std::string& value) { return field(key, jsonQuoted(value)); }
+std::string text(const char* key, const std::string& value) {
+  return field(key, jsonQuoted(value));
+}
 std::string count(const char* key, std::size_t value) { return field(key, std::to_string(value)); }
 
 std::string resultJson(const ProblemResult& r) {
@@ -24,10 +26,10 @@ std::string resultJson(const ProblemResult& r) {
   std::snprintf(ms, sizeof ms, "%.3f", r.milliseconds);
   return "{" + count("index", r.index) + ", " + text("class", r.className) + ", " +
          text("family", r.family) + ", " + count("nodes", static_cast<std::size_t>(r.nodes)) +
-         ", " + count("links", r.links) + ", " + text("outcome", std::string(outcomeName(r.outcome))) +
-         ", " + text("stage", r.stage) + ", " + text("fault", r.fault) + ", " +
-         text("reason", r.reason) + ", " + field("time_ms", ms) + ", " +
-         field("peak_kb", std::to_string(r.peakKb)) + "}";
+         ", " + count("links", r.links) + ", " +
+         text("outcome", std::string(outcomeName(r.outcome))) + ", " + text("stage", r.stage) +
+         ", " + text("fault", r.fault) + ", " + text("reason", r.reason) + ", " +
+         field("time_ms", ms) + ", " + field("peak_kb", std::to_string(r.peakKb)) + "}";
 }
 
 std::string shrunkJson(const ShrunkFailure& s) {
@@ -114,15 +116,16 @@ std::string reportJson(const JudgeSettings& settings, const RunReport& report) {
   out += "  " + count("failed", report.results.size() - counts[0]) + ",\n";
   out += "  \"outcomes\": {";
   for (int o = 0; o < kOutcomeCount; ++o)
-    out += std::string(o ? ", " : "") + count(outcomeName(static_cast<Outcome>(o)).data(),
-                                              counts[static_cast<std::size_t>(o)]);
+    out += std::string(o ? ", " : "") +
+           count(outcomeName(static_cast<Outcome>(o)).data(), counts[static_cast<std::size_t>(o)]);
   out += "},\n  \"by_class\": {";
   const auto classes = classCounts(report);
   bool first = true;
   for (const std::string& name : settings.classes)
     if (auto it = classes.find(name); it != classes.end()) {
       out += (first ? "\n    " : ",\n    ") + jsonQuoted(name) + ": {" +
-             count("problems", it->second.problems) + ", " + count("failed", it->second.failed) + "}";
+             count("problems", it->second.problems) + ", " + count("failed", it->second.failed) +
+             "}";
       first = false;
     }
   out += "\n  },\n  \"results\": [";
@@ -173,7 +176,8 @@ std::string summaryText(const JudgeSettings& settings, const RunReport& report) 
   for (const ProblemResult& r : report.results) slowest.push_back(&r);
   const std::size_t shown = std::min<std::size_t>(5, slowest.size());
   std::partial_sort(slowest.begin(), slowest.begin() + static_cast<std::ptrdiff_t>(shown),
-                    slowest.end(), [](auto* a, auto* b) { return a->milliseconds > b->milliseconds; });
+                    slowest.end(),
+                    [](auto* a, auto* b) { return a->milliseconds > b->milliseconds; });
   out += "slowest runs:\n";
   for (std::size_t i = 0; i < shown; ++i) {
     const ProblemResult& r = *slowest[i];

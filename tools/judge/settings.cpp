@@ -110,35 +110,54 @@ void parseNodes(const std::string& text, JudgeSettings& s) {
 // Applies one option with its value; false when `name` is no option of the judge's.
 bool applyOption(const std::string& name, const std::function<std::string()>& value,
                  JudgeSettings& s) {
-  if (name == "--problems") s.problems = wholeNumber<std::size_t>(name, value(), 1, 1'000'000'000);
-  else if (name == "--seed") s.seed = wholeNumber<std::uint64_t>(name, value(), 0, UINT64_MAX), s.seedGiven = true;
-  else if (name == "--classes") s.classes = parseClasses(value());
-  else if (name == "--nodes") parseNodes(value(), s);
-  else if (name == "--jobs") s.jobs = wholeNumber<unsigned>(name, value(), 1, 4096);
-  else if (name == "--timeout") s.timeout = seconds(name, value());
-  else if (name == "--memory") s.memoryMb = wholeNumber<std::uint64_t>(name, value(), 0, 1 << 24);
-  else if (name == "--shrink-time") s.shrinkSeconds = seconds(name, value());
-  else if (name == "--report") s.report = value();
-  else if (name == "--shrunk") s.shrunk = value();
-  else if (name == "--search-program") s.searchProgram = value(), s.search = true;
-  else if (name == "--chunk-size") s.chunkSize = wholeNumber<std::size_t>(name, value(), 1, 1'000'000'000);
-  else if (name == "--emit-jobs") s.jobDir = value(), s.mode = Mode::EmitJobs;
-  else if (name == "--collect") s.jobDir = value(), s.mode = Mode::Collect;
+  if (name == "--problems")
+    s.problems = wholeNumber<std::size_t>(name, value(), 1, 1'000'000'000);
+  else if (name == "--seed")
+    s.seed = wholeNumber<std::uint64_t>(name, value(), 0, UINT64_MAX), s.seedGiven = true;
+  else if (name == "--classes")
+    s.classes = parseClasses(value());
+  else if (name == "--nodes")
+    parseNodes(value(), s);
+  else if (name == "--jobs")
+    s.jobs = wholeNumber<unsigned>(name, value(), 1, 4096);
+  else if (name == "--timeout")
+    s.timeout = seconds(name, value());
+  else if (name == "--memory")
+    s.memoryMb = wholeNumber<std::uint64_t>(name, value(), 0, 1 << 24);
+  else if (name == "--shrink-time")
+    s.shrinkSeconds = seconds(name, value());
+  else if (name == "--report")
+    s.report = value();
+  else if (name == "--shrunk")
+    s.shrunk = value();
+  else if (name == "--search-program")
+    s.searchProgram = value(), s.search = true;
+  else if (name == "--chunk-size")
+    s.chunkSize = wholeNumber<std::size_t>(name, value(), 1, 1'000'000'000);
+  else if (name == "--emit-jobs")
+    s.jobDir = value(), s.mode = Mode::EmitJobs;
+  else if (name == "--collect")
+    s.jobDir = value(), s.mode = Mode::Collect;
   else if (name == "--run-chunk") {
     s.jobDir = value(), s.mode = Mode::RunChunk;
     s.chunk = wholeNumber<std::size_t>(name, value(), 0, 1'000'000'000);
-  } else if (name == "--search") s.search = true;
-  else if (name == "--quiet") s.quiet = true;
-  else if (name == "--help" || name == "-h") s.mode = Mode::Help;
-  else if (name == "--version") s.mode = Mode::Version;
-  else return false;
+  } else if (name == "--search")
+    s.search = true;
+  else if (name == "--quiet")
+    s.quiet = true;
+  else if (name == "--help" || name == "-h")
+    s.mode = Mode::Help;
+  else if (name == "--version")
+    s.mode = Mode::Version;
+  else
+    return false;
   return true;
 }
 
 // A program named without a slash is looked up in PATH, as execvp would.
 std::optional<fs::path> findProgram(const std::string& name) {
   const auto runnable = [](const fs::path& p) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(p.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(p.c_str(), X_OK) == 0;
   };
   if (name.find('/') != std::string::npos) {
@@ -262,7 +281,8 @@ std::string settingsJson(const JudgeSettings& s, const std::string& indent, bool
   out += indent + "\"problems\": " + std::to_string(s.problems) + ",\n";
   out += indent + "\"seed\": " + jsonQuoted(std::to_string(s.seed)) + ",\n";
   out += indent + "\"classes\": " + list(s.classes) + ",\n";
-  out += indent + "\"nodes\": [" + std::to_string(s.minNodes) + ", " + std::to_string(s.maxNodes) + "],\n";
+  out += indent + "\"nodes\": [" + std::to_string(s.minNodes) + ", " + std::to_string(s.maxNodes) +
+         "],\n";
   out += indent + "\"timeout\": " + jsonNumber(s.timeout) + ",\n";
   out += indent + "\"memory_mb\": " + std::to_string(s.memoryMb) + ",\n";
   out += indent + "\"shrink_time\": " + jsonNumber(s.shrinkSeconds);
@@ -299,7 +319,8 @@ void readSettingsJson(const std::string& text, JudgeSettings& s) {
   s.timeout = doc->numberOr("timeout", s.timeout);
   s.memoryMb = static_cast<std::uint64_t>(doc->numberOr("memory_mb", 0));
   s.shrinkSeconds = doc->numberOr("shrink_time", s.shrinkSeconds);
-  s.chunkSize = std::max<std::size_t>(1, static_cast<std::size_t>(doc->numberOr("chunk_size", 1000)));
+  s.chunkSize =
+      std::max<std::size_t>(1, static_cast<std::size_t>(doc->numberOr("chunk_size", 1000)));
   if (s.classes.empty() || s.problems == 0) throw UsageError("job.json names no problems");
 }
 

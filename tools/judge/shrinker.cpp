@@ -66,9 +66,11 @@ class Shrinker {
   }
 
   // Tries leaving out runs of units [begin, end), the run length halving from half of them down
-  // to one; `without` builds the candidate, or nothing when it would be no problem at all.
+  // to one; `tryWithout` tries the network without them and keeps it if it still fails.
   void reduce(const std::function<std::size_t()>& count,
               const std::function<bool(std::size_t, std::size_t)>& tryWithout) {
+    // All of them at once first: halves alone may not be problems of the range.
+    if (count() > 1 && !m_outOfTime) tryWithout(0, count());
     for (std::size_t length = std::max<std::size_t>(1, count() / 2); length >= 1 && !m_outOfTime;
          length /= 2) {
       for (std::size_t begin = 0; begin < count() && !m_outOfTime;)
@@ -94,7 +96,8 @@ class Shrinker {
              const std::set<int> gone(nodes.begin() + static_cast<std::ptrdiff_t>(begin),
                                       nodes.begin() + static_cast<std::ptrdiff_t>(end));
              Network c = m_best.network;
-             std::erase_if(c.links, [&](const Link& l) { return gone.count(l.a) || gone.count(l.b); });
+             std::erase_if(c.links,
+                           [&](const Link& l) { return gone.count(l.a) || gone.count(l.b); });
              std::vector<int> numbers = renumber(c);
              return keepIfFails(std::move(c), std::move(numbers));
            });

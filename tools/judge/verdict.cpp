@@ -15,7 +15,7 @@
 #include "formats/fixed_columns.h"
 #include "formats/layout.h"
 #include "formats/whole_file.h"
-#include "route_check.h"
+#include "solvers/route_check.h"
 
 namespace kestrane::judge {
 
@@ -23,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kOutcomeNames[] = {"correct",  "wrong-answer", "no-answer",    "malformed",
-                                         "crashed",  "timed-out",    "out-of-memory"};
+constexpr const char* kOutcomeNames[] = {"correct", "wrong-answer", "no-answer",    "malformed",
+                                         "crashed", "timed-out",    "out-of-memory"};
 // An answer file larger than this is no answer to a problem of at most 9999 links.
 constexpr off_t kLargestAnswer = 64 << 20;
 
@@ -43,7 +43,7 @@ AnswerFile readAnswer(const fs::path& path) {
     if (errno != ENOENT) file = {AnswerFile::Refused, {}, std::strerror(errno)};
     return file;
   }
-  struct stat info{};
+  struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     file = {AnswerFile::Refused, {}, "it is not a regular file"};
   } else if (info.st_size > kLargestAnswer) {
@@ -67,7 +67,8 @@ bool isNumberField(std::string_view field, bool decimal) {
   if (field.empty()) return false;
   bool digit = false;
   for (char c : field) {
-    if (c >= '0' && c <= '9') digit = true;
+    if (c >= '0' && c <= '9')
+      digit = true;
     else if (!decimal || (c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-'))
       return false;
   }
@@ -128,10 +129,10 @@ Verdict checkAnswer(const Network& net, const RunResult& run, const AnswerFile& 
     if (run.exited && run.exitStatus != 0 && saysOutOfMemory(run.output))
       return failed(Outcome::OutOfMemory, stage, "it ran out of memory and wrote no route.dat",
                     run.output);
-    return failed(Outcome::NoAnswer, stage,
-                  "it exited with status " + std::to_string(run.exitStatus) +
-                      " and left no route.dat",
-                  run.output);
+    return failed(
+        Outcome::NoAnswer, stage,
+        "it exited with status " + std::to_string(run.exitStatus) + " and left no route.dat",
+        run.output);
   }
   if (answer.state == AnswerFile::Refused)
     return failed(Outcome::Malformed, stage, "route.dat cannot be read: " + answer.reason);
@@ -142,22 +143,27 @@ Verdict checkAnswer(const Network& net, const RunResult& run, const AnswerFile& 
   try {
     check = solver::checkRoutes({condition, graph, kNetworkFile, answer.text, nullptr});
   } catch (const std::exception& e) {
-    return failed(Outcome::Malformed, stage, std::string("route.dat cannot be checked: ") + e.what());
+    return failed(Outcome::Malformed, stage,
+                  std::string("route.dat cannot be checked: ") + e.what());
   }
   if (check.correct) return failed(Outcome::Correct, stage, "route.dat is " + check.summary);
-  Verdict v = failed(Outcome::WrongAnswer, stage, "route.dat is " + check.summary,
-                     faultLines(check));
-  v.fault = check.faults.empty() ? "wrong" : std::string(solver::faultKindName(check.faults[0].kind));
+  Verdict v =
+      failed(Outcome::WrongAnswer, stage, "route.dat is " + check.summary, faultLines(check));
+  v.fault =
+      check.faults.empty() ? "wrong" : std::string(solver::faultKindName(check.faults[0].kind));
   return v;
 }
 
 Verdict checkPath(const Command& search, int target, const fs::path& folder,
                   const RunLimits& limits, const std::string& route, Verdict v) {
-  const RunResult run = runProgram(search.program, [&] {
-    std::vector<std::string> args = search.args;
-    args.push_back(std::to_string(target));
-    return args;
-  }(), folder, limits);
+  const RunResult run = runProgram(
+      search.program,
+      [&] {
+        std::vector<std::string> args = search.args;
+        args.push_back(std::to_string(target));
+        return args;
+      }(),
+      folder, limits);
   v.seconds += run.seconds;
   v.peakKb = std::max(v.peakKb, run.peakKb);
   const auto keepRun = [&](Verdict out) {
@@ -165,7 +171,8 @@ Verdict checkPath(const Command& search, int target, const fs::path& folder,
     return out;
   };
   if (!run.started) {
-    Verdict out = keepRun(failed(Outcome::NoAnswer, "search", "it cannot be started: " + run.startError));
+    Verdict out =
+        keepRun(failed(Outcome::NoAnswer, "search", "it cannot be started: " + run.startError));
     out.notStarted = true;
     return out;
   }
@@ -209,8 +216,8 @@ std::optional<std::string> malformedReason(std::string_view route) {
     const std::string where = "line " + std::to_string(number);
     for (unsigned char c : line.text)
       if (c < 0x20 && c != '\t') return where + " holds the control byte " + std::to_string(c);
-    if (number == 1 && (line.text == formats::kNoSolutionVerdict ||
-                        line.text == formats::kNodePathErrorVerdict))
+    if (number == 1 &&
+        (line.text == formats::kNoSolutionVerdict || line.text == formats::kNodePathErrorVerdict))
       continue;
     if (line.text.empty()) return where + " is empty";
     if (!isNumberField(formats::Field(line.text, formats::kLinkFirstNode), false) ||
