@@ -7,7 +7,7 @@ set -euo pipefail
 src=$1 build=$2
 fail() { echo "man_pages: $*" >&2; exit 1; }
 export LC_ALL=C.UTF-8 MANWIDTH=80
-for page in kestrane kestrane-qos kestrane-search kestrane-judge; do
+for page in kestrane kestrane-qos kestrane-search kestrane-import kestrane-judge; do
   file=$build/man/$page.1
   [[ -f $file && -f $file.gz ]] || fail "$page.1 is not built"
   out=$(groff -man -z -ww -K utf8 "$file" 2>&1) || fail "$page: groff failed: $out"
@@ -22,7 +22,7 @@ missing=()
 options=$(sed -n '/kUsage/,/;$/p' "$src/src/main.cpp" | grep -o -- '--[a-z-]*' | sort -u)
 verbs=$(grep -o '{"[a-z][a-z-]*", -\?[0-9]' "$src/src/script/script_verbs.cpp" | sed 's/{"//; s/".*//' | sort -u)
 vars=$(grep -rhoE 'KESTRANE_[A-Z_]+' --include='*.cpp' "$src/src" "$src/res/program_settings.h" | grep -v -e _test -e KESTRANE_SOURCE_DIR \
-       -e KESTRANE_BINARY_DIR -e KESTRANE_VERSION -e KESTRANE_HAVE -e KESTRANE_BIN_TO | sort -u)
+       -e KESTRANE_BINARY_DIR -e KESTRANE_VERSION -e KESTRANE_APP_ID -e KESTRANE_HAVE -e KESTRANE_BIN_TO | sort -u)
 [[ -n $options && -n $verbs ]] || fail "no options or script lines found in the sources"
 for word in $options $verbs $vars; do
   grep -qE -- "(^|[^a-z-])${word}([^a-z-]|$)" <<<"$text" || missing+=("$word")
