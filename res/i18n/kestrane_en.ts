@@ -919,5 +919,9 @@ Better path %1: value %2</translation>
         <source>行き先のないリンク</source>
         <translation>link to nothing</translation>
     </message>
+    <message>
+        <source>%1 の実行を中止しました</source>
+        <translation>the run of %1 was stopped</translation>
+    </message>
 </context>
 </TS>
