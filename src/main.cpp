@@ -14,6 +14,7 @@
 #include "platform/framework/translation.h"
 #include "platform/os/byte_names.h"
 #include "platform/os/files.h"
+#include "res/program_settings.h"
 #include "res/resources.h"
 #include "script/script_env.h"
 #include "script/script_runner.h"
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   // Shells match the window to its menu entry and icon by this id (Wayland's app id).
   QGuiApplication::setDesktopFileName(QStringLiteral(KESTRANE_APP_ID));
-  platform::InstallFontSubstitutions();
+  platform::InstallFontSubstitutions(res::kFontSubstitutions);
   const platform::LanguageChoice language = platform::ChooseLanguage(
       platform::CurrentLanguageSources(QString::fromStdString(cl.language)));
   if (!language.warning.isEmpty())

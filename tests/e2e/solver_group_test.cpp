@@ -45,8 +45,9 @@ TEST(SolverGroups, AWrappersChildEndsWithTheRunAndWithTheProgram) {
     ScriptWorkspace ws;
     ws.Write("good.dat", kGraph);
     // The child would rewrite route.dat half a minute later, under a view that shows another run.
-    ws.WriteProgram("wrapper", "#!/bin/sh\n(sleep 30; echo late >route.dat) &\n"
-                               "echo $! >>child.pid\nwait\n");
+    ws.WriteProgram("wrapper",
+                    "#!/bin/sh\n(sleep 30; echo late >route.dat) &\n"
+                    "echo $! >>child.pid\nwait\n");
     const ProgramRun run = ws.RunScript(row.script, {"KESTRANE_QOS=" + ws.Path("wrapper")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QList<QByteArray> children = ws.Read("child.pid").trimmed().split('\n');

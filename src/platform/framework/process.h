@@ -7,7 +7,8 @@
 // up in the installed solvers' folder (../libexec/kestrane/ from the executable's), then in the
 // executable's own folder (a build tree), then the current directory, then PATH, each time also
 // without a trailing ".exe": an unrelated "qos" beside an installed program never wins. Which
-// programs a user can replace, and how, is the resources' table of external programs.
+// programs a user can replace, and how, is the table of external programs that the application
+// gives the environment (ProgramChoices).
 #pragma once
 
 #include <QByteArray>

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "platform/framework/env.h"
+#include "platform/framework/program_env_test.h"
 #include "platform/os/child_process.h"
 #include "platform/os/files.h"
 #include "platform/os/module_path.h"
@@ -106,6 +107,8 @@ TEST(DataFolderFor, BesideTheExecutableThenTheInstalledDataFolder) {
 }
 
 TEST(ProgramFor, EnvironmentBeatsProfileBeatsFallback) {
+  ProgramEnv env;
+  ScopedEnv scoped(env);
   qunsetenv("KESTRANE_VIEWER");
   qunsetenv("KESTRANE_QOS");
   WriteProfileString("Programs", "qos", "");
@@ -121,7 +124,7 @@ TEST(ProgramFor, EnvironmentBeatsProfileBeatsFallback) {
 }
 
 TEST(StartProgram, ArgumentsWithBlanksArriveWholeAndEveryStartIsLogged) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   QTemporaryDir root;
   const QString out = QDir(root.path()).filePath("args.txt");
@@ -147,7 +150,7 @@ TEST(StartProgram, ArgumentsWithBlanksArriveWholeAndEveryStartIsLogged) {
 }
 
 TEST(StartProgram, AFailedStartIsShownInTheMessagePaneAndNothingElseChanges) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   QString pane;
   env.SetMessagePane([&pane](const QString& text) { pane = text; });
@@ -198,7 +201,7 @@ TEST(ProgramEnds, HowEachRunEndedIsRecordedShownAndAnnouncedOnce) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
-    RecordingEnv env;
+    ProgramEnv env;
     ScopedEnv scoped(env);
     SolverStandIn solver(row.body);
     std::vector<LaunchRecord> told;
@@ -220,7 +223,7 @@ TEST(ProgramEnds, HowEachRunEndedIsRecordedShownAndAnnouncedOnce) {
 }
 
 TEST(ProgramEnds, WhatTheProgramWroteOnItsStandardErrorComesWithItsEnd) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   SolverStandIn solver("echo 'qos: seed 5' >&2; echo 'qos: a second line' >&2; exit 2\n");
   QByteArray told;
@@ -237,7 +240,7 @@ TEST(ProgramEnds, WhatTheProgramWroteOnItsStandardErrorComesWithItsEnd) {
 
 // The desktop's clock is real: its event loop learns of the end by itself, nothing waits.
 TEST(ProgramEnds, TheDesktopLearnsOfAnEndFromItsEventLoop) {
-  struct DesktopClock : RecordingEnv {
+  struct DesktopClock : ProgramEnv {
     bool VirtualClock() const override { return false; }
   } env;
   ScopedEnv scoped(env);
@@ -253,7 +256,7 @@ TEST(ProgramEnds, TheDesktopLearnsOfAnEndFromItsEventLoop) {
 }
 
 TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   SolverStandIn solver("exec sleep 30\n");
   ASSERT_TRUE(StartProgram("qos.exe", {"first"}));
@@ -341,7 +344,7 @@ TEST(ProgramEnds, EndingARunEndsItsWholeGroupWithoutWaitingForIt) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    RecordingEnv env;
+    ProgramEnv env;
     ScopedEnv scoped(env);
     SolverStandIn solver(row.body);
     ASSERT_TRUE(StartProgram("qos.exe", {"first"}));
@@ -368,7 +371,7 @@ TEST(ProgramEnds, EndingARunEndsItsWholeGroupWithoutWaitingForIt) {
 
 // Another program's Ctrl+C is not the solvers' business: each child leads a group of its own.
 TEST(StartProgram, EachChildLeadsAProcessGroupOfItsOwn) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   SolverStandIn solver("exit 0\n");
   ASSERT_TRUE(StartProgram("qos.exe", {}));
@@ -379,7 +382,7 @@ TEST(StartProgram, EachChildLeadsAProcessGroupOfItsOwn) {
 }
 
 TEST(ProgramEnds, ARunThatCouldNotStartMakesItsFilesEarlierAnswers) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   EXPECT_EQ(LatestRunTrouble("qos.exe"), "") << "never started";
   qputenv("KESTRANE_QOS", "/nonexistent/qos");
@@ -390,6 +393,8 @@ TEST(ProgramEnds, ARunThatCouldNotStartMakesItsFilesEarlierAnswers) {
 }
 
 TEST(ProgramFor, ARelativeOverrideIsTakenFromTheStartFolderWhereverTheCurrentDirectoryMoves) {
+  ProgramEnv env;
+  ScopedEnv scoped(env);
   const QByteArray start = QByteArray::fromStdString(StartFolderBytes());
   qputenv("KESTRANE_QOS", "bin/myqos");
   const QString old = QDir::currentPath();
@@ -403,7 +408,7 @@ TEST(ProgramFor, ARelativeOverrideIsTakenFromTheStartFolderWhereverTheCurrentDir
 }
 
 TEST(StartProgram, AFolderWhoseNameIsNotUtf8IsTheChildsFolderByteForByte) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   QTemporaryDir root;
   const QByteArray folder = QFile::encodeName(root.path()) + "/data-\xff\xfe";
@@ -428,7 +433,7 @@ TEST(StartProgram, AFolderWhoseNameIsNotUtf8IsTheChildsFolderByteForByte) {
 }
 
 TEST(StartProgram, AFailedStartNamesTheProgramItTriedNotTheNameAskedFor) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   QString pane;
   env.SetMessagePane([&pane](const QString& text) { pane = text; });
