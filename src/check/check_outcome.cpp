@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QJsonArray>
 
+#include "formats/layout.h"
 #include "platform/framework/translation.h"
 #include "platform/os/files.h"
 #include "solvers/input_error.h"
@@ -18,9 +19,9 @@ namespace {
 // The three files as they stand, to tell whether a run rewrote them while they were read.
 QString StampsOf(const QString& folder, const QString& graphFile) {
   const QDir dir(folder);
-  return platform::FileStamp(dir.filePath("condition.dat")) + '|' +
+  return platform::FileStamp(dir.filePath(formats::kConditionFile)) + '|' +
          platform::FileStamp(dir.filePath(graphFile)) + '|' +
-         platform::FileStamp(dir.filePath("route.dat"));
+         platform::FileStamp(dir.filePath(formats::kRouteFile));
 }
 
 constexpr int kReadsWhileRewritten = 3;

@@ -7,6 +7,7 @@
 #include "data/app_context.h"
 #include "features/action_rows.h"
 #include "features/node_highlight.h"
+#include "formats/layout.h"
 #include "platform/framework/env.h"
 #include "platform/framework/translation.h"
 #include "view/tarvik_view.h"
@@ -55,7 +56,8 @@ check::RouteChecking& RouteCheckView::Checking() {
 
 void RouteCheckView::CheckRoutes(bool openReport) {
   const std::string& graph = context_.app.m_strGraphFile;
-  CheckAgainst(graph.empty() ? QString("graph.dat") : QString::fromStdString(graph), openReport);
+  CheckAgainst(graph.empty() ? QString(formats::kGraphFile) : QString::fromStdString(graph),
+               openReport);
 }
 
 void RouteCheckView::CheckAgainst(const QString& graphFile, bool openReport) {
