@@ -24,6 +24,7 @@
 #include "exact_products.h"
 #include "input_error.h"
 #include "labels.h"
+#include "trace_hooks.h"
 
 namespace kestrane::solver {
 
@@ -201,9 +202,10 @@ struct LabelCorrectingSpace {
 // is passed over unless a new label has brought it back.
 namespace detail {
 
-template <bool kAskAhead, class Key, class Judge>
+template <bool kAskAhead, class Key, class Judge, class Observer = NoTrace>
 std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, Labels<Key>& labels,
-                                          Judge& judge, LabelCorrectingSpace& space) {
+                                          Judge& judge, LabelCorrectingSpace& space,
+                                          Observer observer = {}) {
   const int n = g.nodeCount();
   Key* const dist = labels.dist.data();
   std::int32_t* const pred = labels.pred.data();
@@ -229,12 +231,14 @@ std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, L
   waiting = 1;
   std::size_t leftInRound = waiting;
   int round = 1;
+  if constexpr (Observer::kTraces) observer.round(round);
   while (waiting != 0) {
     if (leftInRound == 0) {
       if (++round > 2 * n + 1)
         throw InternalError("the label-correcting search did not settle after " +
                             std::to_string(2 * n + 1) + " rounds and found no improving cycle");
       leftInRound = waiting;
+      if constexpr (Observer::kTraces) observer.round(round);
     }
     --leftInRound;
     const std::int32_t u = queue[head];
@@ -254,7 +258,13 @@ std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, L
     for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
       const std::int32_t v = target[a];
       const Key candidate = du + cost[a];
-      if (!judge.improves(labels, tree, u, a, v, candidate)) continue;
+      if constexpr (Observer::kTraces) {
+        const bool better = judge.improves(labels, tree, u, a, v, candidate);
+        observer.relax(u, v, candidate, better);
+        if (!better) continue;
+      } else if (!judge.improves(labels, tree, u, a, v, candidate)) {
+        continue;
+      }
       if (inTree[v]) {
         // Take v's subtree out; u in it means the arc closes a cycle through v.
         std::int32_t x = thread[v].next;
@@ -305,9 +315,10 @@ std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, L
 
 }  // namespace detail
 
-template <class Key, class Judge>
+template <class Key, class Judge, class Observer = NoTrace>
 std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels,
-                                      Judge& judge, LabelCorrectingSpace& space) {
+                                      Judge& judge, LabelCorrectingSpace& space,
+                                      Observer observer = {}) {
   const int n = g.nodeCount();
   labels.reset(n);
   judge.reset(n);
@@ -315,8 +326,8 @@ std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Label
   // On a large network a node's arc range and label have left the cache by the time the queue
   // reaches it: asked for when the node joins the queue, and again a few nodes ahead of its scan,
   // they are there by then. (Small networks stay in the cache, where the asking only costs.)
-  if (n >= 4096) return detail::labelCorrecting<true>(g, source, labels, judge, space);
-  return detail::labelCorrecting<false>(g, source, labels, judge, space);
+  if (n >= 4096) return detail::labelCorrecting<true>(g, source, labels, judge, space, observer);
+  return detail::labelCorrecting<false>(g, source, labels, judge, space, observer);
 }
 
 // The same, for a single search.

@@ -8,17 +8,23 @@
 
 #include "check_program.h"
 #include "qos_program.h"
+#include "trace_check_program.h"
+#include "trace_options.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == kestrane::solver::kCheckOption)
     return kestrane::solver::runRouteCheck({args.begin() + 1, args.end()}, ".", std::cout,
                                            std::cerr);
+  if (!args.empty() && args[0] == kestrane::solver::kCheckTraceOption)
+    return kestrane::solver::runTraceCheck({args.begin() + 1, args.end()}, ".", std::cout,
+                                           std::cerr);
   kestrane::solver::QosEnvironment env;
+  const auto trace = kestrane::solver::takeTraceOption(args);
   if (const char* seed = std::getenv("QOS_SEED")) env.seedText = seed;
   env.systemSeed = [] {
     std::random_device device;
     return (std::uint64_t{device()} << 32) ^ device();
   };
-  return kestrane::solver::runQos(args, env, std::cerr);
+  return kestrane::solver::runQos(args, env, std::cerr, trace);
 }

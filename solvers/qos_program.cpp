@@ -13,6 +13,7 @@
 #include "route_file.h"
 #include "route_solver.h"
 #include "text_file.h"
+#include "trace_search.h"
 
 namespace kestrane::solver {
 
@@ -58,6 +59,17 @@ void tellVerdict(const RouteResult& r, std::ostream& err) {
         << r.lineCount << " arcs\n";
 }
 
+// With --trace, the trace is in place before route.dat, so that a reader of route.dat finds it.
+RouteResult solveAndTrace(const Condition& c, const LinkTable& links, const QosEnvironment& env,
+                          const TraceRequest& request) {
+  const PathAlgebra algebra(c.problem.op, c.problem.objective);
+  if (!request.path) return solveRoutes(c.nodeCount, links, algebra);
+  TraceWriter trace("qos", c.problem, c.nodeCount);
+  RouteResult result = solveRoutes(c.nodeCount, links, algebra, trace);
+  formats::WriteFileAtomically(env.directory / *request.path, trace.text());
+  return result;
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> parseSeed(const std::string& text) {
@@ -72,7 +84,8 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
   return value;
 }
 
-int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err) {
+int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err,
+           const TraceRequest& trace) {
   const std::filesystem::path routePath = env.directory / kRouteFile;
   try {
     // Killed runs leave their temporary files; and whatever happens from here on, no earlier
@@ -80,6 +93,8 @@ int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std:
     formats::RemoveStaleTemporaries(routePath);
     formats::RemoveStaleTemporaries(env.directory / kGraphFile);
     removeFile(routePath);
+    if (!trace.fault.empty()) throw InputError("qos", 0, trace.fault);
+    if (trace.path) prepareTraceFile(env.directory / *trace.path);
     if (args.size() > 1)
       throw InputError("qos", 0,
                        "takes at most one argument, the name of a graph file, but got " +
@@ -87,8 +102,7 @@ int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std:
     const Condition c =
         parseCondition(readTextFile(env.directory / kConditionFile, kConditionFile));
     const LinkTable links = args.empty() ? makeNetwork(c, env, err) : readNetwork(c, args[0], env);
-    const RouteResult result =
-        solveRoutes(c.nodeCount, links, PathAlgebra(c.problem.op, c.problem.objective));
+    const RouteResult result = solveAndTrace(c, links, env, trace);
     formats::WriteFileAtomically(routePath, result.text);
     tellVerdict(result, err);
     return 0;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "trace_options.h"
+
 namespace kestrane::solver {
 
 struct QosEnvironment {
@@ -21,7 +23,9 @@ struct QosEnvironment {
   std::function<void()> graphWritten;         // told when a generated graph.dat is in place
 };
 
-int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err);
+// With a trace request (--trace FILE), the search's trace is written to FILE as well.
+int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err,
+           const TraceRequest& trace = {});
 
 // A seed given as text: decimal digits only, at most 2^64 - 1.
 std::optional<std::uint64_t> parseSeed(const std::string& text);
