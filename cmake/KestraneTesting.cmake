@@ -5,10 +5,15 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# The helpers that tests of several folders share (tests/japanese_text.h), as `tests/…`.
+add_library(kestrane_test_support INTERFACE)
+kestrane_public_headers(kestrane_test_support tests ${CMAKE_CURRENT_LIST_DIR}/../tests)
+
 function(kestrane_add_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock kestrane_test_support
+                        kestrane_warnings)
   if(T_QT)
     target_link_libraries(${T_NAME} PRIVATE kestrane_test_main)
   else()

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "formats/posix_file.h"
@@ -66,13 +67,9 @@ TextFile::TextFile(const std::string& fileName, Mode mode) {
 
 TextFile::~TextFile() { Close(); }
 
-bool TextFile::Open(const std::string& fileName, Mode mode) {
+bool TextFile::Open(const std::string& fileName, Mode) {
   Close();
   error_.clear();
-  return mode == Mode::Read ? OpenForReading(fileName) : OpenForWriting(fileName);
-}
-
-bool TextFile::OpenForReading(const std::string& fileName) {
   FileDescriptor fd(OpenRegularFile(fileName, &error_));
   if (fd.get() < 0) return false;
   struct stat st {};
@@ -98,33 +95,6 @@ bool TextFile::OpenForReading(const std::string& fileName) {
   return true;
 }
 
-bool TextFile::OpenForWriting(const std::string& fileName) {
-  // Without blocking: a FIFO with no reader fails at once instead of hanging.
-  FileDescriptor fd(
-      ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
-  if (fd.get() < 0) {
-    error_ = std::strerror(errno);
-    return false;
-  }
-  struct stat st {};
-  if (!IsRegular(fd.get(), &st, &error_)) return false;
-  // Binary writes: what is written stays byte for byte what the caller gave. The file is
-  // emptied only now that it is known to be a regular file.
-  if (::ftruncate(fd.get(), 0) != 0) {
-    error_ = std::strerror(errno);
-    return false;
-  }
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
-  out_ = ::fdopen(fd.get(), "wb");
-  if (!out_) {
-    error_ = std::strerror(errno);
-    return false;
-  }
-  fd.release();
-  return true;
-}
-
 bool TextFile::ReadString(std::string& line) {
   line.clear();
   if (!reading_ || pos_ >= data_.size()) return false;
@@ -137,20 +107,11 @@ bool TextFile::ReadString(std::string& line) {
   return true;
 }
 
-bool TextFile::WriteString(std::string_view text) {
-  if (!out_) return false;
-  return std::fwrite(text.data(), 1, text.size(), out_) == text.size();
-}
-
-bool TextFile::Close() {
+void TextFile::Close() {
   data_.clear();
   data_.shrink_to_fit();
   pos_ = 0;
   reading_ = false;
-  if (!out_) return true;
-  const bool ok = std::fclose(out_) == 0;
-  out_ = nullptr;
-  return ok;
 }
 
 bool ReadToEnd(int fd, std::size_t sizeHint, std::size_t limit, std::string* out,

@@ -9,10 +9,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace formats {
 
@@ -34,9 +32,10 @@ class FileException : public std::runtime_error {
 // is a regular file; the descriptor, or -1 with the reason in `reason`.
 int OpenRegularFile(const std::string& fileName, std::string* reason);
 
+// Only read: the program writes its files whole or not at all, through WriteFileAtomically.
 class TextFile {
  public:
-  enum class Mode { Read, CreateWrite };
+  enum class Mode { Read };
 
   TextFile() = default;
   // Throws FileException when the file cannot be opened.
@@ -46,22 +45,15 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   bool Open(const std::string& fileName, Mode mode);
-  bool IsOpen() const { return reading_ || out_ != nullptr; }
+  bool IsOpen() const { return reading_; }
   // Why the last Open() failed.
   const std::string& Error() const { return error_; }
   // Next line without its line end; CR LF and a bare LF read alike. False at the end of the
   // file when nothing was left to read, so a last line without a line end still counts.
   bool ReadString(std::string& line);
-  // Writes the text as it stands; false when the write failed.
-  bool WriteString(std::string_view text);
-  // Closes the file; false when buffered data could not be written.
-  bool Close();
+  void Close();
 
  private:
-  bool OpenForReading(const std::string& fileName);
-  bool OpenForWriting(const std::string& fileName);
-
-  std::FILE* out_ = nullptr;
   bool reading_ = false;
   std::string data_;
   std::size_t pos_ = 0;

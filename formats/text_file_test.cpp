@@ -39,7 +39,6 @@ TEST(TextFile, OpenOfAMissingFileReturnsFalse) {
   EXPECT_FALSE(file.IsOpen());
   std::string line = "stale";
   EXPECT_FALSE(file.ReadString(line));
-  EXPECT_FALSE(file.Open(dir.Path("missing/condition.dat"), TextFile::Mode::CreateWrite));
 }
 
 TEST(TextFile, ReadsLinesWithoutTheirEnds) {
@@ -65,18 +64,6 @@ TEST(TextFile, ReadsLinesWithoutTheirEnds) {
     TextFile file(dir.Write("t.dat", row.bytes), TextFile::Mode::Read);
     EXPECT_EQ(AllLines(file), row.lines);
   }
-}
-
-TEST(TextFile, CreateWriteTruncatesAndWritesBytesAsGiven) {
-  formats::testing::TempDir dir;
-  const std::string name = dir.Write("condition.dat", "old content that is longer\r\n");
-  {
-    TextFile file(name, TextFile::Mode::CreateWrite);
-    EXPECT_TRUE(file.WriteString("0010 0015 1 1 2"));
-    EXPECT_TRUE(file.Close());
-    EXPECT_TRUE(file.Close());  // closing twice is harmless
-  }
-  EXPECT_EQ(dir.Read("condition.dat"), "0010 0015 1 1 2");
 }
 
 // Everything that is not a regular file of bounded size, with bounded lines, that reads
@@ -135,17 +122,6 @@ TEST(TextFile, ALineAtTheBoundStillReads) {
   const std::string line(kMaxLineBytes, 'x');
   TextFile file(dir.Write("t.dat", line + "\n"), TextFile::Mode::Read);
   EXPECT_EQ(AllLines(file), std::vector<std::string>{line});
-}
-
-TEST(TextFile, WritingToWhatIsNotARegularFileFailsAtOnceAndEmptiesNothing) {
-  formats::testing::TempDir dir;
-  ASSERT_EQ(::mkfifo(dir.Path("fifo.dat").c_str(), 0600), 0);
-  std::filesystem::create_directory(dir.Path("folder.dat"));
-  for (const char* name : {"fifo.dat", "folder.dat"}) {
-    SCOPED_TRACE(name);
-    TextFile file;
-    EXPECT_FALSE(file.Open(dir.Path(name), TextFile::Mode::CreateWrite));
-  }
 }
 
 }  // namespace

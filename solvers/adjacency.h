@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "arc_model.h"
+#include "solvers/arc_model.h"
 
 namespace kestrane::solver {
 

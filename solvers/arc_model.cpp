@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "arc_model.h"
+#include "solvers/arc_model.h"
 
 #include <cmath>
 
-#include "huge_pages.h"
+#include "solvers/huge_pages.h"
 
 namespace kestrane::solver {
 

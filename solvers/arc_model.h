@@ -9,9 +9,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "graph_file.h"
-#include "huge_pages.h"
-#include "path_algebra.h"
+#include "solvers/graph_file.h"
+#include "solvers/huge_pages.h"
+#include "solvers/path_algebra.h"
 
 namespace kestrane::solver {
 

@@ -20,11 +20,11 @@
 #include <span>
 #include <vector>
 
-#include "adjacency.h"
-#include "exact_products.h"
-#include "input_error.h"
-#include "labels.h"
-#include "trace_hooks.h"
+#include "solvers/adjacency.h"
+#include "solvers/exact_products.h"
+#include "solvers/input_error.h"
+#include "solvers/labels.h"
+#include "solvers/trace_hooks.h"
 
 namespace kestrane::solver {
 

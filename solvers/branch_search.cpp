@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "branch_search.h"
+#include "solvers/branch_search.h"
 
 #include <algorithm>
 #include <unordered_map>

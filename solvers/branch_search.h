@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "route_file.h"
+#include "solvers/route_file.h"
 
 namespace kestrane::solver {
 

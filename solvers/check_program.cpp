@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check_program.h"
+#include "solvers/check_program.h"
 
-#include "graph_file.h"
-#include "input_error.h"
-#include "route_file.h"
+#include "solvers/graph_file.h"
+#include "solvers/input_error.h"
+#include "solvers/route_file.h"
 
 namespace kestrane::solver {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "route_check.h"
+#include "solvers/route_check.h"
 
 namespace kestrane::solver {
 

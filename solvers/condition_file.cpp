@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "condition_file.h"
+#include "solvers/condition_file.h"
 
 #include "formats/fixed_columns.h"
-#include "input_error.h"
+#include "solvers/input_error.h"
 
 namespace kestrane::solver {
 

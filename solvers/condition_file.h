@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "formats/layout.h"
-#include "problem.h"
+#include "solvers/problem.h"
 
 namespace kestrane::solver {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "decimal.h"
+#include "solvers/decimal.h"
 
 #include <charconv>
 #include <cmath>

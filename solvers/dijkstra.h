@@ -7,11 +7,11 @@
 
 #include <cstddef>
 
-#include "adjacency.h"
-#include "indexed_heap.h"
-#include "labels.h"
-#include "radix_heap.h"
-#include "trace_hooks.h"
+#include "solvers/adjacency.h"
+#include "solvers/indexed_heap.h"
+#include "solvers/labels.h"
+#include "solvers/radix_heap.h"
+#include "solvers/trace_hooks.h"
 
 namespace kestrane::solver {
 

@@ -13,11 +13,11 @@
 #include <sstream>
 
 #include "formats/fixed_columns.h"
-#include "input_error.h"
-#include "qos_program.h"
-#include "route_layout.h"
-#include "search_program.h"
-#include "test_support.h"
+#include "solvers/input_error.h"
+#include "solvers/qos_program.h"
+#include "solvers/route_layout.h"
+#include "solvers/search_program.h"
+#include "solvers/test_support.h"
 
 namespace kestrane::solver::test {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exact_integer.h"
+#include "solvers/exact_integer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exact_oracle.h"
+#include "solvers/exact_oracle.h"
 
 #include <cmath>
 #include <functional>

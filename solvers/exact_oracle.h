@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "graph_file.h"
-#include "problem.h"
+#include "solvers/graph_file.h"
+#include "solvers/problem.h"
 
 namespace kestrane::solver::test {
 

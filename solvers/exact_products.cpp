@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exact_products.h"
+#include "solvers/exact_products.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "exact_integer.h"
+#include "solvers/exact_integer.h"
 
 namespace kestrane::solver {
 

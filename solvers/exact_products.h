@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "graph_file.h"
+#include "solvers/graph_file.h"
 
 namespace kestrane::solver {
 

@@ -7,12 +7,12 @@
 #include <numeric>
 #include <set>
 
-#include "arc_model.h"
 #include "formats/fixed_columns.h"
-#include "graph_file.h"
-#include "network_generator.h"
-#include "path_algebra.h"
-#include "random_source.h"
+#include "solvers/arc_model.h"
+#include "solvers/graph_file.h"
+#include "solvers/network_generator.h"
+#include "solvers/path_algebra.h"
+#include "solvers/random_source.h"
 
 namespace kestrane::solver {
 namespace {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "graph_file.h"
+#include "solvers/graph_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
 
-#include "decimal.h"
 #include "formats/fixed_columns.h"
-#include "input_error.h"
-#include "text_file.h"
+#include "solvers/decimal.h"
+#include "solvers/input_error.h"
+#include "solvers/text_file.h"
 
 namespace kestrane::solver {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "formats/layout.h"
-#include "link_table.h"
-#include "problem.h"
+#include "solvers/link_table.h"
+#include "solvers/problem.h"
 
 namespace kestrane::solver {
 

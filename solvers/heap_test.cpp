@@ -10,10 +10,10 @@
 #include <map>
 #include <set>
 
-#include "indexed_heap.h"
-#include "labels.h"
-#include "radix_heap.h"
-#include "random_source.h"
+#include "solvers/indexed_heap.h"
+#include "solvers/labels.h"
+#include "solvers/radix_heap.h"
+#include "solvers/random_source.h"
 
 namespace kestrane::solver {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "adjacency.h"
-#include "bellman_ford.h"
-#include "dijkstra.h"
-#include "random_source.h"
+#include "solvers/adjacency.h"
+#include "solvers/bellman_ford.h"
+#include "solvers/dijkstra.h"
+#include "solvers/random_source.h"
 
 namespace kestrane::solver {
 namespace {

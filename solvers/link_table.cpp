@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "link_table.h"
+#include "solvers/link_table.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "decimal.h"
+#include "solvers/decimal.h"
 
 namespace kestrane::solver {
 

@@ -3,11 +3,11 @@
 // negated), × maximised and ÷ minimised (values inverted), and likewise the two refused pairs.
 #include <gtest/gtest.h>
 
-#include "network_generator.h"
-#include "path_algebra.h"
-#include "random_source.h"
-#include "route_solver.h"
-#include "test_support.h"
+#include "solvers/network_generator.h"
+#include "solvers/path_algebra.h"
+#include "solvers/random_source.h"
+#include "solvers/route_solver.h"
+#include "solvers/test_support.h"
 
 namespace kestrane::solver::test {
 namespace {

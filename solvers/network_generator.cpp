@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "network_generator.h"
+#include "solvers/network_generator.h"
 
 #include <cstdint>
 #include <unordered_set>
 
-#include "decimal.h"
 #include "formats/fixed_columns.h"
-#include "graph_file.h"
+#include "solvers/decimal.h"
+#include "solvers/graph_file.h"
 
 namespace kestrane::solver {
 

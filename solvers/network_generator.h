@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "graph_file.h"
-#include "problem.h"
-#include "random_source.h"
+#include "solvers/graph_file.h"
+#include "solvers/problem.h"
+#include "solvers/random_source.h"
 
 namespace kestrane::solver {
 

@@ -6,13 +6,13 @@
 #include <map>
 #include <string>
 
-#include "decimal.h"
-#include "exact_oracle.h"
-#include "network_generator.h"
-#include "path_algebra.h"
-#include "random_source.h"
-#include "route_solver.h"
-#include "test_support.h"
+#include "solvers/decimal.h"
+#include "solvers/exact_oracle.h"
+#include "solvers/network_generator.h"
+#include "solvers/path_algebra.h"
+#include "solvers/random_source.h"
+#include "solvers/route_solver.h"
+#include "solvers/test_support.h"
 
 namespace kestrane::solver::test {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "path_algebra.h"
+#include "solvers/path_algebra.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "problem.h"
+#include "solvers/problem.h"
 
 namespace kestrane::solver {
 

@@ -3,9 +3,9 @@
 // directions of a link its node listing shows.
 #include <gtest/gtest.h>
 
-#include "network_generator.h"
-#include "path_algebra.h"
-#include "test_support.h"
+#include "solvers/network_generator.h"
+#include "solvers/path_algebra.h"
+#include "solvers/test_support.h"
 
 namespace kestrane::solver {
 namespace {

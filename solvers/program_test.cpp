@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "solvers/test_support.h"
 
 namespace kestrane::solver::test {
 namespace {

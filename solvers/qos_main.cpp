@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "check_program.h"
-#include "qos_program.h"
-#include "trace_check_program.h"
-#include "trace_options.h"
+#include "solvers/check_program.h"
+#include "solvers/qos_program.h"
+#include "solvers/trace_check_program.h"
+#include "solvers/trace_options.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qos_program.h"
+#include "solvers/qos_program.h"
 
 #include <stdexcept>
 
-#include "condition_file.h"
 #include "formats/whole_file.h"
-#include "graph_file.h"
-#include "input_error.h"
-#include "network_generator.h"
-#include "path_algebra.h"
-#include "random_source.h"
-#include "route_file.h"
-#include "route_solver.h"
-#include "text_file.h"
-#include "trace_search.h"
+#include "solvers/condition_file.h"
+#include "solvers/graph_file.h"
+#include "solvers/input_error.h"
+#include "solvers/network_generator.h"
+#include "solvers/path_algebra.h"
+#include "solvers/random_source.h"
+#include "solvers/route_file.h"
+#include "solvers/route_solver.h"
+#include "solvers/text_file.h"
+#include "solvers/trace_search.h"
 
 namespace kestrane::solver {
 

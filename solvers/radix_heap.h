@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "labels.h"
+#include "solvers/labels.h"
 
 namespace kestrane::solver {
 

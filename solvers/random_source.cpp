@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "random_source.h"
+#include "solvers/random_source.h"
 
 namespace kestrane::solver {
 

@@ -11,13 +11,13 @@
 #include <optional>
 #include <string>
 
-#include "condition_file.h"
-#include "decimal.h"
-#include "graph_file.h"
-#include "input_error.h"
-#include "route_file.h"
-#include "test_support.h"
-#include "text_file.h"
+#include "solvers/condition_file.h"
+#include "solvers/decimal.h"
+#include "solvers/graph_file.h"
+#include "solvers/input_error.h"
+#include "solvers/route_file.h"
+#include "solvers/test_support.h"
+#include "solvers/text_file.h"
 
 namespace kestrane::solver {
 namespace {

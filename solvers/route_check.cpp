@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "route_check.h"
+#include "solvers/route_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,14 +7,14 @@
 #include <memory>
 #include <optional>
 
-#include "condition_file.h"
-#include "decimal.h"
-#include "exact_integer.h"
 #include "formats/fixed_columns.h"
-#include "graph_file.h"
-#include "input_error.h"
-#include "route_file.h"
-#include "text_file.h"
+#include "solvers/condition_file.h"
+#include "solvers/decimal.h"
+#include "solvers/exact_integer.h"
+#include "solvers/graph_file.h"
+#include "solvers/input_error.h"
+#include "solvers/route_file.h"
+#include "solvers/text_file.h"
 
 namespace kestrane::solver {
 

@@ -7,18 +7,18 @@
 
 #include <sstream>
 
-#include "check_program.h"
-#include "condition_file.h"
-#include "exact_integer.h"
-#include "graph_file.h"
-#include "input_error.h"
-#include "network_generator.h"
-#include "path_algebra.h"
-#include "random_source.h"
-#include "route_check.h"
-#include "route_file.h"
-#include "route_solver.h"
-#include "test_support.h"
+#include "solvers/check_program.h"
+#include "solvers/condition_file.h"
+#include "solvers/exact_integer.h"
+#include "solvers/graph_file.h"
+#include "solvers/input_error.h"
+#include "solvers/network_generator.h"
+#include "solvers/path_algebra.h"
+#include "solvers/random_source.h"
+#include "solvers/route_check.h"
+#include "solvers/route_file.h"
+#include "solvers/route_solver.h"
+#include "solvers/test_support.h"
 
 namespace kestrane::solver::test {
 namespace {

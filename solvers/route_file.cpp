@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "route_file.h"
+#include "solvers/route_file.h"
 
 #include "formats/fixed_columns.h"
-#include "graph_file.h"
+#include "solvers/graph_file.h"
 
 namespace kestrane::solver {
 

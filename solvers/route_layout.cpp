@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "route_layout.h"
+#include "solvers/route_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "decimal.h"
 #include "formats/fixed_columns.h"
-#include "input_error.h"
-#include "route_file.h"
+#include "solvers/decimal.h"
+#include "solvers/input_error.h"
+#include "solvers/route_file.h"
 
 namespace kestrane::solver {
 

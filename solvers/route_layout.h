@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "arc_model.h"
-#include "graph_file.h"
-#include "labels.h"
-#include "path_algebra.h"
-#include "route_solver.h"
+#include "solvers/arc_model.h"
+#include "solvers/graph_file.h"
+#include "solvers/labels.h"
+#include "solvers/path_algebra.h"
+#include "solvers/route_solver.h"
 
 namespace kestrane::solver {
 

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "route_solver.h"
+#include "solvers/route_solver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "adjacency.h"
-#include "arc_model.h"
-#include "bellman_ford.h"
-#include "dijkstra.h"
-#include "exact_products.h"
-#include "route_layout.h"
-#include "trace_search.h"
+#include "solvers/adjacency.h"
+#include "solvers/arc_model.h"
+#include "solvers/bellman_ford.h"
+#include "solvers/dijkstra.h"
+#include "solvers/exact_products.h"
+#include "solvers/route_layout.h"
+#include "solvers/trace_search.h"
 
 namespace kestrane::solver {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "graph_file.h"
-#include "path_algebra.h"
+#include "solvers/graph_file.h"
+#include "solvers/path_algebra.h"
 
 namespace kestrane::solver {
 

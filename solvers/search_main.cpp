@@ -2,7 +2,7 @@
 // Entry point of search: the data files are in the current directory.
 #include <iostream>
 
-#include "search_program.h"
+#include "solvers/search_program.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

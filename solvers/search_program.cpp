@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search_program.h"
+#include "solvers/search_program.h"
 
 #include <optional>
 #include <stdexcept>
 
-#include "branch_search.h"
-#include "condition_file.h"
 #include "formats/whole_file.h"
-#include "input_error.h"
-#include "route_file.h"
-#include "text_file.h"
+#include "solvers/branch_search.h"
+#include "solvers/condition_file.h"
+#include "solvers/input_error.h"
+#include "solvers/route_file.h"
+#include "solvers/text_file.h"
 
 namespace kestrane::solver {
 

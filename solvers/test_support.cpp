@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "test_support.h"
+#include "solvers/test_support.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "formats/fixed_columns.h"
-#include "graph_file.h"
-#include "network_generator.h"
-#include "route_file.h"
+#include "solvers/graph_file.h"
+#include "solvers/network_generator.h"
+#include "solvers/route_file.h"
 
 namespace kestrane::solver::test {
 

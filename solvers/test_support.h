@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "problem.h"
-#include "random_source.h"
-#include "route_solver.h"
+#include "solvers/problem.h"
+#include "solvers/random_source.h"
+#include "solvers/route_solver.h"
 
 namespace kestrane::solver::test {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_file.h"
+#include "solvers/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "formats/posix_file.h"
-#include "input_error.h"
+#include "solvers/input_error.h"
 
 namespace kestrane::solver {
 

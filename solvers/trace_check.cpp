@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trace_check.h"
+#include "solvers/trace_check.h"
 
-#include "condition_file.h"
-#include "graph_file.h"
-#include "input_error.h"
-#include "path_algebra.h"
-#include "trace_replay.h"
-#include "trace_writer.h"
+#include "solvers/condition_file.h"
+#include "solvers/graph_file.h"
+#include "solvers/input_error.h"
+#include "solvers/path_algebra.h"
+#include "solvers/trace_replay.h"
+#include "solvers/trace_writer.h"
 
 namespace kestrane::solver {
 
@@ -60,20 +60,23 @@ bool checkHeader(const TraceLine& header, const Condition& c, const ArcModel& ar
   const auto code = [&](const char* name, int expected) {
     const std::int64_t v = f.need(name, TraceField::Kind::Number, "a code").number;
     if (v != expected)
-      f.fail("\"" + std::string(name) + "\" is " + std::to_string(v) + ", but " +
-             kConditionFile + " says " + std::to_string(expected));
+      f.fail("\"" + std::string(name) + "\" is " + std::to_string(v) + ", but " + kConditionFile +
+             " says " + std::to_string(expected));
   };
   code("operator", static_cast<int>(c.problem.op));
   code("range", static_cast<int>(c.problem.range));
   code("objective", static_cast<int>(c.problem.objective));
   code("nodes", c.nodeCount);
   const std::string& algorithm =
-      f.need("algorithm", TraceField::Kind::String, "\"label-setting\" or \"label-correcting\"").text;
+      f.need("algorithm", TraceField::Kind::String, "\"label-setting\" or \"label-correcting\"")
+          .text;
   if (algorithm != "label-setting" && algorithm != "label-correcting")
-    f.fail("the algorithm \"" + algorithm + "\" is neither \"label-setting\" nor \"label-correcting\"");
+    f.fail("the algorithm \"" + algorithm +
+           "\" is neither \"label-setting\" nor \"label-correcting\"");
   if (algorithm == "label-setting" && arcs.anyImproving)
-    f.fail("label setting cannot answer this problem: some of its arcs better a path, so a "
-           "settled label need not be final");
+    f.fail(
+        "label setting cannot answer this problem: some of its arcs better a path, so a "
+        "settled label need not be final");
   return algorithm == "label-setting";
 }
 

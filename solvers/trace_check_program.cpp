@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trace_check_program.h"
+#include "solvers/trace_check_program.h"
 
 #include <stdexcept>
 
-#include "condition_file.h"
-#include "graph_file.h"
-#include "text_file.h"
-#include "trace_check.h"
-#include "trace_options.h"
+#include "solvers/condition_file.h"
+#include "solvers/graph_file.h"
+#include "solvers/text_file.h"
+#include "solvers/trace_check.h"
+#include "solvers/trace_options.h"
 
 namespace kestrane::solver {
 

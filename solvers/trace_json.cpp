@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trace_json.h"
+#include "solvers/trace_json.h"
 
 #include <charconv>
 
@@ -85,7 +85,8 @@ std::optional<std::string> Reader::string() {
       out += kTo[k];
     } else if (e == 'u' && m_at + 4 <= m_text.size()) {
       unsigned code = 0;
-      const auto [end, ec] = std::from_chars(m_text.data() + m_at, m_text.data() + m_at + 4, code, 16);
+      const auto [end, ec] =
+          std::from_chars(m_text.data() + m_at, m_text.data() + m_at + 4, code, 16);
       if (ec != std::errc() || end != m_text.data() + m_at + 4) return std::nullopt;
       m_at += 4;
       appendUtf8(out, code);
@@ -144,8 +145,9 @@ bool TraceLine::parse(std::string_view line, std::string* reason) {
       auto name = in.string();
       TraceField field;
       if (!name || !in.take(':') || !readValue(in, field)) {
-        *reason = "not a JSON object of names and plain values (null, true, false, whole numbers, "
-                  "strings, arrays of whole numbers)";
+        *reason =
+            "not a JSON object of names and plain values (null, true, false, whole numbers, "
+            "strings, arrays of whole numbers)";
         return false;
       }
       if (find(*name)) {

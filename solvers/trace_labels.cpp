@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trace_labels.h"
+#include "solvers/trace_labels.h"
 
 #include <cmath>
 
-#include "exact_integer.h"
-#include "route_layout.h"
-#include "trace_writer.h"
+#include "solvers/exact_integer.h"
+#include "solvers/route_layout.h"
+#include "solvers/trace_writer.h"
 
 namespace kestrane::solver {
 
@@ -128,7 +128,9 @@ int ProductLabels::compare(const Candidate& a, const Candidate& b) {
 int ProductLabels::exactCompare(Ref a, Ref b) {
   m_a.clear();
   m_b.clear();
-  const auto rec = [&](Ref r) -> const Candidate& { return m_records[static_cast<std::size_t>(r)]; };
+  const auto rec = [&](Ref r) -> const Candidate& {
+    return m_records[static_cast<std::size_t>(r)];
+  };
   const auto up = [&](Ref& r, std::vector<std::int32_t>& links) {
     links.push_back(rec(r).link);
     r = rec(r).parent;

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "arc_model.h"
-#include "exact_products.h"
-#include "graph_file.h"
-#include "labels.h"
-#include "path_algebra.h"
+#include "solvers/arc_model.h"
+#include "solvers/exact_products.h"
+#include "solvers/graph_file.h"
+#include "solvers/labels.h"
+#include "solvers/path_algebra.h"
 
 namespace kestrane::solver {
 
@@ -51,8 +51,8 @@ class ProductLabels {
  public:
   struct Candidate {
     double cost = 0.0;
-    double error = 0.0;    // a bound on the rounding in cost
-    bool zero = false;     // the path has a link of 0: its product is 0
+    double error = 0.0;        // a bound on the rounding in cost
+    bool zero = false;         // the path has a link of 0: its product is 0
     std::int32_t parent = -1;  // the record extended, -1 for the identity
     std::int32_t link = -1;
     std::int32_t depth = 0;

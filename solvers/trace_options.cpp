@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trace_options.h"
+#include "solvers/trace_options.h"
 
 #include <stdexcept>
 #include <system_error>
 
 #include "formats/whole_file.h"
-#include "text_file.h"
+#include "solvers/text_file.h"
 
 namespace kestrane::solver {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "arc_model.h"
-#include "trace_labels.h"
-#include "trace_json.h"
+#include "solvers/arc_model.h"
+#include "solvers/trace_json.h"
+#include "solvers/trace_labels.h"
 
 namespace kestrane::solver::trace_check {
 
@@ -77,10 +77,11 @@ class Fields {
   }
   std::vector<int> nodes(std::string_view name) const {
     std::vector<int> out;
-    for (const std::int64_t v : need(name, TraceField::Kind::Numbers, "an array of nodes").numbers) {
+    for (const std::int64_t v :
+         need(name, TraceField::Kind::Numbers, "an array of nodes").numbers) {
       if (v < 1 || v > m_nodeCount)
-        fail("\"" + std::string(name) + "\" holds " + std::to_string(v) + ", not a node from 1 to " +
-             std::to_string(m_nodeCount));
+        fail("\"" + std::string(name) + "\" holds " + std::to_string(v) +
+             ", not a node from 1 to " + std::to_string(m_nodeCount));
       out.push_back(static_cast<int>(v));
     }
     return out;
@@ -230,8 +231,8 @@ class Replay {
     if (!reached) f.fail("no node of the cycle has a label: node 1 does not reach it");
     const auto around = m_labels.cycle(arcs);
     if (!m_labels.cycleImproves(arcs))
-      f.fail("the cycle " + nodeList(nodes, " -> ") + " does not better a path: going round it gives " +
-             m_labels.show(around));
+      f.fail("the cycle " + nodeList(nodes, " -> ") +
+             " does not better a path: going round it gives " + m_labels.show(around));
     if (!m_labels.matches(around, value))
       f.fail("the cycle's value " + value + " is not that of its arcs, " + m_labels.show(around));
     m_cycle = true;
@@ -277,8 +278,9 @@ void Replay<L>::done(const Fields& f, int number) {
   const std::string events = " trace of " + std::to_string(m_events) + " events";
   if (m_cycle) {
     if (verdict != "False" || reason != "improving-cycle")
-      f.fail("the trace found an improving cycle, so it must end in \"False\" for "
-             "\"improving-cycle\"");
+      f.fail(
+          "the trace found an improving cycle, so it must end in \"False\" for "
+          "\"improving-cycle\"");
     m_summary = "a " + kind + events + " that ends in the improving cycle " +
                 nodeList(m_cycleNodes, " -> ") + " -> " + std::to_string(m_cycleNodes.front());
     return;

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "adjacency.h"
-#include "graph_file.h"
-#include "labels.h"
-#include "path_algebra.h"
-#include "route_solver.h"
-#include "trace_writer.h"
+#include "solvers/adjacency.h"
+#include "solvers/graph_file.h"
+#include "solvers/labels.h"
+#include "solvers/path_algebra.h"
+#include "solvers/route_solver.h"
+#include "solvers/trace_writer.h"
 
 namespace kestrane::solver {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trace_writer.h"
+#include "solvers/trace_writer.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "bellman_ford.h"
+#include "solvers/bellman_ford.h"
 
 namespace kestrane::solver {
 
@@ -51,8 +51,8 @@ void appendTraceProduct(std::string& out, double cost, bool maximises) {
     mantissa /= 10.0L;
     exponent += 1.0L;
   }
-  const int n = std::snprintf(buf, sizeof buf, "%.16Lfe%+lld", mantissa,
-                              static_cast<long long>(exponent));
+  const int n =
+      std::snprintf(buf, sizeof buf, "%.16Lfe%+lld", mantissa, static_cast<long long>(exponent));
   out.append(buf, static_cast<std::size_t>(n));
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "labels.h"
-#include "problem.h"
+#include "solvers/labels.h"
+#include "solvers/problem.h"
 
 namespace kestrane::solver {
 

@@ -22,14 +22,14 @@
 #include <vector>
 
 #include "check/route_checking.h"
-#include "condition_file.h"
-#include "graph_file.h"
-#include "network_generator.h"
-#include "path_algebra.h"
 #include "platform/env.h"
-#include "random_source.h"
-#include "route_check.h"
-#include "route_solver.h"
+#include "solvers/condition_file.h"
+#include "solvers/graph_file.h"
+#include "solvers/network_generator.h"
+#include "solvers/path_algebra.h"
+#include "solvers/random_source.h"
+#include "solvers/route_check.h"
+#include "solvers/route_solver.h"
 
 namespace {
 

@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "adjacency.h"
-#include "arc_model.h"
-#include "bellman_ford.h"
-#include "dijkstra.h"
-#include "exact_products.h"
-#include "network_generator.h"
-#include "path_algebra.h"
 #include "peers.h"
-#include "random_source.h"
+#include "solvers/adjacency.h"
+#include "solvers/arc_model.h"
+#include "solvers/bellman_ford.h"
+#include "solvers/dijkstra.h"
+#include "solvers/exact_products.h"
+#include "solvers/network_generator.h"
+#include "solvers/path_algebra.h"
+#include "solvers/random_source.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QJsonArray>
 
-#include "input_error.h"
 #include "platform/files.h"
 #include "platform/translation.h"
+#include "solvers/input_error.h"
 
 namespace check {
 

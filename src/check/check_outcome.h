@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "route_check.h"
+#include "solvers/route_check.h"
 
 namespace check {
 

@@ -8,11 +8,12 @@
 #include <cstdlib>
 
 #include "platform/surface.h"
+#include "res/resource_files.h"
 
 namespace platform {
 
 bool Bitmap::LoadBitmap(int id) {
-  QImage image(QString(":/res/bitmap%1.bmp").arg(id));
+  QImage image(QString(res::kBitmapFile).arg(id));
   if (image.isNull()) return false;
   image_ = std::move(image);
   return true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/profile.h"
+#include "res/resource_files.h"
 
 namespace platform {
 namespace {
@@ -23,8 +24,7 @@ Language& Current() {
   return language;
 }
 
-// The program's own translation is compiled in; Qt's come with Qt.
-constexpr const char* kProgramTranslations = ":/i18n/kestrane_%1.qm";
+// The program's own translation is compiled in (res::kTranslationFile); Qt's come with Qt.
 constexpr const char* kQtTranslations[] = {"qtbase_%1"};
 
 }  // namespace
@@ -78,7 +78,7 @@ bool InstallLanguage(Language language) {
   };
   // Japanese is the program's own language: only Qt's texts need translating then.
   if (language != Language::Japanese)
-    complete = load(QString(kProgramTranslations).arg(name), QString()) && complete;
+    complete = load(QString(res::kTranslationFile).arg(name), QString()) && complete;
   for (const char* qt : kQtTranslations)
     load(QString(qt).arg(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   return complete;

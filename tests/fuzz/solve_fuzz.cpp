@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "qos_program.h"
-#include "route_check.h"
-#include "route_file.h"
 #include "solver_input.h"
+#include "solvers/qos_program.h"
+#include "solvers/route_check.h"
+#include "solvers/route_file.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "arc_model.h"
-#include "condition_file.h"
-#include "decimal.h"
 #include "formats/fixed_columns.h"
-#include "graph_file.h"
-#include "input_error.h"
-#include "path_algebra.h"
 #include "solver_input.h"
+#include "solvers/arc_model.h"
+#include "solvers/condition_file.h"
+#include "solvers/decimal.h"
+#include "solvers/graph_file.h"
+#include "solvers/input_error.h"
+#include "solvers/path_algebra.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kestrane::solver;

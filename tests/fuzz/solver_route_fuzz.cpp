@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "branch_search.h"
-#include "route_file.h"
+#include "solvers/branch_search.h"
+#include "solvers/route_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kestrane::solver;
