@@ -7,7 +7,7 @@
 
 namespace kestrane::solver {
 
-Branch findBranch(const RouteFile& route, int target) {
+Branch findBranch(const RouteFile& route, int target, std::vector<BranchStep>* walk) {
   std::unordered_map<int, std::size_t> lineTo;  // next hop → its first line
   lineTo.reserve(route.lines.size());
   for (std::size_t i = 0; i < route.lines.size(); ++i) lineTo.emplace(route.lines[i].nextHop, i);
@@ -26,6 +26,7 @@ Branch findBranch(const RouteFile& route, int target) {
       return branch;
     }
     const RouteFileLine& line = route.lines[found->second];
+    if (walk) walk->push_back({line.node, line.nextHop, found->second});
     branch.lines.push_back(line.bytes);
     node = line.node;
   }

@@ -5,6 +5,7 @@
 #include "solvers/search_program.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  return kestrane::solver::runSearch(args, ".", std::cerr);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const auto trace = kestrane::solver::takeTraceOption(args);
+  return kestrane::solver::runSearch(args, ".", std::cerr, trace);
 }

@@ -10,6 +10,7 @@
 #include "solvers/input_error.h"
 #include "solvers/route_file.h"
 #include "solvers/text_file.h"
+#include "solvers/trace_branch.h"
 
 namespace kestrane::solver {
 
@@ -40,7 +41,8 @@ std::optional<int> knownNodeCount(const std::filesystem::path& directory) {
   }
 }
 
-std::string findPath(const std::vector<std::string>& args, const std::filesystem::path& directory) {
+std::string findPath(const std::vector<std::string>& args, const std::filesystem::path& directory,
+                     BranchWalk* walk) {
   const int target = parseTarget(args);
   if (const auto count = knownNodeCount(directory); count && target > *count)
     throw Failure{2, "node " + std::to_string(target) + " is above the node count " +
@@ -55,7 +57,9 @@ std::string findPath(const std::vector<std::string>& args, const std::filesystem
   if (route.verdict == kErrorVerdict)
     throw Failure{2, std::string(kRouteFile) + " holds no routes: the solver reported \"" +
                          std::string(kErrorVerdict) + "\""};
-  const Branch branch = findBranch(route, target);
+  if (walk) walk->target = target;
+  const Branch branch = findBranch(route, target, walk ? &walk->steps : nullptr);
+  if (walk) walk->outcome = branch.outcome;
   if (branch.outcome == BranchOutcome::NotReached)
     throw Failure{1, "node " + std::to_string(target) + " cannot be reached from node 1 (" +
                          kRouteFile + " has no line leading to it)"};
@@ -70,26 +74,43 @@ std::string findPath(const std::vector<std::string>& args, const std::filesystem
   return out;
 }
 
+// The trace goes in place before path.dat, so that a reader of path.dat finds it.
+void writeBranchTrace(const std::filesystem::path& directory, const std::filesystem::path& name,
+                      const BranchWalk& walk) {
+  std::optional<Condition> c;
+  try {
+    c = parseCondition(readTextFile(directory / kConditionFile, kConditionFile));
+  } catch (const InputError&) {  // search needs no condition.dat; the header then says null
+  }
+  formats::WriteFileAtomically(
+      directory / name,
+      branchTraceText(walk, c ? std::optional(c->problem) : std::nullopt, c ? c->nodeCount : 0));
+}
+
 }  // namespace
 
 int runSearch(const std::vector<std::string>& args, const std::filesystem::path& directory,
-              std::ostream& err) {
+              std::ostream& err, const TraceRequest& trace) {
   int status = 0;
   std::string out;
   try {
     formats::RemoveStaleTemporaries(directory / kPathFile);
     removeFile(directory / kPathFile);  // no earlier answer stays if this run cannot write
+    if (trace.path) prepareTraceFile(directory / *trace.path);
   } catch (const std::runtime_error& e) {
     err << "search: " << e.what() << "\n";
     return 2;
   }
+  BranchWalk walk;
   try {
-    out = findPath(args, directory);
+    if (!trace.fault.empty()) throw Failure{2, trace.fault};
+    out = findPath(args, directory, trace.path ? &walk : nullptr);
   } catch (const Failure& f) {
     err << "search: " << f.message << "\n";
     status = f.status;
   }
   try {
+    if (trace.path && status != 2) writeBranchTrace(directory, *trace.path, walk);
     formats::WriteFileAtomically(directory / kPathFile, out);
   } catch (const std::runtime_error& e) {
     err << "search: " << e.what() << "\n";

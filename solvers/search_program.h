@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "solvers/trace_options.h"
+
 namespace kestrane::solver {
 
+// With a trace request (--trace FILE), the walk is written to FILE as a trace as well.
 int runSearch(const std::vector<std::string>& args, const std::filesystem::path& directory,
-              std::ostream& err);
+              std::ostream& err, const TraceRequest& trace = {});
 
 }  // namespace kestrane::solver
