@@ -18,7 +18,21 @@ target_compile_options(kestrane_warnings INTERFACE
 # repository root is on no path) fails to compile.
 function(kestrane_public_headers target name dir)
   set(root ${CMAKE_BINARY_DIR}/layers/${target})
-  file(MAKE_DIRECTORY ${root})
+  # A link left by an earlier layout, above the one wanted or to another folder, goes first
+  # (file(REMOVE) takes the link, never what it points to).
+  set(path ${root})
+  string(REPLACE "/" ";" steps "${name}")
+  foreach(step IN LISTS steps)
+    set(path ${path}/${step})
+    if(IS_SYMLINK ${path})
+      file(READ_SYMLINK ${path} target_dir)
+      if(NOT path STREQUAL "${root}/${name}" OR NOT target_dir STREQUAL dir)
+        file(REMOVE ${path})
+      endif()
+    endif()
+  endforeach()
+  get_filename_component(parent ${root}/${name} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
   if(NOT IS_SYMLINK ${root}/${name})
     file(CREATE_LINK ${dir} ${root}/${name} SYMBOLIC)
   endif()

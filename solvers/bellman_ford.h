@@ -202,6 +202,82 @@ struct LabelCorrectingSpace {
 // is passed over unless a new label has brought it back.
 namespace detail {
 
+// Takes v's subtree out of the tree and its thread, and returns the node after it on the thread;
+// -1 when u is in the subtree (the arc u -> v closes a cycle; the tree is then left as it was
+// found so far).
+inline std::int32_t detachSubtree(LabelCorrectingSpace& space, std::int32_t source, std::int32_t u,
+                                  std::int32_t v) {
+  LabelCorrectingSpace::Thread* const thread = space.thread.data();
+  const std::int32_t* const depth = space.tree.depth.data();
+  std::uint8_t* const inTree = space.tree.inTree.data();
+  std::int32_t x = thread[v].next;
+  for (; x != source && depth[x] > depth[v]; x = thread[x].next) {
+    if (x == u) return -1;
+    inTree[x] = 0;
+  }
+  thread[thread[v].prev].next = x;
+  thread[x].prev = thread[v].prev;
+  return x;
+}
+
+// The cycle that the arc a from u closes through v, confirmed by the judge: its nodes in the
+// direction of its arcs, from its lowest node.
+template <class Key, class Judge>
+std::vector<std::int32_t> closedCycle(const Labels<Key>& labels, Judge& judge,
+                                      LabelCorrectingSpace& space, std::int32_t u, std::int32_t a,
+                                      std::int32_t v) {
+  std::vector<std::int32_t> cycle;
+  space.cycleArcs.assign(1, a);
+  for (std::int32_t y = u; y != v; y = labels.pred[static_cast<std::size_t>(y)]) {
+    cycle.push_back(y);
+    space.cycleArcs.push_back(space.tree.predArc[static_cast<std::size_t>(y)]);
+  }
+  cycle.push_back(v);
+  if (!judge.cycleImproves(space.cycleArcs))
+    throw InternalError("a cycle through node " + std::to_string(v) +
+                        " was taken for improving but is not");
+  std::reverse(cycle.begin(), cycle.end());
+  std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+  return cycle;
+}
+
+[[noreturn]] inline void unsettled(int n) {
+  throw InternalError("the label-correcting search did not settle after " +
+                      std::to_string(2 * n + 1) + " rounds and found no improving cycle");
+}
+
+// The search starts from the source, alone in the tree and in the queue.
+inline void plantRoot(LabelCorrectingSpace& space, std::int32_t source) {
+  const auto at = static_cast<std::size_t>(source);
+  space.tree.inTree[at] = 1;
+  space.tree.depth[at] = 0;
+  space.thread[at] = {source, source};
+  space.queue[0] = source;
+  space.queued[at] = 1;
+}
+
+// Asks for node w's arcs and label ahead of its scan.
+template <class Key>
+inline void askFor(std::int32_t w, const std::int32_t* first, const std::int32_t* target,
+                   const Key* cost, const Key* dist) {
+  __builtin_prefetch(target + first[w]);
+  __builtin_prefetch(cost + first[w]);
+  __builtin_prefetch(dist + w);
+}
+
+// v joins the tree as u's first child over the arc a, just after u on the thread.
+inline void attachBelow(SearchTree& tree, LabelCorrectingSpace::Thread* thread, std::int32_t u,
+                        std::int32_t a, std::int32_t v) {
+  const auto at = static_cast<std::size_t>(v);
+  tree.predArc[at] = a;
+  tree.depth[at] = tree.depth[static_cast<std::size_t>(u)] + 1;
+  tree.inTree[at] = 1;
+  const std::int32_t after = thread[u].next;
+  thread[v] = {after, u};
+  thread[after].prev = v;
+  thread[u].next = v;
+}
+
 template <bool kAskAhead, class Key, class Judge, class Observer = NoTrace>
 std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, Labels<Key>& labels,
                                           Judge& judge, LabelCorrectingSpace& space,
@@ -213,30 +289,20 @@ std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, L
   const std::int32_t* const target = g.arcs->target.data();
   const Key* const cost = g.cost.data();
   SearchTree& tree = space.tree;
-  std::int32_t* const predArc = tree.predArc.data();
-  std::int32_t* const depth = tree.depth.data();
   std::uint8_t* const inTree = tree.inTree.data();
   LabelCorrectingSpace::Thread* const thread = space.thread.data();
   std::int32_t* const queue = space.queue.data();
   std::uint8_t* const queued = space.queued.data();
   const auto ring = static_cast<std::size_t>(n) + 1;  // each node is in the queue at most once
-  std::size_t head = 0, tail = 0, waiting = 0;
-
   dist[source] = Key{};
-  inTree[source] = 1;
-  depth[source] = 0;
-  thread[source] = {source, source};
-  queue[tail++] = source;
-  queued[source] = 1;
-  waiting = 1;
+  plantRoot(space, source);
+  std::size_t head = 0, tail = 1, waiting = 1;
   std::size_t leftInRound = waiting;
   int round = 1;
   if constexpr (Observer::kTraces) observer.round(round);
   while (waiting != 0) {
     if (leftInRound == 0) {
-      if (++round > 2 * n + 1)
-        throw InternalError("the label-correcting search did not settle after " +
-                            std::to_string(2 * n + 1) + " rounds and found no improving cycle");
+      if (++round > 2 * n + 1) unsettled(n);
       leftInRound = waiting;
       if constexpr (Observer::kTraces) observer.round(round);
     }
@@ -245,12 +311,8 @@ std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, L
     head = head + 1 == ring ? 0 : head + 1;
     --waiting;
     if constexpr (kAskAhead) {
-      if (waiting > 8) {  // the arcs and label of the node eight places on
-        const std::int32_t w = queue[head + 8 >= ring ? head + 8 - ring : head + 8];
-        __builtin_prefetch(target + first[w]);
-        __builtin_prefetch(cost + first[w]);
-        __builtin_prefetch(dist + w);
-      }
+      if (waiting > 8)  // the arcs and label of the node eight places on
+        askFor(queue[head + 8 >= ring ? head + 8 - ring : head + 8], first, target, cost, dist);
     }
     queued[u] = 0;
     if (!inTree[u]) continue;  // its subtree was taken out and nothing has labelled it since
@@ -258,47 +320,18 @@ std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, L
     for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
       const std::int32_t v = target[a];
       const Key candidate = du + cost[a];
-      if constexpr (Observer::kTraces) {
-        const bool better = judge.improves(labels, tree, u, a, v, candidate);
-        observer.relax(u, v, candidate, better);
-        if (!better) continue;
-      } else if (!judge.improves(labels, tree, u, a, v, candidate)) {
-        continue;
-      }
+      const bool better = judge.improves(labels, tree, u, a, v, candidate);
+      if constexpr (Observer::kTraces) observer.relax(u, v, candidate, better);
+      if (!better) continue;
       if (inTree[v]) {
         // Take v's subtree out; u in it means the arc closes a cycle through v.
-        std::int32_t x = thread[v].next;
-        for (; x != source && depth[x] > depth[v]; x = thread[x].next) {
-          if (x == u) {
-            std::vector<std::int32_t> cycle;
-            space.cycleArcs.assign(1, a);
-            for (std::int32_t y = u; y != v; y = pred[y]) {
-              cycle.push_back(y);
-              space.cycleArcs.push_back(predArc[y]);
-            }
-            cycle.push_back(v);
-            if (!judge.cycleImproves(space.cycleArcs))
-              throw InternalError("a cycle through node " + std::to_string(v) +
-                                  " was taken for improving but is not");
-            std::reverse(cycle.begin(), cycle.end());
-            std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
-            return cycle;
-          }
-          inTree[x] = 0;
-        }
+        if (detachSubtree(space, source, u, v) < 0)
+          return closedCycle(labels, judge, space, u, a, v);
         if (v == source) throw InternalError("the label of node 1 improved without a cycle");
-        thread[thread[v].prev].next = x;
-        thread[x].prev = thread[v].prev;
       }
       dist[v] = candidate;
       pred[v] = u;
-      predArc[v] = a;
-      depth[v] = depth[u] + 1;
-      inTree[v] = 1;
-      const std::int32_t after = thread[u].next;
-      thread[v] = {after, u};
-      thread[after].prev = v;
-      thread[u].next = v;
+      attachBelow(space.tree, thread, u, a, v);
       judge.labelled(v, u, a, candidate);
       if (!queued[v]) {
         queued[v] = 1;

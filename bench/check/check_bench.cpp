@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "check/route_checking.h"
-#include "platform/env.h"
+#include "platform/framework/env.h"
 #include "solvers/condition_file.h"
 #include "solvers/graph_file.h"
 #include "solvers/network_generator.h"

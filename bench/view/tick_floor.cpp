@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/device_context.h"
+#include "platform/raster/device_context.h"
 #include "view/network_painter.h"
 #include "view/node_table.h"
 

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "data/app_context.h"
-#include "platform/env.h"
+#include "platform/framework/env.h"
 #include "tick_floor.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"

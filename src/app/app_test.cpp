@@ -15,10 +15,10 @@
 #include "app/tarvik_app.h"
 #include "app/tarvik_doc.h"
 #include "data/app_context.h"
-#include "platform/env.h"
-#include "platform/process.h"
-#include "platform/profile.h"
-#include "platform/status_bar.h"
+#include "platform/framework/env.h"
+#include "platform/framework/process.h"
+#include "platform/framework/status_bar.h"
+#include "platform/os/profile.h"
 #include "view/tarvik_view.h"
 
 namespace {

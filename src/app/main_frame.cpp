@@ -2,8 +2,8 @@
 #include "app/main_frame.h"
 
 #include "app/tarvik_doc.h"
-#include "platform/icons.h"
-#include "platform/strings.h"
+#include "platform/framework/icons.h"
+#include "platform/framework/strings.h"
 #include "res/resources.h"
 #include "view/tarvik_view.h"
 

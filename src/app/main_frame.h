@@ -4,7 +4,7 @@
 // view -> document -> frame -> application.
 #pragma once
 
-#include "platform/frame_window.h"
+#include "platform/framework/frame_window.h"
 
 class AppContext;
 class CTarvikDoc;

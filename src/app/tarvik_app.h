@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "data/app_context.h"
-#include "platform/window.h"
+#include "platform/framework/window.h"
 
 class CMainFrame;
 class CTarvikDoc;

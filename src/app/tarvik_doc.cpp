@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tarvik_doc.h"
 
-#include "platform/files.h"
+#include "platform/os/files.h"
 #include "res/resource_ids.h"
 
 CTarvikDoc::CTarvikDoc() {

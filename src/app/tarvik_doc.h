@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/command_target.h"
+#include "platform/framework/command_target.h"
 
 class CTarvikDoc : public platform::CommandTarget {
  public:

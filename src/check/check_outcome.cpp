@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QJsonArray>
 
-#include "platform/files.h"
-#include "platform/translation.h"
+#include "platform/framework/translation.h"
+#include "platform/os/files.h"
 #include "solvers/input_error.h"
 
 namespace check {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/route_checking.h"
 
-#include "platform/env.h"
-#include "platform/process.h"
-#include "platform/translation.h"
+#include "platform/framework/env.h"
+#include "platform/framework/process.h"
+#include "platform/framework/translation.h"
 #include "res/program_settings.h"
 
 namespace check {

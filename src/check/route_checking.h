@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "check/check_outcome.h"
-#include "platform/background_task.h"
-#include "platform/report_window.h"
+#include "platform/framework/report_window.h"
+#include "platform/os/background_task.h"
 
 class QWidget;
 

@@ -11,9 +11,9 @@
 #include <QWidget>
 
 #include "check/route_checking.h"
-#include "platform/background_task.h"
-#include "platform/env.h"
-#include "platform/process.h"
+#include "platform/framework/env.h"
+#include "platform/framework/process.h"
+#include "platform/os/background_task.h"
 
 namespace {
 

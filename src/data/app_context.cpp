@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/app_context.h"
 
-#include "platform/env.h"
+#include "platform/framework/env.h"
 
 AppContext::AppContext(platform::Env& environment)
     : env(environment), previousEnv_(platform::Env::Install(&environment)) {}

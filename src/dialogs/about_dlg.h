@@ -3,7 +3,7 @@
 // read-me files in the text viewer. It changes no state and stays open after either button.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/framework/dialog.h"
 
 class CAboutDlg : public platform::Dialog {
  public:

@@ -8,7 +8,7 @@
 #include "dialogs/about_dlg.h"
 #include "dialogs/dialog_test_world.h"
 #include "dialogs/readme_launch.h"
-#include "platform/module_path.h"
+#include "platform/os/module_path.h"
 #include "res/dialog_ids.h"
 
 namespace {

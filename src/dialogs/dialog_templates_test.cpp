@@ -16,7 +16,7 @@
 #include "dialogs/search_setup_dlg.h"
 #include "dialogs/solve_status_dlg.h"
 #include "dialogs/target_search_dlg.h"
-#include "platform/dialog_units.h"
+#include "platform/framework/dialog_units.h"
 #include "res/dialog_ids.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "dialogs/search_setup_dlg.h"
 #include "dialogs/solve_status_dlg.h"
 #include "dialogs/target_search_dlg.h"
-#include "platform/env.h"
-#include "platform/window.h"
+#include "platform/framework/env.h"
+#include "platform/framework/window.h"
 
 namespace dialogs::testing {
 

@@ -19,8 +19,8 @@
 #include "dialogs/search_setup_dlg.h"
 #include "dialogs/solve_status_dlg.h"
 #include "dialogs/target_search_dlg.h"
-#include "platform/strings.h"
-#include "platform/translation.h"
+#include "platform/framework/strings.h"
+#include "platform/framework/translation.h"
 #include "res/resources.h"
 #include "tests/japanese_text.h"
 

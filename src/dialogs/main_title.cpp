@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/main_title.h"
 
-#include "platform/env.h"
-#include "platform/translation.h"
-#include "platform/window.h"
+#include "platform/framework/env.h"
+#include "platform/framework/translation.h"
+#include "platform/framework/window.h"
 
 namespace dialogs {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "platform/dialog.h"
+#include "platform/framework/dialog.h"
 
 class AppContext;
 

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "platform/process.h"
+#include "platform/framework/process.h"
 
 namespace dialogs {
 

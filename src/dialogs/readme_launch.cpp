@@ -2,7 +2,7 @@
 #include "dialogs/readme_launch.h"
 
 #include "dialogs/program_start.h"
-#include "platform/module_path.h"
+#include "platform/os/module_path.h"
 #include "res/program_settings.h"
 
 namespace dialogs {

@@ -2,8 +2,8 @@
 #include "dialogs/search_setup_dlg.h"
 
 #include "data/app_context.h"
-#include "platform/env.h"
-#include "platform/files.h"
+#include "platform/framework/env.h"
+#include "platform/os/files.h"
 #include "res/dialog_ids.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <QString>
 
 #include "dialogs/combination_rule.h"
-#include "platform/control.h"
-#include "platform/dialog.h"
+#include "platform/framework/control.h"
+#include "platform/framework/dialog.h"
 
 class AppContext;
 

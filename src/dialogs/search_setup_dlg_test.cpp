@@ -10,7 +10,7 @@
 
 #include "dialogs/dialog_test_world.h"
 #include "dialogs/search_setup_dlg.h"
-#include "platform/message_box.h"
+#include "platform/framework/message_box.h"
 #include "res/dialog_ids.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "dialogs/program_start.h"
 #include "dialogs/search_setup_dlg.h"
 #include "formats/fixed_columns.h"
-#include "platform/message_box.h"
+#include "platform/framework/message_box.h"
 
 void CSearchSetupDlg::OnExecute() {
   UpdateData(false);

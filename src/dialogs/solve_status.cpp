@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "platform/translation.h"
+#include "platform/framework/translation.h"
 
 namespace dialogs {
 namespace {

@@ -5,7 +5,7 @@
 #include "dialogs/main_title.h"
 #include "dialogs/program_start.h"
 #include "formats/fixed_columns.h"
-#include "platform/message_box.h"
+#include "platform/framework/message_box.h"
 #include "res/dialog_ids.h"
 
 namespace dialogs {

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "platform/control.h"
-#include "platform/dialog.h"
+#include "platform/framework/control.h"
+#include "platform/framework/dialog.h"
 
 class AppContext;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/script_env.h"
 
-#include "platform/dialog.h"
+#include "platform/framework/dialog.h"
 
 void ScriptEnv::RunModal(platform::Dialog& dialog) {
   open_.push_back(&dialog);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/env.h"
+#include "platform/framework/env.h"
 
 class ScriptEnv : public platform::RecordingEnv {
  public:

@@ -9,7 +9,7 @@
 
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
-#include "platform/process.h"
+#include "platform/framework/process.h"
 #include "script/script_verbs.h"
 #include "view/tarvik_view.h"
 

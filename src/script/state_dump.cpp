@@ -7,8 +7,8 @@
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
 #include "check/route_checking.h"
-#include "platform/dialog.h"
-#include "platform/env.h"
+#include "platform/framework/dialog.h"
+#include "platform/framework/env.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "platform/command_target.h"
+#include "platform/framework/command_target.h"
 #include "res/resource_ids.h"
 #include "view/dispatch_checks.h"
 #include "view/view_test_fixture.h"

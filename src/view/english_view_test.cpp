@@ -3,7 +3,7 @@
 // once English is chosen, and are as before without the choice.
 #include <gtest/gtest.h>
 
-#include "platform/translation.h"
+#include "platform/framework/translation.h"
 #include "tests/japanese_text.h"
 #include "view/node_hover.h"
 #include "view/view_test_fixture.h"

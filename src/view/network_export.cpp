@@ -9,7 +9,7 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "view/network_painter.h"
 #include "view/node_hover.h"
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/device_context.h"
+#include "platform/raster/device_context.h"
 #include "view/node_table.h"
 
 // Left edges in the sprite sheet of a sprite's two cells.

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/translation.h"
+#include "platform/framework/translation.h"
 #include "view/network_painter.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/app_context.h"
-#include "platform/env.h"
+#include "platform/framework/env.h"
 #include "view/test_table.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/command_target.h"
-#include "platform/process.h"
-#include "platform/strings.h"
+#include "platform/framework/command_target.h"
+#include "platform/framework/process.h"
+#include "platform/framework/strings.h"
 #include "res/resource_ids.h"
 #include "view/view_test_fixture.h"
 

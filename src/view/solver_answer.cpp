@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "platform/translation.h"
+#include "platform/framework/translation.h"
 #include "view/route_tree.h"
 
 namespace {

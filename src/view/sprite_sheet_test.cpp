@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/device_context.h"
+#include "platform/raster/device_context.h"
 #include "res/resource_ids.h"
 
 namespace {

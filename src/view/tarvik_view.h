@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "data/app_context.h"
-#include "platform/device_context.h"
-#include "platform/env.h"
-#include "platform/rect.h"
-#include "platform/view_window.h"
+#include "platform/framework/env.h"
+#include "platform/framework/view_window.h"
+#include "platform/raster/device_context.h"
+#include "platform/raster/rect.h"
 #include "view/network_export.h"
 #include "view/network_painter.h"
 #include "view/random15.h"

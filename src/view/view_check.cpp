@@ -5,8 +5,8 @@
 
 #include "check/route_checking.h"
 #include "data/app_state.h"
-#include "platform/process.h"
-#include "platform/translation.h"
+#include "platform/framework/process.h"
+#include "platform/framework/translation.h"
 #include "view/tarvik_view.h"
 
 namespace {

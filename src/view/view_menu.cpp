@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "check/route_checking.h"
-#include "platform/translation.h"
+#include "platform/framework/translation.h"
 #include "view/tarvik_view.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "platform/command_target.h"
+#include "platform/framework/command_target.h"
 #include "res/resource_ids.h"
 #include "view/network_painter.h"
 #include "view/view_test_fixture.h"

@@ -13,7 +13,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/view_action.h"
+#include "platform/framework/view_action.h"
 #include "view/node_hover.h"
 #include "view/view_test_fixture.h"
 

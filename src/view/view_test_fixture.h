@@ -14,7 +14,7 @@
 
 #include "data/app_context.h"
 #include "formats/test_files.h"
-#include "platform/env.h"
+#include "platform/framework/env.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
 

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The route checker's network (see route_check.h): the links of the graph file with their values
+// exactly, the effect of each on a path, the arcs the arc rule gives and the nodes that node 1
+// reaches over them; with the faults a check has found so far and its cancelling.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solvers/exact_integer.h"
+#include "solvers/graph_file.h"
+#include "solvers/problem.h"
+#include "solvers/route_check.h"
+
+namespace kestrane::solver::check {
+
+class FaultList {
+ public:
+  void add(FaultKind kind, int node, int line, std::string detail, BetterPath better = {}) {
+    if (m_faults.size() < kReportedFaults)
+      m_faults.push_back({kind, node, line, std::move(detail), std::move(better)});
+    ++m_count;
+  }
+  std::size_t count() const { return m_count; }
+  std::vector<RouteFault> take() { return std::move(m_faults); }
+
+ private:
+  std::vector<RouteFault> m_faults;
+  std::size_t m_count = 0;
+};
+
+class CancelPoint {
+ public:
+  explicit CancelPoint(const std::atomic<bool>* flag) : m_flag(flag) {}
+  void poll() {
+    if (m_flag && (++m_ticks & 0xfff) == 0 && m_flag->load(std::memory_order_relaxed))
+      throw CheckCancelled();
+  }
+
+ private:
+  const std::atomic<bool>* m_flag;
+  unsigned m_ticks = 0;
+};
+
+// "under x maximised" and the like.
+std::string problemWords(const Problem& p);
+// "1 -> 4 -> 2".
+std::string pathWords(const std::vector<int>& nodes);
+
+// A link's value exactly: mantissa × 10^exponent (thousandths as they are, other values with
+// the trailing zeros of their mantissa dropped); the mantissa is in `big` instead when it needs
+// more than 64 bits.
+struct LinkValue {
+  std::int64_t mantissa = 0;
+  std::int32_t exponent = 0;
+  std::int32_t big = -1;
+};
+
+// The number of decimal digits of |m| (1 for 0).
+int digitsOf(std::int64_t m);
+
+struct Network {
+  int nodeCount = 0;
+  Problem problem;
+  std::vector<Link> links;
+  // Values in thousandths are the links' own; the others are kept here, indexed per link by
+  // `other` (which stays empty while every value is in thousandths).
+  std::vector<std::int32_t> other;
+  std::vector<LinkValue> otherValue;
+  std::vector<ExactDecimal> big;    // the values whose mantissa needs more than 64 bits
+  std::vector<std::int8_t> effect;  // per link: +1 improves a path, 0 leaves it equal, -1 worsens
+  // The nodes that node 1 reaches, once they are needed (see reachableNodes).
+  std::vector<std::uint8_t> reachable;
+
+  bool maximises() const { return problem.objective == Objective::Maximise; }
+  bool additive() const { return isAdditive(problem.op); }
+  LinkValue valueOf(std::size_t i) const {
+    if (const auto& milli = links[i].milli)
+      return {*milli, -3, -1};  // thousandths need no finer scale, trailing zeros or not
+    return otherValue[static_cast<std::size_t>(other[i])];
+  }
+  ExactDecimal exactOf(std::size_t i) const {
+    const LinkValue v = valueOf(i);
+    if (v.big >= 0) return big[static_cast<std::size_t>(v.big)];
+    ExactDecimal d;
+    d.mantissa = ExactInteger(v.mantissa);
+    d.exponent = v.exponent;
+    return d;
+  }
+  bool isZero(std::size_t i) const {
+    const LinkValue v = valueOf(i);
+    return v.big < 0 && v.mantissa == 0;
+  }
+  // Link i gives the arc b -> a as well as a -> b.
+  bool twoWay(std::size_t i) const { return additive() || effect[i] < 0; }
+};
+
+// The exact values and effects of net.links, whose text is graphText.
+void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel);
+
+// The nodes that node 1 reaches over the arcs, found once and kept. Most checks never need
+// them: a whole tree whose nodes no arc leaves is all that node 1 reaches.
+const std::vector<std::uint8_t>& reachableNodes(Network& net, CancelPoint& cancel);
+
+}  // namespace kestrane::solver::check

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solvers/check_values.h"
+
+namespace kestrane::solver::check {
+
+ExactInteger toExact(Int128 v) {
+  const bool negative = v < 0;
+  const unsigned __int128 m =
+      negative ? -static_cast<unsigned __int128>(v) : static_cast<unsigned __int128>(v);
+  ExactInteger r(static_cast<std::int64_t>(m >> 64));
+  r *= ExactInteger(std::int64_t{1} << 32);
+  r *= ExactInteger(std::int64_t{1} << 32);
+  r += ExactInteger(static_cast<std::int64_t>(m & 0xffffffffu));
+  ExactInteger high32(static_cast<std::int64_t>((m >> 32) & 0xffffffffu));
+  high32 *= ExactInteger(std::int64_t{1} << 32);
+  r += high32;
+  return negative ? -r : r;
+}
+
+ProductEngine::ProductEngine(const Network& net, const Tree& tree) : m_net(net), m_tree(tree) {
+  const bool divide = net.problem.op == Operator::Divide;
+  for (const Link& l : net.links) {
+    const double g = l.value > 0.0 ? std::log(l.value) : 0.0;
+    m_gain.push_back(divide ? -g : g);
+    m_zero.push_back(l.value == 0.0);
+  }
+  for (std::size_t i = 0; i < net.links.size(); ++i)
+    m_zero[i] = net.isZero(i);  // a value below the smallest double is not 0
+  const auto size = static_cast<std::size_t>(net.nodeCount) + 1;
+  m_log.assign(size, 0.0);
+  m_error.assign(size, 0.0);
+  m_isZero.assign(size, 0);
+}
+
+void ProductEngine::extend(int v, int u, std::int32_t link) {
+  const auto i = static_cast<std::size_t>(link);
+  m_log[at(v)] = m_log[at(u)] + m_gain[i];
+  m_error[at(v)] = m_error[at(u)] + gainError(i) + 2 * kEpsilon * std::fabs(m_log[at(v)]);
+  m_isZero[at(v)] = m_isZero[at(u)] || m_zero[i];
+}
+
+bool ProductEngine::printedMatches(int v, const ExactDecimal& printed, std::string& actual) {
+  std::vector<std::int32_t> links;
+  const bool ok = matches(
+      printed, m_isZero[at(v)], m_log[at(v)], m_error[at(v)],
+      [&] {
+        m_tree.branchLinks(1, v, links);
+        return links;
+      },
+      divides());
+  if (!ok) actual = text(m_isZero[at(v)], m_log[at(v)]);
+  return ok;
+}
+
+bool ProductEngine::linkPrintedMatches(std::int32_t link, const ExactDecimal& printed,
+                                       std::string& actual) {
+  // The value printed for an arc of a cycle is its link's value w, not the factor 1/w of ÷.
+  const auto i = static_cast<std::size_t>(link);
+  const double lnW = divides() ? -m_gain[i] : m_gain[i];
+  const bool ok = matches(
+      printed, m_zero[i], lnW, gainError(i), [&] { return std::vector<std::int32_t>{link}; },
+      false);
+  if (!ok) actual = text(m_zero[i], lnW);
+  return ok;
+}
+
+bool ProductEngine::improves(int u, std::int32_t link, int v) {
+  const auto i = static_cast<std::size_t>(link);
+  const bool max = m_net.maximises();
+  const double g = m_zero[i] ? kZeroGain : m_gain[i];
+  const double diff = m_log[at(u)] + g - m_log[at(v)];
+  // Far from a tie, and no zero on either side: the logarithms decide.
+  if (g != kZeroGain && !m_isZero[at(u)] && !m_isZero[at(v)]) {
+    const double rough = m_error[at(u)] + m_error[at(v)] + 1e-6 * (1.0 + std::fabs(m_log[at(v)]));
+    if (diff > rough) return max;
+    if (diff < -rough) return !max;
+  }
+  const bool candidateZero = m_isZero[at(u)] || m_zero[i];
+  if (candidateZero || m_isZero[at(v)]) {
+    if (candidateZero && m_isZero[at(v)]) return false;
+    return candidateZero ? !max : max;  // 0 is the smallest value
+  }
+  const double bound =
+      m_error[at(u)] + m_error[at(v)] + gainError(i) +
+      4 * kEpsilon * (std::fabs(m_log[at(u)]) + std::fabs(m_gain[i]) + std::fabs(m_log[at(v)])) +
+      1e-300;
+  const int c = compareNear(diff, bound, u, {link}, v, {});
+  return max ? c > 0 : c < 0;
+}
+
+bool ProductEngine::betterThan(int u, std::int32_t link, int x, std::int32_t xLink) {
+  const auto i = static_cast<std::size_t>(link), j = static_cast<std::size_t>(xLink);
+  const bool max = m_net.maximises();
+  const bool zeroA = m_isZero[at(u)] || m_zero[i], zeroB = m_isZero[at(x)] || m_zero[j];
+  if (zeroA || zeroB) {
+    if (zeroA == zeroB) return false;
+    return zeroA ? !max : max;  // 0 is the smallest value
+  }
+  const double diff = m_log[at(u)] + m_gain[i] - m_log[at(x)] - m_gain[j];
+  const double bound = m_error[at(u)] + m_error[at(x)] + gainError(i) + gainError(j) +
+                       4 * kEpsilon *
+                           (std::fabs(m_log[at(u)]) + std::fabs(m_gain[i]) +
+                            std::fabs(m_log[at(x)]) + std::fabs(m_gain[j])) +
+                       1e-300;
+  const int c = compareNear(diff, bound, u, {link}, x, {xLink});
+  return max ? c > 0 : c < 0;
+}
+
+std::string ProductEngine::extendedText(int u, std::int32_t link) {
+  const auto i = static_cast<std::size_t>(link);
+  return text(m_isZero[at(u)] || m_zero[i], m_log[at(u)] + m_gain[i]);
+}
+
+int ProductEngine::cycleEffect(const std::vector<std::int32_t>& links) {
+  double sum = 0.0, bound = 1e-300;
+  bool zero = false;
+  for (const std::int32_t i : links) {
+    sum += m_gain[static_cast<std::size_t>(i)];
+    bound += gainError(static_cast<std::size_t>(i)) + 2 * kEpsilon * std::fabs(sum);
+    zero = zero || m_zero[static_cast<std::size_t>(i)];
+  }
+  int c = 0;  // the value round the cycle against 1
+  if (zero)
+    c = -1;
+  else if (sum > bound)
+    c = 1;
+  else if (sum < -bound)
+    c = -1;
+  else
+    c = compareProducts(links, {});
+  return m_net.maximises() ? c : -c;
+}
+
+std::string ProductEngine::cycleValueText(const std::vector<std::int32_t>& links) {
+  double sum = 0.0;
+  bool zero = false;
+  for (const std::int32_t i : links) {
+    sum += m_gain[static_cast<std::size_t>(i)];
+    zero = zero || m_zero[static_cast<std::size_t>(i)];
+  }
+  if (!zero && compareProducts(links, {}) == 0) return "exactly 1";
+  return text(zero, sum);
+}
+
+void ProductEngine::productOf(const std::vector<std::int32_t>& links, ExactInteger& mantissa,
+                              int& exponent) const {
+  mantissa = ExactInteger(1);
+  exponent = 0;
+  for (const std::int32_t i : links) {
+    const ExactDecimal d = m_net.exactOf(static_cast<std::size_t>(i));
+    mantissa *= d.mantissa;
+    exponent += d.exponent;
+  }
+}
+
+int ProductEngine::compareNear(double diff, double bound, int u, std::vector<std::int32_t> left,
+                               int x, std::vector<std::int32_t> right) {
+  if (diff > bound) return 1;
+  if (diff < -bound) return -1;
+  const int top = m_tree.commonAncestor(u, x);
+  m_tree.branchLinks(top, u, left);
+  m_tree.branchLinks(top, x, right);
+  return compareProducts(left, right);
+}
+
+int ProductEngine::compareProducts(const std::vector<std::int32_t>& left,
+                                   const std::vector<std::int32_t>& right) const {
+  ExactInteger a, b;
+  int ea = 0, eb = 0;
+  productOf(left, a, ea);
+  productOf(right, b, eb);
+  const int low = std::min(ea, eb);
+  a.timesPowerOfTen(ea - low);
+  b.timesPowerOfTen(eb - low);
+  const int c = compare(a, b);
+  return divides() ? -c : c;
+}
+
+template <class Links>
+bool ProductEngine::matches(const ExactDecimal& printed, bool zero, double lnValue, double error,
+                            Links branch, bool inverse) const {
+  const int s = printed.mantissa.sign();
+  if (s <= 0 || zero) return s == 0 && zero;
+  const double log10P = printed.mantissa.log10Magnitude() + printed.exponent;
+  const std::string digits = printed.mantissa.abs().toString();
+  const int decade =
+      static_cast<int>(digits.size()) - 1 + printed.exponent;    // floor(log10 P), exactly
+  const double rho = 0.5 * std::pow(10.0, decade - log10P - 5);  // half a unit, relative to P
+  const double x = std::fabs(lnValue - log10P * std::log(10.0));
+  const double delta = error + 8 * kEpsilon * (std::fabs(lnValue) + std::fabs(log10P) * 2.31 + 1.0);
+  const double upper = std::expm1(x + delta);
+  const double lower = x > delta ? -std::expm1(-(x - delta)) : 0.0;
+  if (upper < rho * (1 - 1e-9)) return true;
+  if (lower > rho * (1 + 1e-9)) return false;
+  // Exactly: V = M × 10^t, or 10^-t / M for the inverse; 2 |P - V| <= 10^(decade - 5).
+  ExactInteger m;
+  int t = 0;
+  productOf(branch(), m, t);
+  const int unit = decade - 5;
+  if (!inverse) {
+    const int low = std::min({printed.exponent, t, unit});
+    ExactInteger p = printed.mantissa, v = m;
+    p.timesPowerOfTen(printed.exponent - low);
+    v.timesPowerOfTen(t - low);
+    ExactInteger twice = (p - v).abs();
+    twice += twice;
+    return compare(twice, ExactInteger::powerOfTen(unit - low)) <= 0;
+  }
+  // 2 |P·M - 10^-t| <= 10^unit · M
+  const int low = std::min({printed.exponent, -t, unit});
+  ExactInteger pm = printed.mantissa * m;
+  pm.timesPowerOfTen(printed.exponent - low);
+  ExactInteger twice = (pm - ExactInteger::powerOfTen(-t - low)).abs();
+  twice += twice;
+  ExactInteger bound = m;
+  bound.timesPowerOfTen(unit - low);
+  return compare(twice, bound) <= 0;
+}
+
+std::string ProductEngine::text(bool zero, double lnValue) {
+  if (zero) return "0";
+  std::string out;
+  if (std::fabs(lnValue) < 700.0)
+    appendGeneral6(out, std::exp(lnValue));
+  else
+    appendGeneral6FromLog10(out, static_cast<long double>(lnValue) / std::log(10.0L));
+  return out;
+}
+
+ValueEngine makeEngine(const Network& net, const Tree& tree) {
+  if (!net.additive()) return ValueEngine(std::in_place_type<ProductEngine>, net, tree);
+  int scale = 0;
+  bool fits = net.big.empty();
+  scale = 3;  // every value in thousandths, or finer
+  for (const LinkValue& v : net.otherValue) scale = std::max(scale, -v.exponent);
+  fits = fits && scale <= 18;
+  // Every value in units of 10^-scale below 10^18 (2^62 and more to spare): thousandths are
+  // below 10^15 and need no shift at the scale of 3.
+  for (std::size_t i = 0; fits && i < net.links.size(); ++i) {
+    if (net.links[i].milli && scale == 3) continue;
+    const LinkValue v = net.valueOf(i);
+    fits = v.mantissa == 0 || digitsOf(v.mantissa) + v.exponent + scale <= 18;
+  }
+  if (fits) return ValueEngine(std::in_place_type<SumEngine<Int128>>, net, scale);
+  return ValueEngine(std::in_place_type<SumEngine<ExactInteger>>, net, scale);
+}
+
+}  // namespace kestrane::solver::check

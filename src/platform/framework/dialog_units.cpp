@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/framework/dialog_units.h"
+
+#include <QFontMetrics>
+
+#include "res/program_settings.h"
+
+namespace platform {
+namespace {
+
+int MulDiv(int value, int numerator, int denominator) {
+  const long long product = static_cast<long long>(value) * numerator;
+  const long long half = denominator / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                       : (product - half) / denominator);
+}
+
+}  // namespace
+
+void InstallFontSubstitutions() {
+  static const bool done = [] {
+    for (const res::FontSubstitution& s : res::kFontSubstitutions)
+      QFont::insertSubstitution(QString::fromUtf8(s.named), QString::fromUtf8(s.installed));
+    return true;
+  }();
+  (void)done;
+}
+
+QFont DialogFont(const char* face, int pointSize) {
+  InstallFontSubstitutions();
+  QFont font(QString::fromUtf8(face));
+  font.setPointSize(pointSize);
+  return font;
+}
+
+BaseUnits DialogBaseUnits(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int sum = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return {(sum / 26 + 1) / 2, metrics.height()};
+}
+
+QRect DialogUnitsToPixels(const BaseUnits& base, int x, int y, int width, int height) {
+  return QRect(MulDiv(x, base.x, 4), MulDiv(y, base.y, 8), MulDiv(width, base.x, 4),
+               MulDiv(height, base.y, 8));
+}
+
+}  // namespace platform

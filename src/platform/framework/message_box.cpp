@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/framework/message_box.h"
+
+#include "platform/framework/strings.h"
+#include "platform/framework/translation.h"
+#include "res/program_settings.h"
+
+namespace platform {
+
+int MessageBox(const QString& text, const QString& caption, MsgIcon icon) {
+  // The box shows, and the log records, the texts in the chosen language.
+  const MessageRecord box{Tr(text), Tr(caption), icon};
+  Env& env = Env::Current();
+  env.LogMessage(box);
+  env.ShowMessageBox(box);
+  return kIdOk;
+}
+
+void ReportFileException(const std::string& fileName) {
+  const QString text =
+      fileName.empty()
+          ? Tr("ファイル名が指定されていないため、開くことができません。")
+          : Tr("%1 が見つからないか、開くことができません。").arg(QString::fromStdString(fileName));
+  MessageBox(text, LoadString(res::kIdsFileErrorCaption), MsgIcon::Exclamation);
+}
+
+void ReportHandlerFailure(const char* what) {
+  const QString text = what ? Tr("操作を続けられませんでした。%1").arg(QString::fromLocal8Bit(what))
+                            : Tr("メモリが不足しています。");
+  MessageBox(text.trimmed(), LoadString(res::kIdsFileErrorCaption), MsgIcon::Exclamation);
+}
+
+}  // namespace platform

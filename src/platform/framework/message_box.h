@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Message boxes: one call with text, caption and icon, always with an OK button. The box is
+// logged and shown (or answered) by the environment in force.
+#pragma once
+
+#include <QString>
+
+#include "platform/framework/env.h"
+#include "res/resource_ids.h"
+
+namespace platform {
+
+using res::kIdOk;  // the box's only answer, defined with the other resource ids
+
+int MessageBox(const QString& text, const QString& caption, MsgIcon icon = MsgIcon::None);
+
+// The report of a file that cannot be opened, shown by the platform itself when a handler
+// lets the file's exception out; its caption comes from the resources.
+void ReportFileException(const std::string& fileName);
+
+// The report of any other failure that leaves a handler (memory running out, above all).
+void ReportHandlerFailure(const char* what);
+
+// Runs a command or control handler the way the command dispatch does: a file
+// exception that leaves the handler ends it and is reported, and the program goes on. No
+// exception ends the program: any other ends the handler with a report too.
+template <class F>
+void RunHandler(F&& handler);
+
+}  // namespace platform
+
+#include <exception>
+#include <new>
+
+#include "formats/text_file.h"
+
+template <class F>
+void platform::RunHandler(F&& handler) {
+  try {
+    handler();
+  } catch (const formats::FileException& e) {
+    ReportFileException(e.FileName());
+  } catch (const std::bad_alloc&) {
+    ReportHandlerFailure(nullptr);
+  } catch (const std::exception& e) {
+    ReportHandlerFailure(e.what());
+  } catch (...) {
+    ReportHandlerFailure("");
+  }
+}

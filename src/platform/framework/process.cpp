@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/framework/process.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <map>
+
+#include "platform/framework/env.h"
+#include "platform/framework/translation.h"
+#include "platform/os/child_process.h"
+#include "platform/os/files.h"
+#include "platform/os/module_path.h"
+#include "platform/os/profile.h"
+#include "res/program_settings.h"
+
+namespace platform {
+namespace {
+
+// How long a run that is ended for a new start may take to stop before it is killed.
+constexpr int kEndGraceMs = 1000;
+// How often the desktop looks for ended programs while any runs.
+constexpr int kWatchPeriodMs = 100;
+
+// The entry of the program table for `named`, or nullptr for a program nobody replaces.
+const res::ExternalProgram* FindProgramOverride(const QString& named) {
+  for (const res::ExternalProgram& o : res::kExternalPrograms)
+    if (named == QLatin1String(o.name)) return &o;
+  return nullptr;
+}
+
+std::map<int, ProgramEndedFn>& Subscribers() {
+  static std::map<int, ProgramEndedFn> subscribers;
+  return subscribers;
+}
+
+QByteArray JoinPath(const QByteArray& folder, const QByteArray& name) {
+  if (folder.isEmpty() || folder.endsWith('/')) return folder + name;
+  return folder + '/' + name;
+}
+
+// "." and ".." taken out of an absolute path, as the file system would read it.
+QByteArray CleanAbsolute(const QByteArray& path) {
+  QList<QByteArray> parts;
+  for (const QByteArray& part : path.split('/')) {
+    if (part.isEmpty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.isEmpty()) parts.removeLast();
+      continue;
+    }
+    parts << part;
+  }
+  return '/' + parts.join('/');
+}
+
+QByteArray ExecutableIn(const QByteArray& folder, const QByteArray& name) {
+  const QByteArray path = JoinPath(folder, name);
+  struct stat st {};
+  if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  if (::access(path.constData(), X_OK) != 0) return {};
+  return path.startsWith('/') ? CleanAbsolute(path) : path;
+}
+
+QByteArray CurrentFolderBytes() {
+  std::string cwd = CurrentDirectoryBytes();
+  return QByteArray(cwd.data(), static_cast<qsizetype>(cwd.size()));
+}
+
+void Announce(const LaunchRecord& launch) {
+  if (const QString text = EndText(launch); !text.isEmpty()) ShowInMessagePane(text);
+  // A copy: a subscriber may subscribe or unsubscribe while it is told.
+  const std::map<int, ProgramEndedFn> subscribers = Subscribers();
+  for (const auto& [id, fn] : subscribers)
+    if (fn) fn(launch);
+}
+
+// The folder of the files that gather the started programs' standard error, for this run of
+// the program; empty when none could be made (the programs then write to ours directly).
+QByteArray ErrorCaptureFolder() {
+  static QTemporaryDir folder(QDir::tempPath() + "/kestrane-XXXXXX");
+  return folder.isValid() ? QFile::encodeName(folder.path()) : QByteArray();
+}
+
+QByteArray NextErrorFile() {
+  static int next = 0;
+  const QByteArray folder = ErrorCaptureFolder();
+  return folder.isEmpty() ? QByteArray() : folder + '/' + QByteArray::number(++next) + ".err";
+}
+
+// Enough for any solver's report; a program that writes more is cut here.
+constexpr qint64 kErrorOutputLimit = 64 * 1024;
+
+void TakeErrorOutput(LaunchRecord& launch) {
+  if (launch.errorFile.isEmpty()) return;
+  QFile file(QFile::decodeName(launch.errorFile));
+  if (file.open(QIODevice::ReadOnly)) launch.errorOutput = file.read(kErrorOutputLimit);
+  file.remove();
+  launch.errorFile.clear();
+  // What a person watching the terminal would have seen, only later.
+  if (!launch.errorOutput.isEmpty()) {
+    std::fwrite(launch.errorOutput.constData(), 1, static_cast<size_t>(launch.errorOutput.size()),
+                stderr);
+    std::fflush(stderr);
+  }
+}
+
+void RecordEnd(LaunchRecord& launch, const ChildExit& end) {
+  launch.finished = true;
+  launch.exitCode = end.exitCode;
+  launch.signal = end.signal;
+  TakeErrorOutput(launch);
+}
+
+bool IsRunning(const LaunchRecord& l) { return l.started && !l.finished && l.pid > 0; }
+
+// The desktop's watch: a timer that looks for ended programs while any runs. Script mode and
+// tests drive the clock themselves and collect at their own moments.
+void WatchWhileRunning() {
+  if (Env::Current().VirtualClock() || !QCoreApplication::instance()) return;
+  static QPointer<QTimer> timer;
+  if (!timer) {
+    timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(kWatchPeriodMs);
+    QObject::connect(timer, &QTimer::timeout, [] {
+      if (CollectEndedPrograms()) timer->stop();
+    });
+  }
+  if (!timer->isActive()) timer->start();
+}
+
+// A solver started again in the same folder would race the run still going for the files
+// they both write: the earlier run is ended first.
+void EndEarlierRuns(const QString& named, const QByteArray& cwd) {
+  const res::ExternalProgram* o = FindProgramOverride(named);
+  if (!o || !o->onePerFolder) return;
+  std::vector<LaunchRecord>& log = Env::Current().LaunchLog();
+  for (size_t i = 0; i < log.size(); ++i) {
+    if (!IsRunning(log[i]) || log[i].program != named || log[i].cwdBytes != cwd) continue;
+    const ChildExit end = EndChild(static_cast<pid_t>(log[i].pid), kEndGraceMs);
+    RecordEnd(log[i], end);
+    log[i].endedByLater = true;
+    Announce(LaunchRecord(log[i]));
+  }
+}
+
+}  // namespace
+
+QByteArray ProgramFor(const QString& named) {
+  const res::ExternalProgram* o = FindProgramOverride(named);
+  if (!o) return QFile::encodeName(named);
+  QByteArray chosen = qgetenv(o->envVar);
+  if (chosen.isEmpty()) {
+    const QString key = QString::fromLatin1(o->profileKey);
+    chosen = QFile::encodeName(GetProfileString(key.section('/', 0, 0), key.section('/', 1)));
+  }
+  if (chosen.isEmpty()) return o->fallback ? QByteArray(o->fallback) : QFile::encodeName(named);
+  // A relative path means the same program wherever the data files are: it is taken from the
+  // folder the program was started in, not from the current directory of the moment.
+  if (chosen.contains('/') && !chosen.startsWith('/')) {
+    const std::string start = StartFolderBytes();
+    chosen = CleanAbsolute(JoinPath(QByteArray(start.data(), qsizetype(start.size())), chosen));
+  }
+  return chosen;
+}
+
+QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFolder,
+                          const QByteArray& cwd, const QByteArray& pathVariable) {
+  if (program.isEmpty()) return {};
+  QList<QByteArray> names{program};
+  if (program.toLower().endsWith(".exe")) names << program.chopped(4);
+  if (program.contains('/')) {
+    for (const QByteArray& n : names) {
+      const QByteArray path = n.startsWith('/') ? n : JoinPath(cwd, n);
+      if (QByteArray found = ExecutableIn({}, path); !found.isEmpty()) return found;
+    }
+    return {};
+  }
+  QList<QByteArray> folders;
+  if (!moduleFolder.isEmpty())
+    folders << moduleFolder
+            << QFile::encodeName(InstalledProgramFolder(QFile::decodeName(moduleFolder)));
+  folders << cwd;
+  for (const QByteArray& f : pathVariable.split(':'))
+    if (!f.isEmpty()) folders << f;
+  for (const QByteArray& folder : folders)
+    for (const QByteArray& n : names)
+      if (QByteArray found = ExecutableIn(folder, n); !found.isEmpty()) return found;
+  return {};
+}
+
+bool StartProgram(const QString& named, const QStringList& args) {
+  LaunchRecord launch;
+  launch.program = named;
+  launch.args = args;
+  launch.cwdBytes = CurrentFolderBytes();
+  launch.cwd = QFile::decodeName(launch.cwdBytes);
+  const QByteArray program = ProgramFor(named);
+  launch.tried = QFile::decodeName(program);
+  const QByteArray resolved =
+      ResolveProgram(program, QFile::encodeName(ModuleFolder()), launch.cwdBytes, qgetenv("PATH"));
+  launch.resolved = QFile::decodeName(resolved);
+  CollectEndedPrograms();
+  if (resolved.isEmpty()) {
+    launch.error = Tr("%1 が見つかりません").arg(QFile::decodeName(program));
+  } else {
+    EndEarlierRuns(named, launch.cwdBytes);
+    launch.errorFile = NextErrorFile();
+    launch.started =
+        Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid, &launch.error);
+    if (!launch.started) TakeErrorOutput(launch);
+  }
+  // A start without a child of its own (a test's stand-in) has nothing to wait for.
+  if (launch.started && launch.pid <= 0) RecordEnd(launch, ChildExit{0, 0});
+  Env::Current().LogLaunch(launch);
+  // The program tried, which an override or the fallback may have put in place of the name.
+  if (!launch.started)
+    ShowInMessagePane(Tr("%1 を起動できません: %2").arg(QFile::decodeName(program), launch.error));
+  if (IsRunning(launch)) WatchWhileRunning();
+  return launch.started;
+}
+
+void ShowInMessagePane(const QString& text) { Env::Current().ShowInMessagePane(text); }
+
+int SubscribeProgramEnded(ProgramEndedFn fn) {
+  static int next = 0;
+  Subscribers()[++next] = std::move(fn);
+  return next;
+}
+
+void UnsubscribeProgramEnded(int id) { Subscribers().erase(id); }
+
+bool CollectEndedPrograms() {
+  bool anyRunning = false;
+  std::vector<LaunchRecord>& log = Env::Current().LaunchLog();
+  for (size_t i = 0; i < log.size(); ++i) {
+    if (!IsRunning(log[i])) continue;
+    const std::optional<ChildExit> end = ReapChild(static_cast<pid_t>(log[i].pid));
+    if (!end) {
+      anyRunning = true;
+      continue;
+    }
+    RecordEnd(log[i], *end);
+    // A copy: a subscriber may start another program, which grows the log.
+    Announce(LaunchRecord(log[i]));
+  }
+  return !anyRunning;
+}
+
+bool WaitForStartedPrograms(int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    if (CollectEndedPrograms()) return true;
+    if (clock.elapsed() > timeoutMs) return false;
+    QThread::msleep(5);
+  }
+}
+
+namespace {
+
+// The program that ran, which a replacement may have put in place of the name asked for.
+QString RanName(const LaunchRecord& l) {
+  return l.tried.isEmpty() ? l.program : l.tried.section('/', -1);
+}
+
+}  // namespace
+
+QString EndText(const LaunchRecord& l) {
+  if (!l.finished || l.Succeeded()) return {};
+  const QString name = RanName(l);
+  if (l.endedByLater) return Tr("%1 の前の実行を終了しました").arg(name);
+  if (l.signal != 0) return Tr("%1 はシグナル %2 で終了しました").arg(name).arg(l.signal);
+  if (l.exitCode < 0) return Tr("%1 の終わり方がわかりません").arg(name);
+  return Tr("%1 は終了コード %2 で終了しました").arg(name).arg(l.exitCode);
+}
+
+QString LatestRunTrouble(const QString& named) {
+  CollectEndedPrograms();
+  const std::vector<LaunchRecord>& log = Env::Current().Launches();
+  for (auto it = log.rbegin(); it != log.rend(); ++it) {
+    if (it->program != named) continue;
+    if (!it->started) return Tr("%1 を起動できませんでした").arg(RanName(*it));
+    if (!it->finished) return Tr("%1 はまだ実行中です").arg(RanName(*it));
+    return EndText(*it);
+  }
+  return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/raster/overlay.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+
+namespace platform {
+
+void Overlay::Set(const QString& group, std::vector<OverlayShape> shapes) {
+  for (auto& [name, list] : groups_)
+    if (name == group) {
+      list = std::move(shapes);
+      return;
+    }
+  groups_.emplace_back(group, std::move(shapes));
+}
+
+void Overlay::Remove(const QString& group) {
+  std::erase_if(groups_, [&](const auto& g) { return g.first == group; });
+}
+
+bool Overlay::Has(const QString& group) const {
+  return std::any_of(groups_.begin(), groups_.end(),
+                     [&](const auto& g) { return g.first == group; });
+}
+
+void Overlay::Paint(QPainter& painter) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  for (const auto& group : groups_)
+    for (const OverlayShape& shape : group.second) {
+      QPen pen(shape.colour, shape.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      pen.setCosmetic(true);
+      painter.setPen(pen);
+      if (shape.points.size() == 1)
+        painter.drawEllipse(shape.points.front(), shape.radius, shape.radius);
+      else if (shape.points.size() > 1)
+        painter.drawPolyline(QPolygonF(QList<QPointF>(shape.points.begin(), shape.points.end())));
+    }
+  painter.restore();
+}
+
+}  // namespace platform
