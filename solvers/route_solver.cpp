@@ -70,7 +70,8 @@ RouteResult solveSums(int nodeCount, const LinkTable& links, const PathAlgebra& 
   const LayoutInput in{links, model, algebra, &sums};
   Labels<Key> labels;
   std::vector<std::int32_t> cycle;
-  if constexpr (Observer::kTraces) observer.begin(in.model.anyImproving, sums.decimals());
+  if constexpr (Observer::kTraces)
+    observer.begin(in.model.anyImproving, sums.decimals(), model.arcCount());
   if (in.model.anyImproving) {
     ExactKeyJudge<Key> judge(g);
     LabelCorrectingSpace space;
@@ -167,13 +168,13 @@ RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgeb
   std::vector<std::int32_t> cycle;
   bool labelSetting = !in.model.anyImproving;
   if (labelSetting) {
-    if constexpr (Observer::kTraces) observer.begin(false, 0);
+    if constexpr (Observer::kTraces) observer.begin(false, 0, model.arcCount());
     LabelSettingHeaps<double> heap;
     dijkstra(g, kSource, labels, heap, observer);
     labelSetting = treeHolds(g, labels, judge);
   }
   if (!labelSetting) {
-    if constexpr (Observer::kTraces) observer.begin(true, 0);
+    if constexpr (Observer::kTraces) observer.begin(true, 0, model.arcCount());
     LabelCorrectingSpace space;
     cycle = bellmanFord(g, kSource, labels, judge, space, observer);
   }
@@ -192,7 +193,7 @@ RouteResult solveRoutes(int nodeCount, const LinkTable& links, const PathAlgebra
 
 RouteResult solveRoutes(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
                         TraceWriter& trace) {
-  const TraceObserver observer(trace);
+  const TraceObserver observer(trace, nodeCount);
   if (!algebra.additive()) return solveProducts(nodeCount, links, algebra, observer);
   const ExactSums sums(links);
   return labelsFitIn64(sums, nodeCount)

@@ -12,17 +12,11 @@ std::string branchTraceText(const BranchWalk& walk, std::optional<Problem> probl
     out.event("step", ",\"from\":" + std::to_string(s.from) + ",\"to\":" + std::to_string(s.to) +
                           ",\"index\":" + std::to_string(s.line));
   switch (walk.outcome) {
-    case BranchOutcome::Found:
-      out.done("path", walk.target == 1 ? "source" : "found");
-      break;
-    case BranchOutcome::NotReached:
-      out.done("False", "not-reached");
-      break;
-    case BranchOutcome::RunsRoundCycle:
-      out.done("False", "runs-round-cycle");
-      break;
+    case BranchOutcome::Found: out.done("path", walk.target == 1 ? "source" : "found"); break;
+    case BranchOutcome::NotReached: out.done("False", "not-reached"); break;
+    case BranchOutcome::RunsRoundCycle: out.done("False", "runs-round-cycle"); break;
   }
-  return out.text();
+  return std::string(out.text());
 }
 
 }  // namespace kestrane::solver

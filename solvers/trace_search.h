@@ -19,7 +19,7 @@ namespace kestrane::solver {
 class TraceObserver {
  public:
   static constexpr bool kTraces = true;
-  explicit TraceObserver(TraceWriter& out) : m_out(&out) {}
+  TraceObserver(TraceWriter& out, int nodeCount) : m_out(&out), m_nodeCount(nodeCount) {}
 
   template <class Key>
   void settle(std::int32_t node, const Key& cost, std::int32_t parent) {
@@ -33,7 +33,9 @@ class TraceObserver {
 
   // A search begins: the trace starts again. (Label setting under × and ÷ may hand over to label
   // correcting when its tree does not stand exactly; the trace is of the search that answers.)
-  void begin(bool labelCorrecting, int decimals) {
+  // `arcs`: a label-setting search relaxes each once, label correcting about as many at least.
+  void begin(bool labelCorrecting, int decimals, std::size_t arcs) {
+    m_out->reserve(arcs + 2 * static_cast<std::size_t>(m_nodeCount) + 4);
     m_out->begin(labelCorrecting ? "label-correcting" : "label-setting", decimals);
   }
 
@@ -71,6 +73,7 @@ class TraceObserver {
   }
 
   TraceWriter* m_out;
+  int m_nodeCount;
 };
 
 // solveRoutes, telling its search to `trace` (defined beside solveRoutes, whose kernels it shares).

@@ -32,7 +32,7 @@ Traced solveTraced(int n, const std::string& graph, const Problem& problem) {
   TraceWriter writer("qos", problem, n);
   Traced t;
   t.result = solveRoutes(n, links, PathAlgebra(problem.op, problem.objective), writer);
-  t.trace = writer.text();
+  t.trace = std::string(writer.text());
   return t;
 }
 
@@ -103,7 +103,8 @@ void expectSettledInOrder(const std::vector<TraceLine>& lines, const Problem& pr
 
 bool sameValue(const std::string& traced, const std::string& printed, bool additive) {
   const double a = std::stod(traced), b = std::stod(printed);
-  return additive ? std::fabs(a - b) <= 0.0005 + 1e-9 : std::fabs(a - b) <= 5e-6 * std::fabs(b) + 1e-300;
+  return additive ? std::fabs(a - b) <= 0.0005 + 1e-9
+                  : std::fabs(a - b) <= 5e-6 * std::fabs(b) + 1e-300;
 }
 
 void expectTraceMatchesRoutes(int n, const std::string& graph, const Problem& problem) {
@@ -130,7 +131,8 @@ void expectTraceMatchesRoutes(int n, const std::string& graph, const Problem& pr
     std::sort(traced.begin(), traced.end());
     EXPECT_EQ(traced, routeCycle);
   } else {
-    EXPECT_EQ(final.verdict, t.result.verdict == Verdict::Solved ? "tree solved" : "False unreachable");
+    EXPECT_EQ(final.verdict,
+              t.result.verdict == Verdict::Solved ? "tree solved" : "False unreachable");
     EXPECT_EQ(final.label.size(), route.size());
     for (const RouteLine& r : route) {
       const auto found = final.label.find(r.nextHop);
@@ -168,13 +170,25 @@ TEST(Trace, ExactTiesCyclesAndUnreachableNodes) {
   const Case cases[] = {
       {"a cycle of product exactly 1 (×)", timesMax, 4, exactlyOne, Verdict::Solved},
       {"a cycle of product exactly 1 (÷)", divideMin, 4, exactlyOne, Verdict::Solved},
-      {"a cycle just better than 1", timesMax, 4,
-       {{1, 2, "0.5"}, {2, 3, "1.25"}, {3, 4, "0.8000001"}, {4, 2, "1"}}, Verdict::ImprovingCycle},
-      {"two paths of equal length", plusMin, 4,
-       {{1, 2, "1.000"}, {1, 3, "0.500"}, {2, 4, "1.000"}, {3, 4, "1.500"}}, Verdict::Solved},
-      {"a link of length 0", plusMin, 3, {{1, 2, "1.000"}, {2, 3, "0.000"}, {1, 3, "1.000"}},
+      {"a cycle just better than 1",
+       timesMax,
+       4,
+       {{1, 2, "0.5"}, {2, 3, "1.25"}, {3, 4, "0.8000001"}, {4, 2, "1"}},
+       Verdict::ImprovingCycle},
+      {"two paths of equal length",
+       plusMin,
+       4,
+       {{1, 2, "1.000"}, {1, 3, "0.500"}, {2, 4, "1.000"}, {3, 4, "1.500"}},
        Verdict::Solved},
-      {"one-way links towards node 1", timesMax, 3, {{2, 1, "1.5"}, {3, 2, "2"}},
+      {"a link of length 0",
+       plusMin,
+       3,
+       {{1, 2, "1.000"}, {2, 3, "0.000"}, {1, 3, "1.000"}},
+       Verdict::Solved},
+      {"one-way links towards node 1",
+       timesMax,
+       3,
+       {{2, 1, "1.5"}, {3, 2, "2"}},
        Verdict::Unreachable},
   };
   for (const Case& c : cases) {
@@ -307,7 +321,8 @@ TEST(TracePrograms, QosWritesTheTraceBesideRouteDatAndChecksIt) {
     std::vector<std::string> args;
     int status;
   };
-  dir.write("bad.jsonl", std::string(kTieTrace).replace(std::string(kTieTrace).find("3.000"), 5, "2.000"));
+  dir.write("bad.jsonl",
+            std::string(kTieTrace).replace(std::string(kTieTrace).find("3.000"), 5, "2.000"));
   const Check checks[] = {
       {{"--check-trace", "t.jsonl"}, 0},
       {{"--check-trace", "t.jsonl", "graph.dat"}, 0},
@@ -330,11 +345,17 @@ TEST(TracePrograms, AFailedRunLeavesNoTraceAndABadTraceOptionIsAnInputFault) {
     const char* message;
   };
   const Case cases[] = {
-      {"no name after --trace", {"graph.dat", "--trace"}, conditionText(4, 4, kPlusMin),
+      {"no name after --trace",
+       {"graph.dat", "--trace"},
+       conditionText(4, 4, kPlusMin),
        "--trace needs the name"},
-      {"--trace given twice", {"--trace", "a", "--trace", "b", "graph.dat"},
-       conditionText(4, 4, kPlusMin), "given twice"},
-      {"a folder for the trace", {"--trace", "folder", "graph.dat"}, conditionText(4, 4, kPlusMin),
+      {"--trace given twice",
+       {"--trace", "a", "--trace", "b", "graph.dat"},
+       conditionText(4, 4, kPlusMin),
+       "given twice"},
+      {"a folder for the trace",
+       {"--trace", "folder", "graph.dat"},
+       conditionText(4, 4, kPlusMin),
        "not a regular file"},
       {"an input fault", {"--trace", "t.jsonl", "graph.dat"}, "0000 0004 1 1 2", "condition.dat"},
   };
@@ -362,8 +383,9 @@ TEST(TracePrograms, SearchTracesItsWalkBackFromTheTarget) {
   dir.write("graph.dat", graphText(kTieRows));
   ASSERT_EQ(runProgram("qos", {"graph.dat"}, dir.path()).status, 0);
   EXPECT_EQ(runProgram("search", {"--trace", "s.jsonl", "4"}, dir.path()).status, 0);
-  EXPECT_EQ(dir.read("s.jsonl"),
-            R"({"trace":1,"solver":"search","operator":1,"range":1,"objective":2,"nodes":4,"algorithm":"branch-walk","target":4}
+  EXPECT_EQ(
+      dir.read("s.jsonl"),
+      R"({"trace":1,"solver":"search","operator":1,"range":1,"objective":2,"nodes":4,"algorithm":"branch-walk","target":4}
 {"e":"step","from":3,"to":4,"index":2}
 {"e":"step","from":1,"to":3,"index":1}
 {"e":"done","verdict":"path","reason":"found"}

@@ -4,45 +4,59 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "solvers/bellman_ford.h"
+#include "solvers/huge_pages.h"
 
 namespace kestrane::solver {
 
 namespace {
 
-constexpr std::string_view kTrue = "true", kFalse = "false";
+// Events are written piece by piece into room made beforehand: a trace of a large search is
+// millions of them, and the appends of a string would cost more than the search.
+char* put(char* p, std::string_view text) {
+  std::memcpy(p, text.data(), text.size());
+  return p + text.size();
+}
 
-}  // namespace
+char* putInt(char* p, std::int64_t value) { return std::to_chars(p, p + 24, value).ptr; }
 
-void appendTraceSum(std::string& out, Int128 cost, int decimals, bool maximises) {
-  const Int128 value = maximises ? -cost : cost;
-  auto magnitude = static_cast<unsigned __int128>(value < 0 ? -value : value);
-  char digits[64];
-  char* const end = digits + sizeof digits;
+// Digits of a magnitude, `decimals` of them after the point, backwards from `end`.
+template <class Magnitude>
+char* digitsBackwards(char* end, Magnitude magnitude, int decimals) {
   char* p = end;
   for (int k = 0; k <= decimals || magnitude != 0; ++k) {
     if (k == decimals && decimals > 0) *--p = '.';
     *--p = static_cast<char>('0' + static_cast<int>(magnitude % 10));
     magnitude /= 10;
   }
-  if (value < 0) out += '-';
-  out.append(p, end);
+  return p;
 }
 
-void appendTraceProduct(std::string& out, double cost, bool maximises) {
+}  // namespace
+
+char* putTraceSum(char* out, Int128 cost, int decimals, bool maximises) {
+  const Int128 value = maximises ? -cost : cost;
+  const auto magnitude = static_cast<unsigned __int128>(value < 0 ? -value : value);
+  char digits[64];
+  char* const end = digits + sizeof digits;
+  // Most labels fit 64 bits, whose division is many times quicker.
+  char* const p = magnitude <= UINT64_MAX
+                      ? digitsBackwards(end, static_cast<std::uint64_t>(magnitude), decimals)
+                      : digitsBackwards(end, magnitude, decimals);
+  if (value < 0) *out++ = '-';
+  return put(out, {p, static_cast<std::size_t>(end - p)});
+}
+
+char* putTraceProduct(char* out, double cost, bool maximises) {
   if (std::fabs(cost) >= kZeroPathCost / 2) {
-    out += '0';
-    return;
+    *out = '0';
+    return out + 1;
   }
   const double lnValue = maximises ? -cost : cost;
-  char buf[64];
-  if (std::fabs(lnValue) < 700.0) {  // within the range of a double
-    const auto end =
-        std::to_chars(buf, buf + sizeof buf, std::exp(lnValue), std::chars_format::general, 17).ptr;
-    out.append(buf, end);
-    return;
-  }
+  if (std::fabs(lnValue) < 700.0)  // within the range of a double
+    return std::to_chars(out, out + 40, std::exp(lnValue), std::chars_format::general, 17).ptr;
   // Beyond it, from the logarithm: mantissa × 10^exponent.
   const long double log10Value = static_cast<long double>(lnValue) / std::log(10.0L);
   long double exponent = std::floor(log10Value);
@@ -51,9 +65,18 @@ void appendTraceProduct(std::string& out, double cost, bool maximises) {
     mantissa /= 10.0L;
     exponent += 1.0L;
   }
-  const int n =
-      std::snprintf(buf, sizeof buf, "%.16Lfe%+lld", mantissa, static_cast<long long>(exponent));
-  out.append(buf, static_cast<std::size_t>(n));
+  const int n = std::snprintf(out, 40, "%.16Lfe%+lld", mantissa, static_cast<long long>(exponent));
+  return out + n;
+}
+
+void appendTraceSum(std::string& out, Int128 cost, int decimals, bool maximises) {
+  char buf[64];
+  out.append(buf, putTraceSum(buf, cost, decimals, maximises));
+}
+
+void appendTraceProduct(std::string& out, double cost, bool maximises) {
+  char buf[64];
+  out.append(buf, putTraceProduct(buf, cost, maximises));
 }
 
 TraceWriter::TraceWriter(std::string_view solver, std::optional<Problem> problem, int nodeCount)
@@ -62,92 +85,96 @@ TraceWriter::TraceWriter(std::string_view solver, std::optional<Problem> problem
       m_nodeCount(nodeCount),
       m_maximises(problem && problem->objective == Objective::Maximise) {}
 
+// A relaxation takes 60 to 90 bytes. Most of a large trace's cost is the system's providing its
+// fresh pages, so they are asked for once, as huge pages.
+void TraceWriter::reserve(std::size_t events) { grow(events * 80); }
+
+void TraceWriter::grow(std::size_t bytes) {
+  if (bytes <= m_buf.size()) return;
+  std::vector<char> larger;
+  resizeOnHugePages(larger, bytes);
+  std::memcpy(larger.data(), m_buf.data(), m_used);
+  m_buf.swap(larger);
+}
+
+char* TraceWriter::room(std::size_t bytes) {
+  if (m_buf.size() - m_used < bytes)
+    grow(std::max(m_buf.size() + m_buf.size() / 2, m_used + bytes));
+  return m_buf.data() + m_used;
+}
+
+void TraceWriter::append(std::string_view text) { commit(put(room(text.size()), text)); }
+
 void TraceWriter::begin(std::string_view algorithm, int decimals, std::string_view extra) {
   m_decimals = decimals;
-  m_text.clear();
-  m_text += "{\"trace\":";
-  appendInt(kTraceFormat);
-  m_text += ",\"solver\":\"";
-  m_text += m_solver;
+  m_used = 0;
+  append("{\"trace\":" + std::to_string(kTraceFormat) + ",\"solver\":\"");
+  append(m_solver);
+  append("\"");
   const auto code = [&](const char* name, std::optional<int> value) {
-    m_text += ",\"";
-    m_text += name;
-    m_text += "\":";
-    if (value)
-      appendInt(*value);
-    else
-      m_text += "null";
+    append(std::string(",\"") + name + "\":" + (value ? std::to_string(*value) : "null"));
   };
-  m_text += '"';
   code("operator", m_problem ? std::optional<int>(static_cast<int>(m_problem->op)) : std::nullopt);
   code("range", m_problem ? std::optional<int>(static_cast<int>(m_problem->range)) : std::nullopt);
   code("objective",
        m_problem ? std::optional<int>(static_cast<int>(m_problem->objective)) : std::nullopt);
   code("nodes", m_nodeCount > 0 ? std::optional<int>(m_nodeCount) : std::nullopt);
-  m_text += ",\"algorithm\":\"";
-  m_text += algorithm;
-  m_text += '"';
-  m_text += extra;
-  m_text += "}\n";
+  append(",\"algorithm\":\"");
+  append(algorithm);
+  append("\"");
+  append(extra);
+  append("}\n");
 }
 
-void TraceWriter::appendInt(std::int64_t value) {
-  char buf[24];
-  m_text.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+char* TraceWriter::putValue(char* p, Int128 cost) const {
+  *p++ = '"';
+  p = putTraceSum(p, cost, m_decimals, m_maximises);
+  *p++ = '"';
+  return p;
 }
 
-void TraceWriter::appendValue(Int128 cost) {
-  m_text += '"';
-  appendTraceSum(m_text, cost, m_decimals, m_maximises);
-  m_text += '"';
-}
-
-void TraceWriter::appendValue(double cost) {
-  m_text += '"';
-  appendTraceProduct(m_text, cost, m_maximises);
-  m_text += '"';
+char* TraceWriter::putValue(char* p, double cost) const {
+  *p++ = '"';
+  p = putTraceProduct(p, cost, m_maximises);
+  *p++ = '"';
+  return p;
 }
 
 void TraceWriter::appendNodes(std::span<const std::int32_t> nodes) {
-  m_text += '[';
+  append("[");
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    if (i > 0) m_text += ',';
-    appendInt(nodes[i]);
+    char* p = room(16);
+    if (i > 0) *p++ = ',';
+    commit(putInt(p, nodes[i]));
   }
-  m_text += ']';
+  append("]");
 }
 
 template <class Cost>
 void TraceWriter::appendSettle(std::int32_t node, Cost cost, std::int32_t parent) {
-  m_text += "{\"e\":\"settle\",\"node\":";
-  appendInt(node);
-  m_text += ",\"value\":";
-  appendValue(cost);
-  m_text += ",\"parent\":";
-  appendInt(parent);
-  m_text += "}\n";
+  char* p = put(room(), "{\"e\":\"settle\",\"node\":");
+  p = putInt(p, node);
+  p = putValue(put(p, ",\"value\":"), cost);
+  p = putInt(put(p, ",\"parent\":"), parent);
+  commit(put(p, "}\n"));
 }
 
 template <class Cost>
 void TraceWriter::appendRelax(std::int32_t from, std::int32_t to, Cost cost, bool better) {
-  m_text += "{\"e\":\"relax\",\"from\":";
-  appendInt(from);
-  m_text += ",\"to\":";
-  appendInt(to);
-  m_text += ",\"value\":";
-  appendValue(cost);
-  m_text += ",\"better\":";
-  m_text += better ? kTrue : kFalse;
-  m_text += "}\n";
+  char* p = put(room(), "{\"e\":\"relax\",\"from\":");
+  p = putInt(p, from);
+  p = putInt(put(p, ",\"to\":"), to);
+  p = putValue(put(p, ",\"value\":"), cost);
+  p = put(p, better ? ",\"better\":true}\n" : ",\"better\":false}\n");
+  commit(p);
 }
 
 template <class Cost>
 void TraceWriter::appendCycle(std::span<const std::int32_t> nodes, Cost cost) {
-  m_text += "{\"e\":\"cycle\",\"nodes\":";
+  append("{\"e\":\"cycle\",\"nodes\":");
   appendNodes(nodes);
-  m_text += ",\"value\":";
-  appendValue(cost);
-  m_text += "}\n";
+  char* p = putValue(put(room(), ",\"value\":"), cost);
+  commit(put(p, "}\n"));
 }
 
 void TraceWriter::settle(std::int32_t node, std::int64_t cost, std::int32_t parent) {
@@ -176,31 +203,30 @@ void TraceWriter::cycle(std::span<const std::int32_t> nodes, double cost) {
 }
 
 void TraceWriter::round(int k) {
-  m_text += "{\"e\":\"round\",\"k\":";
-  appendInt(k);
-  m_text += "}\n";
+  char* p = putInt(put(room(), "{\"e\":\"round\",\"k\":"), k);
+  commit(put(p, "}\n"));
 }
 
 void TraceWriter::unreachable(std::span<const std::int32_t> nodes) {
-  m_text += "{\"e\":\"unreachable\",\"nodes\":";
+  append("{\"e\":\"unreachable\",\"nodes\":");
   appendNodes(nodes);
-  m_text += "}\n";
+  append("}\n");
 }
 
 void TraceWriter::done(std::string_view verdict, std::string_view reason) {
-  m_text += "{\"e\":\"done\",\"verdict\":\"";
-  m_text += verdict;
-  m_text += "\",\"reason\":\"";
-  m_text += reason;
-  m_text += "\"}\n";
+  append("{\"e\":\"done\",\"verdict\":\"");
+  append(verdict);
+  append("\",\"reason\":\"");
+  append(reason);
+  append("\"}\n");
 }
 
 void TraceWriter::event(std::string_view name, std::string_view fields) {
-  m_text += "{\"e\":\"";
-  m_text += name;
-  m_text += '"';
-  m_text += fields;
-  m_text += "}\n";
+  append("{\"e\":\"");
+  append(name);
+  append("\"");
+  append(fields);
+  append("}\n");
 }
 
 }  // namespace kestrane::solver

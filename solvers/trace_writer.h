@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "solvers/labels.h"
 #include "solvers/problem.h"
@@ -43,12 +44,21 @@ class TraceWriter {
   // Any other event, its fields written as they are after "e" (",\"from\":3").
   void event(std::string_view name, std::string_view fields);
 
-  const std::string& text() const { return m_text; }
+  // `events` is a guess at how many there will be, to reserve their room at once.
+  void reserve(std::size_t events);
+
+  std::string_view text() const { return {m_buf.data(), m_used}; }
 
  private:
-  void appendInt(std::int64_t value);
-  void appendValue(Int128 cost);
-  void appendValue(double cost);
+  // Room for `bytes` more; returns where they go. An event of fixed fields takes at most
+  // kEventRoom bytes.
+  static constexpr std::size_t kEventRoom = 192;
+  char* room(std::size_t bytes = kEventRoom);
+  void grow(std::size_t bytes);
+  void commit(const char* end) { m_used = static_cast<std::size_t>(end - m_buf.data()); }
+  void append(std::string_view text);
+  char* putValue(char* p, Int128 cost) const;
+  char* putValue(char* p, double cost) const;
   void appendNodes(std::span<const std::int32_t> nodes);
   template <class Cost>
   void appendSettle(std::int32_t node, Cost cost, std::int32_t parent);
@@ -62,12 +72,15 @@ class TraceWriter {
   int m_nodeCount;
   bool m_maximises;
   int m_decimals = 0;
-  std::string m_text;
+  std::vector<char> m_buf;  // the trace so far is its first m_used bytes
+  std::size_t m_used = 0;
 };
 
 // The value of a path of cost `cost` under the algebra: sums of whole units of 10^-decimals,
 // products from the sum of logarithms (a cost of ±kZeroPathCost or beyond half of it is a path of
-// value 0).
+// value 0). The put forms write at p (at most 64 bytes) and return the end.
+char* putTraceSum(char* p, Int128 cost, int decimals, bool maximises);
+char* putTraceProduct(char* p, double cost, bool maximises);
 void appendTraceSum(std::string& out, Int128 cost, int decimals, bool maximises);
 void appendTraceProduct(std::string& out, double cost, bool maximises);
 
