@@ -10,7 +10,7 @@ JOBS       ?= $(shell nproc)
 # Extra configure options; `make test` adds -DKESTRANE_WERROR=ON so that a warning fails it.
 CONFIGURE  ?=
 
-.PHONY: all deps build run package test test-format test-release test-asan test-fuzz fuzz fuzz-build soak bench clean
+.PHONY: all deps build run package deb release-check test test-format test-release test-asan test-fuzz fuzz fuzz-build soak bench clean
 
 all: build
 
@@ -24,9 +24,20 @@ build: deps
 run: build
 	@scripts/run-kestrane $(BUILD)
 
-# The Debian package of the release build: $(BUILD)/kestrane_<version>_<arch>.deb.
+# A quick Debian package of the release build with CPack: $(BUILD)/kestrane_<version>_<arch>.deb.
 package: build
 	@cmake --build $(BUILD) --target package
+
+# The Debian packages from the source package in debian/ (dpkg-buildpackage in a copy of the
+# tree): $(BUILD)/kestrane_<version>_<arch>.deb and kestrane-dbgsym_<version>_<arch>.deb.
+deb: deps
+	@scripts/make-deb $(BUILD)/deb $(BUILD)
+
+# Two package builds must be byte-identical, lintian-clean, hardened, and install, upgrade and
+# purge cleanly; CI runs it after `make test`.
+release-check:
+	@scripts/install-deps --release
+	@scripts/release-check $(BUILD)/release-check
 
 test: test-format test-release test-asan test-fuzz
 

@@ -20,7 +20,25 @@ install(FILES ${CMAKE_SOURCE_DIR}/res/readme_route.txt ${CMAKE_SOURCE_DIR}/res/r
 # res/tools/make_icons.py from the same source as icon 128) and the AppStream metainfo, whose
 # screenshots are those of the README, published under the project's homepage.
 set(KESTRANE_HOMEPAGE "https://kestrane.org" CACHE STRING "The project's homepage (AppStream, package)")
-set(KESTRANE_APP_ID org.kestrane.Kestrane)
+# The release date of the metainfo is the changelog's, so a rebuild gives the same file; the
+# changelog's latest entry is the version resource's.
+execute_process(COMMAND dpkg-parsechangelog -l ${CMAKE_SOURCE_DIR}/debian/changelog -S Timestamp
+                COMMAND_ECHO NONE OUTPUT_VARIABLE _kestrane_release_time
+                OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE _kestrane_changelog_status)
+execute_process(COMMAND dpkg-parsechangelog -l ${CMAKE_SOURCE_DIR}/debian/changelog -S Version
+                OUTPUT_VARIABLE _kestrane_changelog_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT _kestrane_changelog_status EQUAL 0)
+  message(FATAL_ERROR "debian/changelog cannot be read (dpkg-parsechangelog from dpkg-dev)")
+endif()
+if(NOT _kestrane_changelog_version STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "debian/changelog's latest entry is ${_kestrane_changelog_version}, the "
+                      "version resource ${PROJECT_VERSION}: add a changelog entry for it")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog)
+set(_kestrane_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} ${_kestrane_release_time})
+string(TIMESTAMP KESTRANE_RELEASE_DATE "%Y-%m-%d" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${_kestrane_saved_epoch}")
 configure_file(${CMAKE_SOURCE_DIR}/res/desktop/${KESTRANE_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/desktop/${KESTRANE_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/${KESTRANE_APP_ID}.desktop

@@ -1,24 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# `make package`: kestrane_<version>_<arch>.deb with CPack, from the install rules. The version
+# `make package`: a quick kestrane_<version>_<arch>.deb with CPack, from the install rules (the
+# Debian source package in debian/ and `make deb` are the way to the archive). The version
 # is the version resource's; Depends is computed from the binaries, plus the Japanese font the
 # window uses, the opener of the read-me files and Qt's own translations.
 set(KESTRANE_MAINTAINER "Kestrane developers <maintainers@kestrane.org>" CACHE STRING
     "The package's maintainer, as Debian writes it")
 
-# Debian's documentation files: the copyright and a native package's changelog, compressed.
-set(KESTRANE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/kestrane)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
-  COMMAND gzip -n -9 -c ${CMAKE_BINARY_DIR}/packaging/changelog > ${CMAKE_BINARY_DIR}/packaging/changelog.gz
-  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog
-  VERBATIM)
-add_custom_target(package_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${KESTRANE_DOCDIR})
-# Only where the solvers are linked statically (see solvers/), and then on purpose.
-if(KESTRANE_CAN_LINK_STATIC AND KESTRANE_STATIC_SOLVERS AND NOT KESTRANE_SANITIZE)
-  install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kestrane)
+# Debian's documentation files, from the source package's own: the copyright and the changelog,
+# compressed. The source package (debian/, `make deb`) leaves them to debhelper.
+option(KESTRANE_INSTALL_PACKAGE_DOCS "Install the copyright and changelog into share/doc" ON)
+if(KESTRANE_INSTALL_PACKAGE_DOCS)
+  set(KESTRANE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/kestrane)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+    COMMAND gzip -n -9 -c ${CMAKE_SOURCE_DIR}/debian/changelog > ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog
+    VERBATIM)
+  add_custom_target(package_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+  install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+          DESTINATION ${KESTRANE_DOCDIR})
 endif()
 
 set(CPACK_GENERATOR DEB)

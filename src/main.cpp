@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
   }
 
   QApplication qapp(argc, argv);
+  // Shells match the window to its menu entry and icon by this id (Wayland's app id).
+  QGuiApplication::setDesktopFileName(QStringLiteral(KESTRANE_APP_ID));
   platform::InstallFontSubstitutions();
   const platform::LanguageChoice language = platform::ChooseLanguage(
       platform::CurrentLanguageSources(QString::fromStdString(cl.language)));

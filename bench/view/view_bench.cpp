@@ -21,6 +21,7 @@
 #include <string>
 
 #include "data/app_context.h"
+#include "features/view_features.h"
 #include "platform/framework/env.h"
 #include "tick_floor.h"
 #include "view/node_table.h"
@@ -184,23 +185,25 @@ BENCHMARK(BM_TickFloor)
 // 1:1 without either. Node 50's path has 27 hops across the whole layout; the short one is the
 // first path of 3 to 6 hops.
 void BM_ReadingTick(benchmark::State& state) {
-  const int reading = static_cast<int>(state.range(0));
+  const int kind = static_cast<int>(state.range(0));
   WriteProblem(99, 1);
   std::unique_ptr<CTarvikView> view = MakeView();
+  ViewFeatures features(*view, *g_context);
+  features::RouteReading& reading = features.reading;
   view->OnNodePlace();
   view->OnPacketSend();
   Tick(*view);
   int node = 50;
-  if (reading & 4)
+  if (kind & 4)
     for (int n = 2; n <= 99; ++n) {
-      view->Select(n);
-      if (view->Selection()->Hops() >= 3 && view->Selection()->Hops() <= 6) {
+      reading.Select(n);
+      if (reading.Selection()->Hops() >= 3 && reading.Selection()->Hops() <= 6) {
         node = n;
         break;
       }
     }
-  if (reading & 1) view->Select(node);
-  if (reading & 2) view->ZoomAt(4, QPointF(view->g_nodes[node].x + 7, view->g_nodes[node].y + 7));
+  if (kind & 1) reading.Select(node);
+  if (kind & 2) view->ZoomAt(4, QPointF(view->g_nodes[node].x + 7, view->g_nodes[node].y + 7));
   Tick(*view);
   PaintCounter counter;
   view->installEventFilter(&counter);
@@ -235,11 +238,12 @@ void BM_Hover(benchmark::State& state) {
   const bool overNode = state.range(0) != 0;
   WriteProblem(99, 1);
   std::unique_ptr<CTarvikView> view = MakeView();
+  ViewFeatures features(*view, *g_context);
   view->OnNodePlace();
   view->OnPacketSend();
   const QPointF node(view->g_nodes[99].x + 7, view->g_nodes[99].y + 7);
   const QPointF empty(1270, 970);
-  for (auto _ : state) benchmark::DoNotOptimize(view->Hover(overNode ? node : empty));
+  for (auto _ : state) benchmark::DoNotOptimize(features.reading.Hover(overNode ? node : empty));
 }
 BENCHMARK(BM_Hover)->Name("hover/99_nodes/over_node")->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Hover)->Name("hover/99_nodes/over_nothing")->Arg(0)->Unit(benchmark::kMicrosecond);

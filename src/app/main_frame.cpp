@@ -2,6 +2,7 @@
 #include "app/main_frame.h"
 
 #include "app/tarvik_doc.h"
+#include "features/view_features.h"
 #include "platform/framework/icons.h"
 #include "platform/framework/strings.h"
 #include "res/resources.h"
@@ -17,9 +18,12 @@ CMainFrame::CMainFrame() {
   SetWindowText(platform::LoadString(res::kIdrMainFrame).section('\n', 0, 0));
 }
 
+CMainFrame::~CMainFrame() = default;
+
 bool CMainFrame::OnCreate(AppContext& context, CTarvikDoc* doc, platform::CommandTarget* app) {
   if (!CreateStatusBar(res::StatusIndicators())) return false;
   m_pView = new CTarvikView(context, this);
+  m_pFeatures = std::make_unique<ViewFeatures>(*m_pView, context);
   SetView(m_pView);
   SetRoute({m_pView, doc, this, app});
   CreateMenus(res::MainMenu(), res::MainAccelerators());

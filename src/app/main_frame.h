@@ -4,20 +4,26 @@
 // view -> document -> frame -> application.
 #pragma once
 
+#include <memory>
+
 #include "platform/framework/frame_window.h"
 
 class AppContext;
+class ViewFeatures;
 class CTarvikDoc;
 class CTarvikView;
 
 class CMainFrame : public platform::FrameWindow {
  public:
   CMainFrame();
+  ~CMainFrame() override;
 
   // Builds the status bar, view and menu; false when the frame cannot be created.
   bool OnCreate(AppContext& context, CTarvikDoc* doc, platform::CommandTarget* app);
 
   CTarvikView* View() const { return m_pView; }
+  // What the view offers beyond its commands, wired to it here.
+  ViewFeatures& Features() const { return *m_pFeatures; }
   platform::StatusBar* StatusBar() const { return StatusBarWidget(); }
 
   void OnViewStatusBar();
@@ -25,4 +31,5 @@ class CMainFrame : public platform::FrameWindow {
 
  private:
   CTarvikView* m_pView = nullptr;
+  std::unique_ptr<ViewFeatures> m_pFeatures;  // goes before the view, a child of the frame
 };

@@ -95,9 +95,7 @@ void CTarvikApp::OnSolveStatus() { RunDialog<CSolveStatusDlg>(m_context); }
 
 void CTarvikApp::OnFileNew() {
   if (!m_pDoc->OnNewDocument()) return;
-  // A new document starts the view afresh: a full repaint from an empty window.
-  m_pFrame->View()->InvalidateRect(nullptr, true);
-  m_pFrame->View()->ClearSelection();
+  m_pFrame->View()->OnInitialUpdate();
 }
 
 void CTarvikApp::OnFileOpen() {

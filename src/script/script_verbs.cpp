@@ -6,15 +6,21 @@
 #include <cmath>
 #include <limits>
 
+#include <vector>
+
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
 #include "check/route_checking.h"
+#include "features/exports/export_verbs.h"
+#include "features/pace/pace_verbs.h"
+#include "features/reading/reading_verbs.h"
+#include "features/route_check/check_verbs.h"
+#include "features/view_features.h"
 #include "platform/framework/dialog.h"
 #include "platform/framework/process.h"
 #include "script/script_line.h"
 #include "script/script_runner.h"
 #include "script/state_dump.h"
-#include "script/view_lines.h"
 #include "view/tarvik_view.h"
 
 namespace {
@@ -114,8 +120,8 @@ QString RunWaitSolver(ScriptRunner& r, const ScriptLine& line) {
   if (!platform::WaitForStartedPrograms(WaitMilliseconds(seconds)))
     return QString("the started programs did not end within %1 s").arg(seconds);
   // The check that follows a run, when asked for, is part of the run's end.
-  CTarvikView& view = *r.App().MainFrame()->View();
-  if (view.HasChecking() && !view.Checking().WaitForIdle(WaitMilliseconds(seconds)))
+  features::RouteCheckView& check = r.App().MainFrame()->Features().check;
+  if (check.HasChecking() && !check.Checking().WaitForIdle(WaitMilliseconds(seconds)))
     return QString("the check of the routes did not end within %1 s").arg(seconds);
   return {};
 }
@@ -138,34 +144,21 @@ QString RunDump(ScriptRunner& r, const ScriptLine& line) {
   return {};
 }
 
-QString CheckSelect(const QStringList& args) {
-  bool isInt = false;
-  args[0].toInt(&isInt);
-  if (args[0] != "none" && !isInt)
-    return QString("\"%1\" is neither a node number nor \"none\"").arg(args[0]);
-  return {};
+// A feature's rows, run on that feature of the main frame's view.
+template <class F>
+void Join(std::vector<ScriptVerb>& verbs, std::span<const features::VerbRow<F>> rows,
+          F ViewFeatures::*feature) {
+  for (const features::VerbRow<F>& row : rows)
+    verbs.push_back({row.name, row.minArgs, row.maxArgs, row.intArgs, row.numberArgs, row.rest,
+                     row.check, [run = row.run, feature](ScriptRunner& r, const ScriptLine& line) {
+                       const features::VerbLine verbLine{
+                           line.args, line.rest, [&r](const QString& p) { return r.Resolve(p); }};
+                       return run(r.App().MainFrame()->Features().*feature, verbLine);
+                     }});
 }
 
-QString CheckZoom(const QStringList& args) {
-  if (args.size() == 2) return "\"zoom\" takes a factor, or a factor and a point X Y";
-  return {};
-}
-
-// The lines that read the routes in the view (view_lines.cpp), run on the main frame's view.
-template <QString (*Run)(CTarvikView&, const ScriptLine&)>
-QString OnView(ScriptRunner& r, const ScriptLine& line) {
-  return Run(*r.App().MainFrame()->View(), line);
-}
-
-template <CTarvikView::ExportKind Kind>
-QString Export(ScriptRunner& r, const ScriptLine& line) {
-  return RunExport(*r.App().MainFrame()->View(), Kind, line,
-                   [&r](const QString& path) { return r.Resolve(path); });
-}
-
-using K = CTarvikView::ExportKind;
 using R = RestStart;
-constexpr ScriptVerb kVerbs[] = {
+const ScriptVerb kVerbs[] = {
     {"command", 1, 1, 1, 0, R::AfterFirstArgument, nullptr, RunCommand},
     {"click", 1, 1, 1, 0, R::AfterFirstArgument, nullptr, RunClick},
     {"slider", 2, 2, 2, 0, R::AfterFirstArgument, nullptr, RunSlider},
@@ -175,30 +168,26 @@ constexpr ScriptVerb kVerbs[] = {
     {"wait-solver", 0, 1, 0, 0, R::AfterFirstArgument, CheckWaitSolver, RunWaitSolver},
     {"snapshot", 1, -1, 0, 0, R::AfterVerb, nullptr, RunSnapshot},
     {"dump", 1, -1, 0, 0, R::AfterVerb, nullptr, RunDump},
-    {"hover", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, OnView<RunHover>},
-    {"select", 1, 1, 0, 0, R::AfterFirstArgument, CheckSelect, OnView<RunSelect>},
-    {"zoom", 1, 3, 0, 3, R::AfterFirstArgument, CheckZoom, OnView<RunZoom>},
-    {"pan", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, OnView<RunPan>},
-    {"fit", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, OnView<RunFit>},
-    {"pause", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, OnView<RunPause>},
-    {"resume", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, OnView<RunResume>},
-    {"step", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, OnView<RunStep>},
-    {"speed", 1, 1, 0, 1, R::AfterFirstArgument, nullptr, OnView<RunSpeed>},
-    {"export-png", 1, -1, 0, 0, R::AfterVerb, nullptr, Export<K::Png>},
-    {"export-svg", 1, -1, 0, 0, R::AfterVerb, nullptr, Export<K::Svg>},
-    {"export-csv", 1, -1, 0, 0, R::AfterVerb, nullptr, Export<K::Csv>},
-    {"export-graphml", 1, -1, 0, 0, R::AfterVerb, nullptr, Export<K::GraphMl>},
-    {"check-routes", 0, -1, 0, 0, R::AfterVerb, nullptr, OnView<RunCheckRoutes>},
-    {"check-fault", 1, 1, 0, 0, R::AfterFirstArgument, CheckSelect, OnView<RunCheckFault>},
-    {"check-after-runs", 1, 1, 0, 0, R::AfterFirstArgument, nullptr, OnView<RunCheckAfterRuns>},
 };
+
+std::vector<ScriptVerb> AllVerbs() {
+  std::vector<ScriptVerb> verbs(std::begin(kVerbs), std::end(kVerbs));
+  Join(verbs, features::ReadingVerbs(), &ViewFeatures::reading);
+  Join(verbs, features::PaceVerbs(), &ViewFeatures::pace);
+  Join(verbs, features::ExportVerbs(), &ViewFeatures::exports);
+  Join(verbs, features::CheckVerbs(), &ViewFeatures::check);
+  return verbs;
+}
+
+// Made once, before the first line runs, and never changed.
+const std::vector<ScriptVerb> kAllVerbs = AllVerbs();
 
 }  // namespace
 
-std::span<const ScriptVerb> ScriptVerbs() { return kVerbs; }
+std::span<const ScriptVerb> ScriptVerbs() { return kAllVerbs; }
 
 const ScriptVerb* FindScriptVerb(const QString& name) {
-  for (const ScriptVerb& v : kVerbs)
+  for (const ScriptVerb& v : kAllVerbs)
     if (name == QLatin1String(v.name)) return &v;
   return nullptr;
 }

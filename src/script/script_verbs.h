@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The line types of a script, one table entry each: the verb, the arguments it takes and what
-// it does. A new line type is one new entry in script_verbs.cpp.
+// it does. A new line type is one new entry in script_verbs.cpp, or a row of a feature's own
+// table (features/verb_row.h), which script_verbs.cpp joins to the script's by one line.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <span>
+
+#include "features/verb_row.h"
 
 class ScriptRunner;
 struct ScriptLine;
 
 // Where a line's free text (ScriptLine::rest) begins.
-enum class RestStart {
-  AfterFirstArgument,  // "type 1003 two words": the text after the control id
-  AfterVerb,           // "snapshot my net.png", "export-svg my net.svg": a path with blanks
-};
+using RestStart = features::RestStart;
 
 struct ScriptVerb {
   const char* name;
@@ -27,7 +28,7 @@ struct ScriptVerb {
   // nullptr when the counts and kinds above say it all.
   QString (*check)(const QStringList& args);
   // Runs the line: empty on success, else why it could not run.
-  QString (*run)(ScriptRunner& runner, const ScriptLine& line);
+  std::function<QString(ScriptRunner& runner, const ScriptLine& line)> run;
 };
 
 std::span<const ScriptVerb> ScriptVerbs();

@@ -6,7 +6,7 @@
 
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
-#include "check/route_checking.h"
+#include "features/view_features.h"
 #include "platform/framework/dialog.h"
 #include "platform/framework/env.h"
 #include "view/node_table.h"
@@ -62,37 +62,6 @@ QJsonArray DumpNodes(const CTarvikView& view, int count) {
     nodes.append(QJsonObject{{"n", n}, {"x", r.x}, {"y", r.y}, {"slots", slotList}});
   }
   return nodes;
-}
-
-QJsonValue DumpSelection(const CTarvikView& v) {
-  if (!v.Selection()) return QJsonValue::Null;
-  const NodeRoute& r = *v.Selection();
-  QJsonArray path;
-  for (int n : r.path) path.append(n);
-  return QJsonObject{{"node", r.node},
-                     {"path", path},
-                     {"value", r.value ? QJsonValue(*r.value) : QJsonValue::Null},
-                     {"hops", r.Reachable() ? QJsonValue(r.Hops()) : QJsonValue::Null}};
-}
-
-QJsonValue DumpCheck(const CTarvikView& v) {
-  const check::RouteChecking* checking = v.CheckingIfAny();
-  if (!checking || !checking->Last()) return QJsonValue::Null;
-  QJsonObject json = check::CheckJson(*checking->Last());
-  json["chosenFault"] = checking->ChosenFault() + 1;
-  json["afterRuns"] = checking->AfterRuns();
-  return json;
-}
-
-QJsonObject DumpViewport(const CTarvikView& v) {
-  const platform::Viewport& vp = v.GetViewport();
-  return {{"scale", vp.scale}, {"dx", vp.dx}, {"dy", vp.dy}};
-}
-
-QJsonObject DumpAnimation(const CTarvikView& v) {
-  return {{"running", v.IsTimerSet(CTarvikView::kPacketTimer)},
-          {"paused", v.IsPaused()},
-          {"periodMs", v.PeriodMs()}};
 }
 
 QJsonArray DumpMessages(const platform::Env& env) {
@@ -178,12 +147,12 @@ QJsonObject DumpState(const CTarvikApp& app, const platform::Env& env,
       {"messages", DumpMessages(env)},
       {"launched", DumpLaunches(env)},
       {"menu", DumpMenu(frame)},
-      {"tooltip", view.LastTooltip() ? QJsonValue(*view.LastTooltip()) : QJsonValue::Null},
-      {"selection", DumpSelection(view)},
-      {"check", DumpCheck(view)},
-      {"viewport", DumpViewport(view)},
-      {"animation", DumpAnimation(view)},
   };
+  // Each feature's own fields.
+  const ViewFeatures& features = frame.Features();
+  features.reading.Dump(dump);
+  features.check.Dump(dump);
+  features.pace.Dump(dump);
   dump["dialog"] = openDialog ? QJsonValue(DumpDialog(*openDialog)) : QJsonValue(QJsonValue::Null);
   return dump;
 }

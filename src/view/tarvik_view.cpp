@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/tarvik_view.h"
 
-#include "check/route_checking.h"
+#include <algorithm>
+#include <utility>
+
 #include "data/app_state.h"
 #include "data/graph_file.h"
 #include "data/route_file.h"
 #include "formats/text_file.h"
 #include "platform/framework/message_box.h"
-#include "platform/framework/process.h"
-#include "platform/framework/translation.h"
-#include "res/program_settings.h"
 #include "res/resource_ids.h"
 #include "view/dispatch_checks.h"
 #include "view/network_painter.h"
@@ -20,35 +19,6 @@
 
 using formats::TextFile;
 using platform::MsgIcon;
-
-namespace {
-
-// The solver's latest run may have failed, been ended or still be going: the file it was to
-// write then holds an earlier answer, which is read all the same but not passed off as new.
-// Shows the note and returns it; empty when there is none.
-QString NoteEarlierAnswer(platform::Env& env, const char* file, const char* solver) {
-  const QString trouble = platform::LatestRunTrouble(solver);
-  if (trouble.isEmpty()) return {};
-  const QString note = platform::Tr("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble);
-  env.ShowInMessagePane(note);
-  return note;
-}
-
-// The tables hold nodes up to 99 and 100 lines: what a larger graph file holds beyond them is
-// skipped, and the pane says how much, after the placement's earlier note if there is one.
-void NoteCutGraph(platform::Env& env, const QString& earlierNote, const std::string& file,
-                  int skippedLines, int unplacedNodes) {
-  if (skippedLines <= 0 && unplacedNodes <= 0) return;
-  const QString cut =
-      platform::Tr(
-          "%1 は表に入りきらないため一部を表示しません: 読み飛ばした行 %2、配置しないノード %3 個 (表はノード 99 まで、100 行まで)")
-          .arg(QString::fromStdString(file))
-          .arg(skippedLines)
-          .arg(unplacedNodes < 0 ? 0 : unplacedNodes);
-  env.ShowInMessagePane(earlierNote.isEmpty() ? cut : earlierNote + "  " + cut);
-}
-
-}  // namespace
 
 CTarvikView::CTarvikView(AppContext& context, QWidget* parent)
     : platform::View(parent),
@@ -67,23 +37,24 @@ CTarvikView::CTarvikView(AppContext& context, QWidget* parent)
        &CTarvikView::OnUpdateResolution1024},
   };
   AddCommands<CTarvikView>(this, kCommands);
-  m_nEndedSubscription = platform::SubscribeProgramEnded(
-      [this](const platform::LaunchRecord& launch) { OnProgramEnded(launch); });
 }
 
-CTarvikView::~CTarvikView() { platform::UnsubscribeProgramEnded(m_nEndedSubscription); }
+CTarvikView::~CTarvikView() = default;
+
+void CTarvikView::AddHooks(ViewHooks* hooks) { m_hooks.push_back(hooks); }
+
+void CTarvikView::RemoveHooks(ViewHooks* hooks) {
+  std::erase(m_hooks, hooks);
+  if (m_pPressTaker == hooks) m_pPressTaker = nullptr;
+}
 
 void CTarvikView::OnNodePlace() {
   AppState& app = m_context.app;
   KillTimer(kPacketTimer);
-  m_bPaused = false;
-  m_bPlaced = false;
-  ClearSelection();
+  ForEachHook([](ViewHooks& h) { h.Placing(); });
   const int nodeCount = m_nNodes = app.m_nNodeCount;
   const int linkCount = app.m_nLinkCount;
   ClearRecords(g_nodes, nodeCount, linkCount);
-  const QString earlierNote =
-      NoteEarlierAnswer(m_context.env, data::kRouteFile, res::kQosProgram.name);
   {
     TextFile route(data::kRouteFile, TextFile::Mode::Read);  // a missing file ends the command
     switch (data::ReadVerdict(route)) {
@@ -102,8 +73,8 @@ void CTarvikView::OnNodePlace() {
     return;
   }
   const int skippedLines = LoadLinks(g_nodes, data::ReadGraphLinks(graph));
-  NoteCutGraph(m_context.env, earlierNote, app.m_strGraphFile, skippedLines,
-               nodeCount - LastNode(nodeCount));
+  const int unplacedNodes = std::max(0, nodeCount - LastNode(nodeCount));
+  ForEachHook([&](ViewHooks& h) { h.GraphRead(skippedLines, unplacedNodes); });
   // Without nodes there is nothing to lay out (and the spacing would divide by zero); the
   // layout state and the flags stay as they are.
   if (nodeCount < 1) return;
@@ -115,7 +86,7 @@ void CTarvikView::OnNodePlace() {
   m_pWndDC = nullptr;
   g_nLayoutState = 3;
   app.m_bNeedsPlacement = 0;
-  m_bPlaced = true;
+  ForEachHook([](ViewHooks& h) { h.Placed(); });
 }
 
 void CTarvikView::SetUpDrawing() {
@@ -151,11 +122,6 @@ void CTarvikView::OnPacketSend() {
     platform::MessageBox(notice.text, notice.caption, MsgIcon::Exclamation);
   if (!gate.proceed) return;
   ClearNextHops(g_nodes, m_nNodes, linkCount);
-  if (targetMode) {
-    NoteEarlierAnswer(m_context.env, data::kPathFile, res::kSearchProgram.name);
-  } else {
-    NoteEarlierAnswer(m_context.env, data::kRouteFile, res::kQosProgram.name);
-  }
   {
     // A missing file ends the command here: no packets, no reset, no timer.
     TextFile file(targetMode ? data::kPathFile : data::kRouteFile, TextFile::Mode::Read);
@@ -164,10 +130,8 @@ void CTarvikView::OnPacketSend() {
   }
   ResetPackets(g_nodes, m_nNodes, linkCount);
   InvalidateRect(nullptr, true);
-  m_bPaused = false;
-  SetTimer(kPacketTimer, m_nPeriodMs);
-  // The routes may have changed with the file: the selection follows them.
-  if (m_selection) Select(m_selection->node);
+  SetTimer(kPacketTimer, kPacketPeriodMs);
+  ForEachHook([](ViewHooks& h) { h.Sent(); });
 }
 
 void CTarvikView::OnPaint() {
@@ -182,6 +146,7 @@ void CTarvikView::OnPaint() {
   m_pWndDC = nullptr;
   ReleaseDC(text);
   EndPaint();
+  ForEachHook([](ViewHooks& h) { h.Painted(); });
 }
 
 void CTarvikView::OnTimer(int id) {
@@ -189,7 +154,8 @@ void CTarvikView::OnTimer(int id) {
     KillTimer(kPacketTimer);
     AdvancePackets();
     // Set again only now, so the next tick comes a full period after this one's work.
-    SetTimer(kPacketTimer, m_nPeriodMs);
+    SetTimer(kPacketTimer, kPacketPeriodMs);
+    ForEachHook([](ViewHooks& h) { h.Ticked(); });
   }
   platform::View::OnTimer(id);
 }
@@ -199,9 +165,19 @@ void CTarvikView::AdvancePackets() {
   InvalidateRect(&m_rcClient, false);
 }
 
+void CTarvikView::StepPackets() {
+  AdvancePackets();
+  ForEachHook([](ViewHooks& h) { h.Ticked(); });
+}
+
 void CTarvikView::OnPacketStop() {
   KillTimer(kPacketTimer);
-  m_bPaused = false;
+  ForEachHook([](ViewHooks& h) { h.Stopped(); });
+}
+
+void CTarvikView::OnInitialUpdate() {
+  InvalidateRect(nullptr, true);
+  ForEachHook([](ViewHooks& h) { h.Renewed(); });
 }
 
 void CTarvikView::OnRefresh() { InvalidateRect(&m_rcClient, false); }
@@ -234,4 +210,44 @@ void CTarvikView::OnUpdateResolution1024(platform::CommandUI& ui) {
 bool CTarvikView::OnEraseBkgnd(platform::DC* dc) {
   m_trails.Clear();
   return platform::View::OnEraseBkgnd(dc);
+}
+
+QString CTarvikView::OnHover(QPointF surfacePoint) {
+  for (ViewHooks* hooks : m_hooks)
+    if (std::optional<QString> tip = hooks->Hover(surfacePoint)) return *tip;
+  return {};
+}
+
+bool CTarvikView::OnClick(QPointF surfacePoint) {
+  m_pPressTaker = nullptr;
+  for (ViewHooks* hooks : m_hooks)
+    if (hooks->Press(surfacePoint)) {
+      m_pPressTaker = hooks;
+      return true;
+    }
+  return false;
+}
+
+void CTarvikView::OnPointerMove(QPointF surfacePoint) {
+  if (m_pPressTaker) m_pPressTaker->Move(surfacePoint);
+}
+
+void CTarvikView::OnPointerRelease(QPointF surfacePoint) {
+  ViewHooks* taker = std::exchange(m_pPressTaker, nullptr);
+  if (taker) taker->Release(surfacePoint);
+}
+
+void CTarvikView::OnEmptyClick() {
+  ForEachHook([](ViewHooks& h) { h.EmptyClick(); });
+}
+
+std::vector<platform::ViewAction> CTarvikView::Actions() {
+  std::vector<platform::ViewAction> actions;
+  for (ViewHooks* hooks : m_hooks) {
+    std::vector<platform::ViewAction> own = hooks->Actions();
+    if (own.empty()) continue;
+    if (!actions.empty()) actions.push_back({});
+    for (platform::ViewAction& a : own) actions.push_back(std::move(a));
+  }
+  return actions;
 }

@@ -1,25 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The network view: places the nodes, draws the network and animates the packets. The
 // handlers only wire the table passes, the layout, the motion and the painter to the window.
+// What else a user can do with the picture lives in the features (src/features), which hear
+// the view through its hooks.
 #pragma once
 
-#include <QColor>
-#include <memory>
-#include <optional>
+#include <vector>
 
 #include "data/app_context.h"
 #include "platform/framework/env.h"
 #include "platform/framework/view_window.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/rect.h"
-#include "view/network_export.h"
 #include "view/network_painter.h"
 #include "view/random15.h"
-#include "view/route_tree.h"
-
-namespace check {
-class RouteChecking;
-}
+#include "view/trail_dots.h"
+#include "view/view_hooks.h"
 
 class CTarvikView : public platform::View {
  public:
@@ -55,52 +51,18 @@ class CTarvikView : public platform::View {
   void OnUpdateResolution800(platform::CommandUI& ui);
   void OnResolution1024();
   void OnUpdateResolution1024(platform::CommandUI& ui);
+  // The framework's call when the document is new: a full repaint from an empty window.
+  void OnInitialUpdate();
 
-  // Reading the routes, on the layer above the surface and in how it is presented; each is
-  // off until asked for (view_reading.cpp).
-  bool IsPlaced() const { return m_bPlaced; }
-  // The tooltip at a surface point, also kept as the last one shown; nullopt over nothing.
-  std::optional<QString> Hover(QPointF surfacePoint);
-  const std::optional<QString>& LastTooltip() const { return m_tooltip; }
-  // Highlights node's path from node 1 and reports it in the message pane; 0 clears.
-  void Select(int node);
-  void ClearSelection() { Select(0); }
-  const std::optional<NodeRoute>& Selection() const { return m_selection; }
-  // The layer's highlights in node numbers, for anything that explains a part of the network.
-  void HighlightPath(const QString& group, const std::vector<int>& path, const QColor& colour);
-  void HighlightNode(const QString& group, int node, const QColor& colour);
-  void ClearHighlight(const QString& group) { RemoveLayerGroup(group); }
-  // The laid-out nodes, their numbers included, in surface pixels.
-  QRectF LayoutBounds() const;
-  void FitLayout();
-  void ZoomActualSize() { SetViewport({}); }
-
-  // Pace (view_pace.cpp): pause keeps the packets where they stand, a step is one tick while
-  // paused, the speed sets the timer period. Send and stop keep their meaning.
-  void Pause();
-  void Resume();
-  void StepOnce();
-  bool SetSpeed(double factor);
-  bool IsPaused() const { return m_bPaused; }
-  int PeriodMs() const { return m_nPeriodMs; }
-
-  // The picture as the window shows it, the network as SVG, the routes as CSV, the graph as
-  // GraphML; false with the reason. With the dialog, the file is asked for first and a failure
-  // is shown in a message box.
-  enum class ExportKind { Png, Svg, Csv, GraphMl };
-  bool Export(ExportKind kind, const QString& path, QString* error);
-  void ExportWithDialog(ExportKind kind);
-  // The routes of the current mode, read again when their files changed.
-  const RouteTree& Routes();
-  // A started program has ended: for a solver, the message pane says what it concluded.
-  void OnProgramEnded(const platform::LaunchRecord& launch);
-
-  // Checking the solver's route.dat (view_check.cpp): now, in the background, with the report
-  // window opening on the result; or after every run, once asked for.
-  void CheckRoutes(bool openReport);
-  check::RouteChecking& Checking();
-  bool HasChecking() const { return m_checking != nullptr; }
-  const check::RouteChecking* CheckingIfAny() const { return m_checking.get(); }
+  // The features' ears on the view (view_hooks.h), called in the order added; a hook outlives
+  // its place in the list or is removed first.
+  void AddHooks(ViewHooks* hooks);
+  void RemoveHooks(ViewHooks* hooks);
+  // One step of every packet and its repaint, as a tick makes it, for a step the user asks for
+  // while the timer does not run.
+  void StepPackets();
+  // The trail dots drawn since the last erase, for whatever draws the picture again.
+  const TrailDots& Trails() const { return m_trails; }
 
  protected:
   void OnPaint() override;
@@ -108,7 +70,10 @@ class CTarvikView : public platform::View {
   bool OnEraseBkgnd(platform::DC* dc) override;
   QString OnHover(QPointF surfacePoint) override;
   bool OnClick(QPointF surfacePoint) override;
-  void OnEmptyClick() override { ClearSelection(); }
+  void OnPointerMove(QPointF surfacePoint) override;
+  void OnPointerRelease(QPointF surfacePoint) override;
+  void OnEmptyClick() override;
+  // Each feature's entries, a separator between two features' entries.
   std::vector<platform::ViewAction> Actions() override;
 
  private:
@@ -124,14 +89,12 @@ class CTarvikView : public platform::View {
   Random15 m_random;
   NodeTexts m_texts;
 
-  int m_nEndedSubscription = 0;
-  bool m_bPlaced = false;
-  bool m_bPaused = false;
-  int m_nPeriodMs = kPacketPeriodMs;
-  std::optional<QString> m_tooltip;
-  std::optional<NodeRoute> m_selection;
-  RouteTree m_routes;
-  QString m_routesStamp;
+  template <class Fn>
+  void ForEachHook(Fn fn) {
+    for (ViewHooks* hooks : m_hooks) fn(*hooks);
+  }
+
   TrailDots m_trails = TrailDots(kNodeTableSize);
-  std::unique_ptr<check::RouteChecking> m_checking;  // made when first asked for
+  std::vector<ViewHooks*> m_hooks;
+  ViewHooks* m_pPressTaker = nullptr;  // the hook that took the left press being dragged
 };

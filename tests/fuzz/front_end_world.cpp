@@ -18,6 +18,7 @@
 #include "dialogs/node_info_dlg.h"
 #include "dialogs/search_setup_dlg.h"
 #include "dialogs/solve_status_dlg.h"
+#include "features/view_features.h"
 #include "formats/text_file.h"
 #include "platform/framework/dialog_units.h"
 #include "platform/framework/env.h"
@@ -89,33 +90,34 @@ void Command(Fn&& fn) {
 // What the view tells about the routes: the tooltip over every node and link midpoint, the
 // path of every node selected in turn, the fitted zoom, a paused step and, when asked, the
 // exports that are drawn from the routes (the PNG one is the surface's picture, encoded).
-void ReadTheRoutes(CTarvikView& view, bool exports) {
-  (void)view.Routes();
+void ReadTheRoutes(CTarvikView& view, ViewFeatures& features, bool exports) {
+  features::RouteReading& reading = features.reading;
+  (void)reading.Routes();
   const int last = LastNode(view.m_nNodes);
   const auto& g_nodes = view.g_nodes;
   for (int n = 1; n <= last; ++n) {
-    (void)view.Hover(QPointF(g_nodes[n].x + 7, g_nodes[n].y + 7));
+    (void)reading.Hover(QPointF(g_nodes[n].x + 7, g_nodes[n].y + 7));
     for (int s = 0; s < 3; ++s) {
       const int to = g_nodes[n].linkTo[s];
       if (IsNodeInTable(to))
-        (void)view.Hover(QPointF((g_nodes[n].x + g_nodes[to].x) / 2 + 7,
-                                 (g_nodes[n].y + g_nodes[to].y) / 2 + 7));
+        (void)reading.Hover(QPointF((g_nodes[n].x + g_nodes[to].x) / 2 + 7,
+                                    (g_nodes[n].y + g_nodes[to].y) / 2 + 7));
     }
   }
-  for (int n = 0; n <= last + 1; ++n) view.Select(n);
-  view.FitLayout();
-  view.Pause();
-  view.StepOnce();
-  view.Resume();
+  for (int n = 0; n <= last + 1; ++n) reading.Select(n);
+  reading.FitLayout();
+  features.pace.Pause();
+  features.pace.StepOnce();
+  features.pace.Resume();
   view.ServePendingPaint();
-  view.ClearSelection();
-  using Kind = CTarvikView::ExportKind;
+  reading.ClearSelection();
+  using Kind = features::Exports::Kind;
   QString error;
   if (exports)
     for (const auto& [kind, name] :
          {std::pair{Kind::Svg, "out.svg"}, {Kind::Csv, "out.csv"}, {Kind::GraphMl, "out.graphml"}})
-      (void)view.Export(kind, name, &error);
-  view.ZoomActualSize();
+      (void)features.exports.Export(kind, name, &error);
+  reading.ZoomActualSize();
 }
 
 }  // namespace
@@ -228,6 +230,7 @@ void RunFrontEnd(const DataFiles& files, AppState state) {
     view->resize(1024, 768);
     view->show();
     view->ServePendingPaint();
+    ViewFeatures features(*view, *context);
     Command([&] { view->OnNodePlace(); });
     view->ServePendingPaint();
     if (g_nLayoutState == 3) CheckLayout(*view, theApp.m_nNodeCount);
@@ -241,7 +244,7 @@ void RunFrontEnd(const DataFiles& files, AppState state) {
       CheckPackets(*view, view->m_nNodes, theApp.m_nLinkCount);
       view->OnNodeInfo();
       view->ServePendingPaint();
-      ReadTheRoutes(*view, targetMode == 1);
+      ReadTheRoutes(*view, features, targetMode == 1);
     }
     // The route check of the view, on whatever files the pass was given; its verdict goes to
     // the message pane and its faults to the layer.

@@ -10,7 +10,8 @@ id=org.kestrane.Kestrane
 fail() { echo "desktop_files: $*" >&2; exit 1; }
 
 out=$(desktop-file-validate "$src/res/desktop/$id.desktop" 2>&1) || fail "$out"
-if grep -v 'more than one main category' <<<"$out" | grep -q .; then fail "$out"; fi
+[[ -z "$out" ]] || fail "$out"
+grep -qx 'StartupWMClass=kestrane' "$src/res/desktop/$id.desktop" || fail "the entry names no window class"
 appstreamcli validate --no-net "$build/desktop/$id.metainfo.xml" || fail "the metainfo does not validate"
 python3 "$src/res/tools/make_icons.py" --check || fail "the icons are out of date"
 python3 -c 'import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])' \

@@ -22,7 +22,7 @@ missing=()
 options=$(sed -n '/kUsage/,/;$/p' "$src/src/main.cpp" | grep -o -- '--[a-z-]*' | sort -u)
 verbs=$(grep -o '{"[a-z][a-z-]*", -\?[0-9]' "$src/src/script/script_verbs.cpp" | sed 's/{"//; s/".*//' | sort -u)
 vars=$(grep -rhoE 'KESTRANE_[A-Z_]+' --include='*.cpp' "$src/src" "$src/res/program_settings.h" | grep -v -e _test -e KESTRANE_SOURCE_DIR \
-       -e KESTRANE_BINARY_DIR -e KESTRANE_VERSION -e KESTRANE_HAVE -e KESTRANE_BIN_TO | sort -u)
+       -e KESTRANE_BINARY_DIR -e KESTRANE_VERSION -e KESTRANE_APP_ID -e KESTRANE_HAVE -e KESTRANE_BIN_TO | sort -u)
 [[ -n $options && -n $verbs ]] || fail "no options or script lines found in the sources"
 for word in $options $verbs $vars; do
   grep -qE -- "(^|[^a-z-])${word}([^a-z-]|$)" <<<"$text" || missing+=("$word")

@@ -372,6 +372,7 @@ void View::RemoveLayerGroup(const QString& group) {
 
 void View::mouseMoveEvent(QMouseEvent* event) {
   const QPointF pos = event->position();
+  if (pressTaken_) return OnPointerMove(viewport_.ToSurface(pos));
   if (dragFrom_) {
     const QPointF delta = pos - *dragFrom_;
     if (!dragged_ && delta.manhattanLength() < QApplication::startDragDistance()) return;
@@ -390,12 +391,17 @@ void View::mouseMoveEvent(QMouseEvent* event) {
 void View::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   setFocus(Qt::MouseFocusReason);
-  if (OnClick(viewport_.ToSurface(event->position()))) return;
+  pressTaken_ = OnClick(viewport_.ToSurface(event->position()));
+  if (pressTaken_) return;
   dragFrom_ = event->position();
   dragged_ = false;
 }
 
 void View::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && pressTaken_) {
+    pressTaken_ = false;
+    return OnPointerRelease(viewport_.ToSurface(event->position()));
+  }
   if (event->button() != Qt::LeftButton || !dragFrom_) return QWidget::mouseReleaseEvent(event);
   const bool dragged = dragged_;
   dragFrom_.reset();

@@ -87,8 +87,11 @@ class View : public QWidget, public CommandTarget {
   virtual bool OnEraseBkgnd(DC* dc);
   // The tooltip for the pointer over a surface point, or empty for none.
   virtual QString OnHover(QPointF) { return {}; }
-  // A left click at a surface point; true when it hit something, so no drag starts.
+  // A left click at a surface point; true when it hit something, so no pan starts: the moves
+  // until the button is released then go to OnPointerMove, and the release to OnPointerRelease.
   virtual bool OnClick(QPointF) { return false; }
+  virtual void OnPointerMove(QPointF) {}
+  virtual void OnPointerRelease(QPointF) {}
   // A left click on empty space that did not drag.
   virtual void OnEmptyClick() {}
   virtual std::vector<ViewAction> Actions() { return {}; }
@@ -169,6 +172,7 @@ class View : public QWidget, public CommandTarget {
   // A left press on empty space: where it began, and whether it has moved far enough to pan.
   std::optional<QPointF> dragFrom_;
   bool dragged_ = false;
+  bool pressTaken_ = false;  // OnClick took the left press: its drag is the view's own
 };
 
 }  // namespace platform

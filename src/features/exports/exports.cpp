@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/exports/exports.h"
+
+#include "data/app_context.h"
+#include "features/action_rows.h"
+#include "features/exports/network_export.h"
+#include "features/reading/route_reading.h"
+#include "platform/framework/env.h"
+#include "platform/framework/message_box.h"
+#include "platform/framework/translation.h"
+#include "view/tarvik_view.h"
+
+namespace features {
+
+namespace {
+
+struct Format {
+  const char* caption;
+  const char* filter;
+  const char* name;
+};
+constexpr Format kFormats[] = {
+    {"画像の保存", "PNG 画像 (*.png)", "network.png"},
+    {"ネットワークの保存", "SVG 画像 (*.svg)", "network.svg"},
+    {"経路の保存", "CSV ファイル (*.csv)", "routes.csv"},
+    {"グラフの保存", "GraphML ファイル (*.graphml)", "network.graphml"},
+};
+
+ActionRow<Exports> ExportRow(const char* text, Exports::Kind kind, bool needsPlacement) {
+  return {.text = text,
+          .run = [kind](Exports& e) { e.ExportWithDialog(kind); },
+          .enabled = needsPlacement ? std::function<bool(Exports&)>(&Exports::HasNetwork)
+                                    : std::function<bool(Exports&)>()};
+}
+
+const ActionRow<Exports> kActions[] = {
+    ExportRow("表示中の画像を PNG で保存...", Exports::Kind::Png, false),
+    ExportRow("ネットワークを SVG で保存...", Exports::Kind::Svg, true),
+    ExportRow("経路を CSV で保存...", Exports::Kind::Csv, true),
+    ExportRow("グラフを GraphML で保存...", Exports::Kind::GraphMl, true),
+};
+
+}  // namespace
+
+Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading)
+    : view_(view), context_(context), reading_(reading) {}
+
+bool Exports::HasNetwork() const { return reading_.IsPlaced(); }
+
+bool Exports::Export(Kind kind, const QString& path, QString* error) {
+  if (kind == Kind::Png) return SavePng(path, view_.PresentedImage(), error);
+  if (!reading_.IsPlaced()) {
+    *error = platform::Tr("ノードがまだ配置されていません");
+    return false;
+  }
+  const int nodes = view_.m_nNodes;
+  const int linkCount = context_.app.m_nLinkCount;
+  switch (kind) {
+    case Kind::Svg: {
+      const SvgScene scene{view_.SurfaceSize(), nodes, linkCount, view_.m_bShowNodeInfo == 1,
+                           &view_.Trails()};
+      return SaveWhole(path, NetworkSvg(view_.g_nodes, scene), error);
+    }
+    case Kind::Csv: return SaveWhole(path, RoutesCsv(nodes, reading_.Routes()), error);
+    case Kind::GraphMl:
+      return SaveWhole(path, GraphMl(view_.g_nodes, nodes, linkCount, reading_.Routes()), error);
+    case Kind::Png: break;
+  }
+  return false;
+}
+
+void Exports::ExportWithDialog(Kind kind) {
+  const Format& f = kFormats[static_cast<int>(kind)];
+  const std::optional<QString> path = context_.env.AskSaveFileName({f.caption, f.filter, f.name});
+  if (!path) return;
+  QString error;
+  if (Export(kind, *path, &error))
+    context_.env.ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
+  else
+    platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error),
+                         "エラー", platform::MsgIcon::Exclamation);
+}
+
+std::vector<platform::ViewAction> Exports::Actions() {
+  return BuildActions<Exports>(*this, kActions);
+}
+
+}  // namespace features

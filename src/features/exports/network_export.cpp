@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/exports/network_export.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QXmlStreamWriter>
+#include <algorithm>
+
+#include "features/reading/node_hover.h"
+#include "platform/raster/surface.h"
+#include "view/network_painter.h"
+
+namespace {
+
+constexpr double kCentre = kSpriteSize / 2.0;
+constexpr double kNodeRadius = 7.5;
+constexpr double kNodeHole = 4.5;
+constexpr double kPacketRadius = 5.5;
+const QColor kTrailColour(192, 192, 192);
+const QColor kPacketColour(255, 0, 0);
+
+QString PathText(const std::vector<int>& path) {
+  QStringList parts;
+  for (int n : path) parts << QString::number(n);
+  return parts.join(' ');
+}
+
+void Disc(QPainter& p, double left, double top, double radius, const QColor& colour) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawEllipse(QPointF(left + kCentre, top + kCentre), radius, radius);
+}
+
+}  // namespace
+
+QByteArray RoutesCsv(int nodeCount, const RouteTree& routes) {
+  QByteArray out = "node,parent,hops,value,path\n";
+  for (int n = 1; n <= LastNode(nodeCount); ++n) {
+    const NodeRoute r = RouteTo(routes, n);
+    QString row = QString::number(n) + ',';
+    if (r.Reachable()) {
+      if (n != 1) row += QString::number(routes.parent[n]);
+      row += QString(",%1,%2,%3")
+                 .arg(r.Hops())
+                 .arg(r.value ? FormatRouteValue(*r.value) : QString(), PathText(r.path));
+    } else {
+      row += ",,,";
+    }
+    out += row.toUtf8() + '\n';
+  }
+  return out;
+}
+
+QByteArray GraphMl(NodeTable table, int nodeCount, int linkCount, const RouteTree& routes) {
+  QByteArray out;
+  QXmlStreamWriter xml(&out);
+  xml.setAutoFormatting(true);
+  xml.writeStartDocument();
+  xml.writeStartElement("graphml");
+  xml.writeDefaultNamespace("http://graphml.graphdrawing.org/xmlns");
+  const auto key = [&](const char* id, const char* scope, const char* name, const char* type) {
+    xml.writeStartElement("key");
+    xml.writeAttribute("id", id);
+    xml.writeAttribute("for", scope);
+    xml.writeAttribute("attr.name", name);
+    xml.writeAttribute("attr.type", type);
+    xml.writeEndElement();
+  };
+  key("x", "node", "x", "double");
+  key("y", "node", "y", "double");
+  key("value", "edge", "value", "double");
+  key("routed", "edge", "routed", "boolean");
+  xml.writeStartElement("graph");
+  xml.writeAttribute("id", "network");
+  xml.writeAttribute("edgedefault", "undirected");
+  const auto data = [&](const char* k, const QString& v) {
+    xml.writeStartElement("data");
+    xml.writeAttribute("key", k);
+    xml.writeCharacters(v);
+    xml.writeEndElement();
+  };
+  const int last = LastNode(nodeCount);
+  for (int n = 1; n <= last; ++n) {
+    xml.writeStartElement("node");
+    xml.writeAttribute("id", QString::number(n));
+    data("x", QString::number(table[n].x, 'g', 15));
+    data("y", QString::number(table[n].y, 'g', 15));
+    xml.writeEndElement();
+  }
+  for (int n = 1; n <= last; ++n)
+    for (int s = 0; s <= LastSlot(linkCount); ++s) {
+      const int t = table[n].linkTo[s];
+      // A link to a node that is not laid out would name a node the file does not have.
+      if (t < 1 || t > last) continue;
+      xml.writeStartElement("edge");
+      xml.writeAttribute("id", QString("e%1").arg(s));
+      xml.writeAttribute("source", QString::number(n));
+      xml.writeAttribute("target", QString::number(t));
+      data("value", FormatLinkValue(table[n].linkValue[s]));
+      data("routed", RouteUsesLink(routes, n, t) ? "true" : "false");
+      xml.writeEndElement();
+    }
+  xml.writeEndElement();
+  xml.writeEndElement();
+  xml.writeEndDocument();
+  return out;
+}
+
+QByteArray NetworkSvg(NodeTable table, const SvgScene& scene) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(scene.size);
+  svg.setViewBox(QRect(QPoint(0, 0), scene.size));
+  svg.setTitle("Kestrane");
+  svg.setResolution(96);
+  {
+    QPainter p(&svg);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRect(QPoint(0, 0), scene.size), QColor(platform::kWindowColour));
+    const QFont font = platform::DefaultWindowFont();
+    p.setFont(font);
+    const double ascent = QFontMetricsF(font).ascent();
+    const auto text = [&](double x, double y, const QString& s) {
+      p.setPen(Qt::black);
+      p.drawText(QPointF(x, y + ascent), s);
+    };
+    const int lastSlot = LastSlot(scene.linkCount);
+    for (int i = 1; i <= LastNode(scene.nodeCount); ++i) {
+      const NodeRecord& r = table[i];
+      const double x = std::trunc(r.x), y = std::trunc(r.y);
+      text(x + 13, y + 13, NodeNumberText(i));
+      if (scene.showNodeInfo) {
+        int k = 0;
+        for (int s = 0; s <= lastSlot; ++s) {
+          if (r.linkTo[s] == 0) continue;
+          text(x + 48, y + 30 + 15 * k, LinkValueText(r.linkValue[s]));
+          text(x + 13, y + 30 + 15 * k, LinkTargetText(r.linkTo[s]));
+          ++k;
+        }
+      }
+      p.setPen(QPen(Qt::black, 1));
+      for (int s = 0; s <= lastSlot; ++s) {
+        const int t = r.linkTo[s];
+        if (t == 0 || !IsNodeInTable(t)) continue;
+        p.drawLine(QPointF(x + kCentre, y + kCentre),
+                   QPointF(std::trunc(table[t].x) + kCentre, std::trunc(table[t].y) + kCentre));
+      }
+      Disc(p, x, y, kNodeRadius, Qt::black);
+      Disc(p, x, y, kNodeHole, Qt::white);
+      if (scene.trails && i < scene.trails->Nodes())
+        for (const auto& [tx, ty] : scene.trails->Of(i))
+          Disc(p, tx, ty, kPacketRadius, kTrailColour);
+      for (int s = 0; s <= lastSlot; ++s)
+        if (r.nextHop[s] != 0)
+          Disc(p, std::trunc(r.packetX[s]), std::trunc(r.packetY[s]), kPacketRadius, kPacketColour);
+    }
+  }
+  return buffer.data();
+}
+
+bool SaveWhole(const QString& path, const QByteArray& bytes, QString* error) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    return true;
+  *error = file.errorString();
+  return false;
+}
+
+bool SavePng(const QString& path, const QImage& image, QString* error) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) {
+    *error = "the picture could not be encoded";
+    return false;
+  }
+  return SaveWhole(path, bytes, error);
+}

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/reading/reading_verbs.h"
+
+#include "platform/raster/viewport.h"
+#include "view/tarvik_view.h"
+
+namespace features {
+
+namespace {
+
+double Arg(const VerbLine& line, int i) { return line.args[i].toDouble(); }
+
+QString CheckSelect(const QStringList& args) {
+  bool isInt = false;
+  args[0].toInt(&isInt);
+  if (args[0] != "none" && !isInt)
+    return QString("\"%1\" is neither a node number nor \"none\"").arg(args[0]);
+  return {};
+}
+
+QString CheckZoom(const QStringList& args) {
+  if (args.size() == 2) return "\"zoom\" takes a factor, or a factor and a point X Y";
+  return {};
+}
+
+QString RunHover(RouteReading& reading, const VerbLine& line) {
+  reading.Hover(QPointF(Arg(line, 0), Arg(line, 1)));
+  return {};
+}
+
+QString RunSelect(RouteReading& reading, const VerbLine& line) {
+  if (line.args[0] == "none") {
+    reading.ClearSelection();
+    return {};
+  }
+  if (!reading.IsPlaced()) return QString("no nodes are placed");
+  const int node = line.args[0].toInt();
+  if (node < 1 || node > reading.View().m_nNodes) return QString("there is no node %1").arg(node);
+  reading.Select(node);
+  return {};
+}
+
+QString RunZoom(RouteReading& reading, const VerbLine& line) {
+  CTarvikView& view = reading.View();
+  const double scale = Arg(line, 0);
+  if (scale < platform::kMinZoom || scale > platform::kMaxZoom)
+    return QString("the zoom %1 lies outside %2 to %3")
+        .arg(scale)
+        .arg(platform::kMinZoom)
+        .arg(platform::kMaxZoom);
+  // Without a point, about the surface point at the window's centre.
+  const QPointF about =
+      line.args.size() == 3
+          ? QPointF(Arg(line, 1), Arg(line, 2))
+          : view.GetViewport().ToSurface(QPointF(view.width(), view.height()) / 2);
+  view.ZoomAt(scale, about);
+  return {};
+}
+
+QString RunPan(RouteReading& reading, const VerbLine& line) {
+  reading.View().PanBy(Arg(line, 0), Arg(line, 1));
+  return {};
+}
+
+QString RunFit(RouteReading& reading, const VerbLine&) {
+  if (!reading.IsPlaced()) return QString("no nodes are placed");
+  reading.FitLayout();
+  return {};
+}
+
+using R = RestStart;
+constexpr VerbRow<RouteReading> kVerbs[] = {
+    {"hover", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, RunHover},
+    {"select", 1, 1, 0, 0, R::AfterFirstArgument, CheckSelect, RunSelect},
+    {"zoom", 1, 3, 0, 3, R::AfterFirstArgument, CheckZoom, RunZoom},
+    {"pan", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, RunPan},
+    {"fit", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunFit},
+};
+
+}  // namespace
+
+std::span<const VerbRow<RouteReading>> ReadingVerbs() { return kVerbs; }
+
+}  // namespace features

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The script lines of the route check: check-routes [GRAPHFILE] (waits for the verdict),
+// check-fault N|none (as choosing a row of the report) and check-after-runs on|off.
+#pragma once
+
+#include <span>
+
+#include "features/route_check/route_check_view.h"
+#include "features/verb_row.h"
+
+namespace features {
+std::span<const VerbRow<RouteCheckView>> CheckVerbs();
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How a feature adds script lines: one table of rows over the feature, each a verb, the
+// arguments it takes and what it does, joined to the script's own table by one line of
+// src/script/script_verbs.cpp. A row runs on the feature with the line's arguments; paths of
+// the script are taken from the folder the program was started in through `resolve`.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace features {
+
+// Where a line's free text (VerbLine::rest) begins.
+enum class RestStart {
+  AfterFirstArgument,  // "type 1003 two words": the text after the control id
+  AfterVerb,           // "snapshot my net.png", "export-svg my net.svg": a path with blanks
+};
+
+struct VerbLine {
+  const QStringList& args;
+  const QString& rest;
+  std::function<QString(const QString&)> resolve;  // a script path as the file to use
+};
+
+template <class F>
+struct VerbRow {
+  const char* name;
+  int minArgs;
+  int maxArgs;     // -1: the rest of the line
+  int intArgs;     // how many leading arguments must be integers
+  int numberArgs;  // how many leading arguments must be (finite) numbers
+  RestStart rest;
+  // What else the arguments must satisfy: the reason they do not, or empty; nullptr when the
+  // counts and kinds say it all.
+  QString (*check)(const QStringList& args);
+  // Runs the line: empty on success, else why it could not run.
+  QString (*run)(F& feature, const VerbLine& line);
+};
+
+}  // namespace features

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/view_features.h"
+
+#include "view/tarvik_view.h"
+
+ViewFeatures::ViewFeatures(CTarvikView& view, AppContext& context)
+    : answers(context),
+      pace(view),
+      reading(view, context),
+      check(view, context),
+      exports(view, context, reading),
+      view_(view) {
+  // The answers' notes come first, so that a pane note another feature writes on the same
+  // event (the selection's path after 送信) is the one left standing.
+  hooks_ = {&answers, &pace, &reading, &check, &exports};
+  for (ViewHooks* hooks : hooks_) view_.AddHooks(hooks);
+}
+
+ViewFeatures::~ViewFeatures() {
+  for (ViewHooks* hooks : hooks_) view_.RemoveHooks(hooks);
+}
