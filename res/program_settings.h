@@ -1,24 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choices of this program that the platform layer carries out without knowing them: which
 // programs it starts and how a user replaces each, the font its windows draw text with, the
-// caption of the boxes the platform shows itself.
+// caption of the boxes the platform shows itself. The application hands them to the platform;
+// nothing under src/platform includes this file.
 #pragma once
 
 #include "res/resource_ids.h"
+#include "res/resource_types.h"
 
 namespace res {
 
-// A program the front end starts, under the name the caller uses. A user replaces it with the
-// environment variable, else the profile key ("Group/key"); without either the fallback is
-// started, or the name itself when there is no fallback. A program that writes the data files
-// runs once per folder: a new start ends a run there that is still going.
-struct ExternalProgram {
-  const char* name;
-  const char* envVar;
-  const char* profileKey;
-  const char* fallback;
-  bool onePerFolder;
-};
 inline constexpr ExternalProgram kQosProgram{"qos.exe", "KESTRANE_QOS", "Programs/qos", nullptr,
                                              true};
 inline constexpr ExternalProgram kSearchProgram{"search.exe", "KESTRANE_SEARCH", "Programs/search",
@@ -28,18 +19,10 @@ inline constexpr ExternalProgram kViewerProgram{"notepad", "KESTRANE_VIEWER", "P
 inline constexpr ExternalProgram kExternalPrograms[] = {kQosProgram, kSearchProgram,
                                                         kViewerProgram};
 
-// The font of the window surfaces' text: a fixed pixel size, drawn without antialiasing.
-struct WindowFont {
-  const char* family;
-  int pixelSize;
-};
+// The font of the window surfaces' text.
 inline constexpr WindowFont kWindowFont{"IPAPGothic", 12};
 
-// The fonts the dialog templates name, and the installed fonts that stand in for them.
-struct FontSubstitution {
-  const char* named;
-  const char* installed;
-};
+// The installed fonts that stand in for the fonts the dialog templates name.
 inline constexpr FontSubstitution kFontSubstitutions[] = {
     {"ＭＳ Ｐゴシック", "IPAPGothic"},
     {"ＭＳ ゴシック", "IPAGothic"},
@@ -47,5 +30,9 @@ inline constexpr FontSubstitution kFontSubstitutions[] = {
 
 // The string shown as the caption of a file that cannot be opened: the application's name.
 inline constexpr int kIdsFileErrorCaption = kIdsAppName;
+
+// All of them, as the application gives them to the platform.
+inline constexpr ProgramChoices kProgramChoices{kExternalPrograms, kWindowFont,
+                                                kIdsFileErrorCaption};
 
 }  // namespace res

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plain-data shapes of the program's resources (menus, accelerators, strings, dialog
-// templates), so every resource can be written down as a table, the way a resource script
+// templates, the programs it starts and the fonts it uses), so every resource can be written down as a table, the way a resource script
 // would hold it, and built into widgets by the platform layer.
 #pragma once
 
@@ -85,6 +85,39 @@ struct DialogTemplate {
   int pointSize;
   bool clientEdge;
   std::span<const ControlTemplate> controls;
+};
+
+// A program the front end starts, under the name the caller uses. A user replaces it with the
+// environment variable, else the profile key ("Group/key"); without either the fallback is
+// started, or the name itself when there is no fallback. A program that writes the data files
+// runs once per folder: a new start ends a run there that is still going.
+struct ExternalProgram {
+  const char* name;
+  const char* envVar;
+  const char* profileKey;
+  const char* fallback;
+  bool onePerFolder;
+};
+
+// The font of the window surfaces' text: a fixed pixel size, drawn without antialiasing.
+struct WindowFont {
+  const char* family;
+  int pixelSize;
+};
+
+// The fonts the dialog templates name, and the installed fonts that stand in for them.
+struct FontSubstitution {
+  const char* named;
+  const char* installed;
+};
+
+// What the program chooses and the platform carries out without knowing it, handed to the
+// platform by the application: the programs it starts and how a user replaces each, the font of
+// the windows' text, and the string id of the caption of the boxes the platform shows itself.
+struct ProgramChoices {
+  std::span<const ExternalProgram> programs;
+  WindowFont windowFont{"", 0};
+  int fileErrorCaption = 0;
 };
 
 }  // namespace res

@@ -11,7 +11,9 @@
 #include "platform/framework/dialog_units.h"
 #include "platform/framework/env.h"
 #include "platform/framework/translation.h"
+#include "platform/os/byte_names.h"
 #include "platform/os/files.h"
+#include "res/program_settings.h"
 #include "res/resources.h"
 #include "script/script_env.h"
 #include "script/script_runner.h"
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   // Shells match the window to its menu entry and icon by this id (Wayland's app id).
   QGuiApplication::setDesktopFileName(QStringLiteral(KESTRANE_APP_ID));
-  platform::InstallFontSubstitutions();
+  platform::InstallFontSubstitutions(res::kFontSubstitutions);
   const platform::LanguageChoice language = platform::ChooseLanguage(
       platform::CurrentLanguageSources(QString::fromStdString(cl.language)));
   if (!language.warning.isEmpty())
@@ -129,10 +131,9 @@ int main(int argc, char** argv) {
   // The application object needs Qt running, so it lives here rather than in static storage.
   CTarvikApp theApp(*context);
   CTarvikApp::Options options;
-  options.fileName = QString::fromLocal8Bit(cl.fileName.c_str());
+  options.fileName = platform::NameFromBytes(cl.fileName);
   if (script) options.screenSize = kScriptScreen;
   if (!theApp.InitInstance(options)) return 1;
-  if (script)
-    return RunScriptFile(theApp, scriptEnv, QString::fromLocal8Bit(cl.script.c_str()), startDir);
+  if (script) return RunScriptFile(theApp, scriptEnv, platform::NameFromBytes(cl.script), startDir);
   return qapp.exec();
 }

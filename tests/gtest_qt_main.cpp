@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/framework/dialog_units.h"
+#include "res/program_settings.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,6 +15,6 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", profile.path().toUtf8());
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  platform::InstallFontSubstitutions();
+  platform::InstallFontSubstitutions(res::kFontSubstitutions);
   return RUN_ALL_TESTS();
 }

@@ -867,5 +867,57 @@ Better path %1: value %2</translation>
         <source>検査の間にファイルが書き換えられました</source>
         <translation>the files were rewritten while they were checked</translation>
     </message>
+    <message>
+        <source>%1 に書き込めません: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>書き込みが許可されていません</source>
+        <translation>writing is not permitted</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>フォルダがありません</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>ディスクの読み書きに失敗しました</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（%1）</source>
+        <translation>not a regular file (%1)</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>デバイス</source>
+        <translation>device</translation>
+    </message>
+    <message>
+        <source>ソケット</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>行き先のないリンク</source>
+        <translation>link to nothing</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "platform/framework/env.h"
 #include "platform/framework/process.h"
 #include "platform/os/background_task.h"
+#include "res/program_settings.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ class CheckFolder : public ::testing::Test {
     old = QDir::currentPath();
     QDir::setCurrent(dir.path());
     env.SetMessagePane([this](const QString& text) { pane = text; });
+    env.SetChoices(res::kProgramChoices);  // as the application gives them
   }
   void TearDown() override { QDir::setCurrent(old); }
   // The environment the checks run in, whose message pane the test reads.

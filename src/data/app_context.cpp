@@ -2,8 +2,11 @@
 #include "data/app_context.h"
 
 #include "platform/framework/env.h"
+#include "res/program_settings.h"
 
 AppContext::AppContext(platform::Env& environment)
-    : env(environment), previousEnv_(platform::Env::Install(&environment)) {}
+    : env(environment), previousEnv_(platform::Env::Install(&environment)) {
+  env.SetChoices(res::kProgramChoices);
+}
 
 AppContext::~AppContext() { platform::Env::Install(previousEnv_); }

@@ -44,11 +44,13 @@ ConditionFields ReadConditionFile(formats::TextFile& file) {
   return last;
 }
 
-bool WriteConditionFile(const std::string& fileName, std::string_view line) {
+bool WriteConditionFile(const std::string& fileName, std::string_view line,
+                        std::optional<formats::WriteFailure>* failure) {
   try {
     formats::WriteFileAtomically(fileName, line);
     return true;
-  } catch (const std::runtime_error&) {
+  } catch (const formats::WriteFailure& e) {
+    if (failure) failure->emplace(e);
     return false;
   }
 }

@@ -4,11 +4,13 @@
 // without a line end; its writer and the reader of its fields.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "formats/layout.h"
 #include "formats/text_file.h"
+#include "formats/whole_file.h"
 
 namespace data {
 
@@ -46,7 +48,8 @@ ConditionFields ReadConditionFile(formats::TextFile& file);
 
 // Replaces `fileName` with a file holding `line` as its only content, through a temporary file
 // renamed over it. False when it cannot be written; the old file is then left as it was, so a
-// full disk never leaves a short condition.dat behind.
-bool WriteConditionFile(const std::string& fileName, std::string_view line);
+// full disk never leaves a short condition.dat behind. `failure`, when given, gets why.
+bool WriteConditionFile(const std::string& fileName, std::string_view line,
+                        std::optional<formats::WriteFailure>* failure = nullptr);
 
 }  // namespace data

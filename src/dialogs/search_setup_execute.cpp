@@ -11,7 +11,10 @@
 #include "dialogs/program_start.h"
 #include "dialogs/search_setup_dlg.h"
 #include "formats/fixed_columns.h"
+#include "platform/framework/file_writing.h"
 #include "platform/framework/message_box.h"
+#include "platform/framework/process.h"
+#include "platform/framework/translation.h"
 
 void CSearchSetupDlg::OnExecute() {
   UpdateData(false);
@@ -67,7 +70,13 @@ void CSearchSetupDlg::OnExecute() {
   app.m_bTargetMode = 0;
   app.m_bNoSolution = 0;
 
-  if (!data::WriteConditionFile(data::kConditionFile, line)) {
+  if (std::optional<formats::WriteFailure> failure;
+      !data::WriteConditionFile(data::kConditionFile, line, &failure)) {
+    // The box's text is fixed; the pane says which file and why.
+    if (failure)
+      platform::ShowInMessagePane(
+          platform::Tr("%1 に書き込めません: %2")
+              .arg(QString(data::kConditionFile), platform::WriteFailureWords(*failure)));
     platform::MessageBox("File Not Open", "File Errer");
     return;
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/script_line.h"
 
-#include <QRegularExpression>
+#include <QStringList>
 #include <cmath>
 
 #include "script/script_verbs.h"
@@ -20,6 +20,22 @@ bool IsNumber(const QString& s) {
   return ok && std::isfinite(v);
 }
 
+// The words of a line, split at runs of blanks. By hand, not by a regular expression: a name
+// that is not UTF-8 carries bytes that a regular expression refuses to read.
+QStringList Words(const QString& text) {
+  QStringList words;
+  qsizetype start = -1;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    const bool blank = i == text.size() || text[i].isSpace();
+    if (!blank && start < 0) start = i;
+    if (blank && start >= 0) {
+      words << text.mid(start, i - start);
+      start = -1;
+    }
+  }
+  return words;
+}
+
 }  // namespace
 
 std::optional<ScriptLine> ParseScriptLine(const QString& text, int number) {
@@ -27,8 +43,7 @@ std::optional<ScriptLine> ParseScriptLine(const QString& text, int number) {
   if (trimmed.isEmpty() || trimmed.startsWith('#')) return std::nullopt;
   ScriptLine line;
   line.number = number;
-  static const QRegularExpression blanks("\\s+");
-  const QStringList words = trimmed.split(blanks);
+  const QStringList words = Words(trimmed);
   line.verb = words.front();
   line.args = words.mid(1);
   // The rest after the verb and its first argument, as written.

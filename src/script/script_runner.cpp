@@ -9,7 +9,9 @@
 
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
+#include "formats/whole_file.h"
 #include "platform/framework/process.h"
+#include "platform/os/byte_names.h"
 #include "script/script_verbs.h"
 #include "view/tarvik_view.h"
 
@@ -96,14 +98,23 @@ QString ScriptRunner::Execute(const ScriptLine& line) {
 }
 
 int RunScriptFile(CTarvikApp& app, ScriptEnv& env, const QString& path, const QString& startDir) {
-  QFile file(QDir(startDir).absoluteFilePath(path));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    std::fprintf(stderr, "kestrane: cannot read the script %s\n", qPrintable(path));
+  // Names in the script are the system's bytes, whether UTF-8 or not, and stay so to the file
+  // they name and to the error that names them.
+  std::string text, reason;
+  const char* step = "";
+  if (!formats::ReadWholeFile(
+          platform::BytesOfName(QDir(startDir).absoluteFilePath(path)).toStdString(), &text,
+          &reason, &step)) {
+    std::fprintf(stderr, "kestrane: cannot read the script %s\n",
+                 platform::BytesOfName(path).constData());
     return 1;
   }
-  QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+  QString all = platform::NameFromBytes(QByteArrayView(text.data(), qsizetype(text.size())));
+  all.remove('\r');  // as a file read as text always had it
+  QStringList lines = all.split('\n');
   ScriptRunner runner(app, env, path, std::move(lines), startDir);
   const int status = runner.Run();
-  if (status != 0) std::fprintf(stderr, "%s\n", qPrintable(runner.ErrorMessage()));
+  if (status != 0)
+    std::fprintf(stderr, "%s\n", platform::BytesOfName(runner.ErrorMessage()).constData());
   return status;
 }

@@ -12,11 +12,13 @@
 #include "app/tarvik_app.h"
 #include "check/route_checking.h"
 #include "features/exports/export_verbs.h"
+#include "features/exports/network_export.h"
 #include "features/pace/pace_verbs.h"
 #include "features/reading/reading_verbs.h"
 #include "features/route_check/check_verbs.h"
 #include "features/view_features.h"
 #include "platform/framework/dialog.h"
+#include "platform/framework/file_writing.h"
 #include "platform/framework/process.h"
 #include "script/script_line.h"
 #include "script/script_runner.h"
@@ -128,19 +130,18 @@ QString RunWaitSolver(ScriptRunner& r, const ScriptLine& line) {
 
 QString RunSnapshot(ScriptRunner& r, const ScriptLine& line) {
   const QString path = r.Resolve(line.rest);
-  if (!r.App().MainFrame()->View()->SurfaceImage().save(path, "PNG"))
-    return QString("cannot write %1").arg(path);
+  QString reason;
+  if (!SavePng(path, r.App().MainFrame()->View()->SurfaceImage(), &reason))
+    return QString("cannot write %1: %2").arg(path, reason);
   return {};
 }
 
 QString RunDump(ScriptRunner& r, const ScriptLine& line) {
   const QString path = r.Resolve(line.rest);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return QString("cannot write %1").arg(path);
   const QJsonDocument doc(DumpState(r.App(), r.Env(), r.OpenDialog()));
-  if (file.write(doc.toJson(QJsonDocument::Indented)) < 0 || !file.flush())
-    return QString("cannot write %1").arg(path);
+  QString reason;
+  if (!platform::WriteWholeFile(path, doc.toJson(QJsonDocument::Indented), &reason))
+    return QString("cannot write %1: %2").arg(path, reason);
   return {};
 }
 

@@ -176,6 +176,9 @@ TEST(DiskFaults, AFullDiskLeavesTheEarlierFilesWhole) {
     const QJsonObject dump = ws.Dump();
     if (row.freePages == 0) {
       EXPECT_TRUE(MessageTexts(dump).contains("File Not Open"));
+      // The box's text is fixed; the pane says which file and why.
+      EXPECT_EQ(dump["status"].toString(),
+                "condition.dat に書き込めません: ディスクに空きがありません");
       EXPECT_FALSE(dump["dialog"].isNull()) << "the dialog stays open";
       EXPECT_TRUE(dump["launched"].toArray().isEmpty());
       EXPECT_EQ(ws.Read("disk/condition.dat"), earlierCondition);

@@ -24,6 +24,7 @@
 #include "platform/framework/env.h"
 #include "platform/framework/window.h"
 #include "res/dialog_ids.h"
+#include "res/program_settings.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
 
@@ -149,7 +150,7 @@ void InitFrontEnd() {
   static char name[] = "fuzz";
   static char* argv[] = {name, nullptr};
   g_app = new QApplication(argc, argv);
-  platform::InstallFontSubstitutions();
+  platform::InstallFontSubstitutions(res::kFontSubstitutions);
   std::filesystem::create_directories(g_dir->path().toStdString() + "/run");
 }
 

@@ -4,12 +4,12 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QXmlStreamWriter>
 #include <algorithm>
 
 #include "features/reading/node_hover.h"
+#include "platform/framework/file_writing.h"
 #include "platform/raster/surface.h"
 #include "view/network_painter.h"
 
@@ -164,11 +164,7 @@ QByteArray NetworkSvg(NodeTable table, const SvgScene& scene) {
 }
 
 bool SaveWhole(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-    return true;
-  *error = file.errorString();
-  return false;
+  return platform::WriteWholeFile(path, bytes, error);
 }
 
 bool SavePng(const QString& path, const QImage& image, QString* error) {

@@ -8,6 +8,7 @@
 
 #include "formats/text_file.h"
 #include "platform/framework/env.h"
+#include "platform/framework/program_env_test.h"
 
 namespace platform {
 namespace {
@@ -64,7 +65,7 @@ TEST(CommandRoute, UpdateChecksThroughTheHandlerAndGreysWhatNobodyHandles) {
 }
 
 TEST(CommandRoute, AFileThatCannotBeOpenedEndsTheCommandWithTheFrameworksReport) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   bool after = false;
   struct Thrower : CommandTarget {
@@ -97,7 +98,7 @@ TEST(CommandRoute, NoExceptionThatLeavesACommandEndsTheProgram) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    RecordingEnv env;
+    ProgramEnv env;
     ScopedEnv scoped(env);
     struct Thrower : CommandTarget {
       explicit Thrower(std::function<void()> fn) { AddCommand(1, std::move(fn)); }

@@ -3,8 +3,6 @@
 
 #include <QFontMetrics>
 
-#include "res/program_settings.h"
-
 namespace platform {
 namespace {
 
@@ -17,17 +15,12 @@ int MulDiv(int value, int numerator, int denominator) {
 
 }  // namespace
 
-void InstallFontSubstitutions() {
-  static const bool done = [] {
-    for (const res::FontSubstitution& s : res::kFontSubstitutions)
-      QFont::insertSubstitution(QString::fromUtf8(s.named), QString::fromUtf8(s.installed));
-    return true;
-  }();
-  (void)done;
+void InstallFontSubstitutions(std::span<const res::FontSubstitution> substitutions) {
+  for (const res::FontSubstitution& s : substitutions)
+    QFont::insertSubstitution(QString::fromUtf8(s.named), QString::fromUtf8(s.installed));
 }
 
 QFont DialogFont(const char* face, int pointSize) {
-  InstallFontSubstitutions();
   QFont font(QString::fromUtf8(face));
   font.setPointSize(pointSize);
   return font;

@@ -5,6 +5,9 @@
 
 #include <QFont>
 #include <QRect>
+#include <span>
+
+#include "res/resource_types.h"
 
 namespace platform {
 
@@ -13,8 +16,9 @@ struct BaseUnits {
   int y = 0;
 };
 
-// Installs the stand-ins for the fonts that the templates name; safe to call often.
-void InstallFontSubstitutions();
+// Installs the stand-ins for the fonts that the templates name (Qt keeps them for the process);
+// the application calls it once, before the first dialog.
+void InstallFontSubstitutions(std::span<const res::FontSubstitution> substitutions);
 QFont DialogFont(const char* face, int pointSize);
 BaseUnits DialogBaseUnits(const QFont& font);
 QRect DialogUnitsToPixels(const BaseUnits& base, int x, int y, int width, int height);

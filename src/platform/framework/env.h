@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "res/resource_types.h"
+
 class QMessageBox;
 class QWidget;
 
@@ -69,6 +71,8 @@ struct SaveFileRequest {
   QString suggestedName;
 };
 
+using res::ProgramChoices;
+
 class Env {
  public:
   virtual ~Env();
@@ -98,6 +102,10 @@ class Env {
   // The application's main window, or nullptr while there is none.
   Window* MainWindow() const;
 
+  // The program's choices, given by the application before anything uses them.
+  void SetChoices(const ProgramChoices& choices) { choices_ = choices; }
+  const ProgramChoices& Choices() const { return choices_; }
+
   // The message pane of the main window's status bar, where notes and failures are shown; the
   // frame installs it while it has one, and until then the notes go nowhere.
   void SetMessagePane(std::function<void(const QString&)> pane) { messagePane_ = std::move(pane); }
@@ -115,6 +123,7 @@ class Env {
 
  private:
   Application* application_ = nullptr;
+  ProgramChoices choices_;
   std::function<void(const QString&)> messagePane_;
   std::vector<MessageRecord> messages_;
   std::vector<LaunchRecord> launches_;

@@ -3,7 +3,6 @@
 
 #include "platform/framework/strings.h"
 #include "platform/framework/translation.h"
-#include "res/program_settings.h"
 
 namespace platform {
 
@@ -21,13 +20,14 @@ void ReportFileException(const std::string& fileName) {
       fileName.empty()
           ? Tr("ファイル名が指定されていないため、開くことができません。")
           : Tr("%1 が見つからないか、開くことができません。").arg(QString::fromStdString(fileName));
-  MessageBox(text, LoadString(res::kIdsFileErrorCaption), MsgIcon::Exclamation);
+  MessageBox(text, LoadString(Env::Current().Choices().fileErrorCaption), MsgIcon::Exclamation);
 }
 
 void ReportHandlerFailure(const char* what) {
   const QString text = what ? Tr("操作を続けられませんでした。%1").arg(QString::fromLocal8Bit(what))
                             : Tr("メモリが不足しています。");
-  MessageBox(text.trimmed(), LoadString(res::kIdsFileErrorCaption), MsgIcon::Exclamation);
+  MessageBox(text.trimmed(), LoadString(Env::Current().Choices().fileErrorCaption),
+             MsgIcon::Exclamation);
 }
 
 }  // namespace platform

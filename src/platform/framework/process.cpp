@@ -21,7 +21,6 @@
 #include "platform/os/files.h"
 #include "platform/os/module_path.h"
 #include "platform/os/profile.h"
-#include "res/program_settings.h"
 
 namespace platform {
 namespace {
@@ -33,7 +32,7 @@ constexpr int kWatchPeriodMs = 100;
 
 // The entry of the program table for `named`, or nullptr for a program nobody replaces.
 const res::ExternalProgram* FindProgramOverride(const QString& named) {
-  for (const res::ExternalProgram& o : res::kExternalPrograms)
+  for (const res::ExternalProgram& o : Env::Current().Choices().programs)
     if (named == QLatin1String(o.name)) return &o;
   return nullptr;
 }

@@ -5,8 +5,8 @@
 // launch log says how, a failure is shown in the message pane, and whoever subscribed is told.
 // A program is looked up in the executable's folder, then the installed solvers' folder
 // relative to it, then the current directory, then PATH, each time also without a trailing
-// ".exe". Which programs a user can replace, and how, is the resources' table of external
-// programs.
+// ".exe". Which programs a user can replace, and how, is the table of external programs that
+// the application gives the environment (ProgramChoices).
 #pragma once
 
 #include <QByteArray>

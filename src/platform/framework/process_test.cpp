@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "platform/framework/env.h"
+#include "platform/framework/program_env_test.h"
 #include "platform/os/files.h"
 #include "platform/os/module_path.h"
 #include "platform/os/profile.h"
@@ -95,6 +96,8 @@ TEST(DataFolderFor, BesideTheExecutableThenTheInstalledDataFolder) {
 }
 
 TEST(ProgramFor, EnvironmentBeatsProfileBeatsFallback) {
+  ProgramEnv env;
+  ScopedEnv scoped(env);
   qunsetenv("KESTRANE_VIEWER");
   qunsetenv("KESTRANE_QOS");
   WriteProfileString("Programs", "qos", "");
@@ -110,7 +113,7 @@ TEST(ProgramFor, EnvironmentBeatsProfileBeatsFallback) {
 }
 
 TEST(StartProgram, ArgumentsWithBlanksArriveWholeAndEveryStartIsLogged) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   QTemporaryDir root;
   const QString out = QDir(root.path()).filePath("args.txt");
@@ -136,7 +139,7 @@ TEST(StartProgram, ArgumentsWithBlanksArriveWholeAndEveryStartIsLogged) {
 }
 
 TEST(StartProgram, AFailedStartIsShownInTheMessagePaneAndNothingElseChanges) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   QString pane;
   env.SetMessagePane([&pane](const QString& text) { pane = text; });
@@ -187,7 +190,7 @@ TEST(ProgramEnds, HowEachRunEndedIsRecordedShownAndAnnouncedOnce) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
-    RecordingEnv env;
+    ProgramEnv env;
     ScopedEnv scoped(env);
     SolverStandIn solver(row.body);
     std::vector<LaunchRecord> told;
@@ -209,7 +212,7 @@ TEST(ProgramEnds, HowEachRunEndedIsRecordedShownAndAnnouncedOnce) {
 }
 
 TEST(ProgramEnds, WhatTheProgramWroteOnItsStandardErrorComesWithItsEnd) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   SolverStandIn solver("echo 'qos: seed 5' >&2; echo 'qos: a second line' >&2; exit 2\n");
   QByteArray told;
@@ -226,7 +229,7 @@ TEST(ProgramEnds, WhatTheProgramWroteOnItsStandardErrorComesWithItsEnd) {
 
 // The desktop's clock is real: its event loop learns of the end by itself, nothing waits.
 TEST(ProgramEnds, TheDesktopLearnsOfAnEndFromItsEventLoop) {
-  struct DesktopClock : RecordingEnv {
+  struct DesktopClock : ProgramEnv {
     bool VirtualClock() const override { return false; }
   } env;
   ScopedEnv scoped(env);
@@ -242,7 +245,7 @@ TEST(ProgramEnds, TheDesktopLearnsOfAnEndFromItsEventLoop) {
 }
 
 TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   SolverStandIn solver("exec sleep 30\n");
   ASSERT_TRUE(StartProgram("qos.exe", {"first"}));
@@ -266,7 +269,7 @@ TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
 }
 
 TEST(ProgramEnds, ARunThatCouldNotStartMakesItsFilesEarlierAnswers) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   EXPECT_EQ(LatestRunTrouble("qos.exe"), "") << "never started";
   qputenv("KESTRANE_QOS", "/nonexistent/qos");
@@ -277,6 +280,8 @@ TEST(ProgramEnds, ARunThatCouldNotStartMakesItsFilesEarlierAnswers) {
 }
 
 TEST(ProgramFor, ARelativeOverrideIsTakenFromTheStartFolderWhereverTheCurrentDirectoryMoves) {
+  ProgramEnv env;
+  ScopedEnv scoped(env);
   const QByteArray start = QByteArray::fromStdString(StartFolderBytes());
   qputenv("KESTRANE_QOS", "bin/myqos");
   const QString old = QDir::currentPath();
@@ -290,7 +295,7 @@ TEST(ProgramFor, ARelativeOverrideIsTakenFromTheStartFolderWhereverTheCurrentDir
 }
 
 TEST(StartProgram, AFolderWhoseNameIsNotUtf8IsTheChildsFolderByteForByte) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   QTemporaryDir root;
   const QByteArray folder = QFile::encodeName(root.path()) + "/data-\xff\xfe";
@@ -315,7 +320,7 @@ TEST(StartProgram, AFolderWhoseNameIsNotUtf8IsTheChildsFolderByteForByte) {
 }
 
 TEST(StartProgram, AFailedStartNamesTheProgramItTriedNotTheNameAskedFor) {
-  RecordingEnv env;
+  ProgramEnv env;
   ScopedEnv scoped(env);
   QString pane;
   env.SetMessagePane([&pane](const QString& text) { pane = text; });
