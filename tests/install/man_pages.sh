@@ -7,7 +7,7 @@ set -euo pipefail
 src=$1 build=$2
 fail() { echo "man_pages: $*" >&2; exit 1; }
 export LC_ALL=C.UTF-8 MANWIDTH=80
-for page in kestrane kestrane-qos kestrane-search; do
+for page in kestrane kestrane-qos kestrane-search kestrane-import; do
   file=$build/man/$page.1
   [[ -f $file && -f $file.gz ]] || fail "$page.1 is not built"
   out=$(groff -man -z -ww -K utf8 "$file" 2>&1) || fail "$page: groff failed: $out"
@@ -28,4 +28,4 @@ for word in $options $verbs $vars; do
   grep -qE -- "(^|[^a-z-])${word}([^a-z-]|$)" <<<"$text" || missing+=("$word")
 done
 [[ ${#missing[@]} -eq 0 ]] || fail "kestrane(1) does not describe: ${missing[*]}"
-echo "man_pages: three pages, no warning"
+echo "man_pages: four pages, no warning"

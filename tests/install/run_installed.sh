@@ -13,6 +13,7 @@ mkdir -p "$work/run" "$work/home"
 
 fail() { echo "run_installed: $*" >&2; exit 1; }
 for f in share/man/man1/kestrane.1.gz share/man/man1/kestrane-qos.1.gz share/man/man1/kestrane-search.1.gz \
+         share/man/man1/kestrane-import.1.gz bin/kestrane-import libexec/kestrane/kestrane-import \
          bin/kestrane bin/kestrane-qos bin/kestrane-search libexec/kestrane/qos libexec/kestrane/search \
          share/kestrane/readme_route.txt share/kestrane/readmes.txt \
          share/applications/org.kestrane.Kestrane.desktop share/metainfo/org.kestrane.Kestrane.metainfo.xml \
@@ -50,4 +51,6 @@ for s in qos search; do
   [[ $(readlink -f "$prefix/bin/kestrane-$s") == $(readlink -f "$prefix/libexec/kestrane/$s") ]] ||
     fail "bin/kestrane-$s does not lead to the installed $s"
 done
+[[ $(readlink -f "$prefix/bin/kestrane-import") == $(readlink -f "$prefix/libexec/kestrane/kestrane-import") ]] ||
+  fail "bin/kestrane-import does not lead to the installed kestrane-import"
 echo "run_installed: an experiment ran with the copy in $prefix"
