@@ -598,6 +598,10 @@ Value %3
         <translation>%1 is not the result of the latest run (%2)</translation>
     </message>
     <message>
+        <source>表示は前回の実行のものです — ノード配置で更新</source>
+        <translation>The view shows the earlier run — place the nodes to update it</translation>
+    </message>
+    <message>
         <source>ノードとリンクの数が不適切です</source>
         <translation>The numbers of nodes and links are not valid</translation>
     </message>
