@@ -22,7 +22,8 @@ bool known(const ProgramText& program, const std::string& arg) {
 constexpr std::string_view kQosOptions[] = {"--check", "--check-trace"};
 
 constexpr std::string_view kQosUsage =
-    "[--trace TRACE] [GRAPHFILE]\n"
+    "[GRAPHFILE]\n"
+    "   or: qos --trace TRACE [GRAPHFILE]\n"
     "   or: qos --check [GRAPHFILE]\n"
     "   or: qos --check-trace TRACE [GRAPHFILE]\n"
     "Solves the problem in condition.dat in the current folder: on a random network that it\n"
@@ -42,7 +43,8 @@ constexpr std::string_view kQosUsage =
     "or written.\n";
 
 constexpr std::string_view kSearchUsage =
-    "[--trace TRACE] N\n"
+    "N\n"
+    "   or: search --trace TRACE N\n"
     "Writes to path.dat the lines of route.dat (in the current folder) that lead from node 1\n"
     "to node N, from node 1 outward.\n"
     "\n"

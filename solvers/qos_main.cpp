@@ -33,7 +33,6 @@ int main(int argc, char** argv) {
     return kestrane::solver::runTraceCheck({args.begin() + 1, args.end()}, ".", std::cout,
                                            std::cerr);
   kestrane::solver::QosEnvironment env;
-  const auto trace = kestrane::solver::takeTraceOption(args);
   if (const char* seed = std::getenv("QOS_SEED")) env.seedText = seed;
   env.systemSeed = [] {
     std::random_device device;

@@ -11,21 +11,20 @@ namespace kestrane::solver {
 
 TraceRequest takeTraceOption(std::vector<std::string>& args) {
   TraceRequest request;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != kTraceOption) continue;
-    if (i + 1 == args.size() || args[i + 1].empty()) {
+  for (std::size_t i = 0; i < args.size();) {
+    if (args[i] != kTraceOption) {
+      ++i;
+      continue;
+    }
+    const bool named = i + 1 < args.size() && !args[i + 1].empty();
+    if (!named && request.fault.empty())
       request.fault = std::string(kTraceOption) + " needs the name of the trace file after it";
-      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
-      return request;
-    }
-    if (request.path) {
+    else if (request.path && request.fault.empty())
       request.fault = std::string(kTraceOption) + " is given twice";
-      return request;
-    }
-    request.path = args[i + 1];
+    else if (named && !request.path)
+      request.path = args[i + 1];
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-               args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-    --i;
+               args.begin() + static_cast<std::ptrdiff_t>(i + (named ? 2 : 1)));
   }
   return request;
 }
