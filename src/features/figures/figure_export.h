@@ -20,7 +20,8 @@ QImage ScenePng(const NetworkScene& scene, const SceneStyle& style, double scale
 QByteArray ScenePdf(const NetworkScene& scene, const SceneStyle& style);
 
 // The figure's rectangle in surface pixels: FigureBounds grown to whole pixels.
-QRectF FigureRect(const NetworkScene& scene);
+// With a legend, room for it below the network.
+QRectF FigureRect(const NetworkScene& scene, const SceneStyle& style);
 // Draws the figure over FigureRect, in surface pixels.
 void PaintFigure(QPainter& painter, const NetworkScene& scene, const SceneStyle& style);
 

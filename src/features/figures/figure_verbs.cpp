@@ -46,24 +46,46 @@ QString OneOf(const QStringList& args, const char* on, const char* off) {
 }
 
 constexpr VerbRow<Figures> kVerbs[] = {
-    {.name = "export-network-png", .minArgs = 1, .maxArgs = -1, .intArgs = 0, .numberArgs = 0,
-     .rest = RestStart::AfterVerb, .check = nullptr, .run = RunNetworkPng},
-    {.name = "export-pdf", .minArgs = 1, .maxArgs = -1, .intArgs = 0, .numberArgs = 0,
-     .rest = RestStart::AfterVerb, .check = nullptr, .run = RunPdf},
-    {.name = "color-by", .minArgs = 1, .maxArgs = 1, .intArgs = 0, .numberArgs = 0,
+    {.name = "export-network-png",
+     .minArgs = 1,
+     .maxArgs = -1,
+     .intArgs = 0,
+     .numberArgs = 0,
+     .rest = RestStart::AfterVerb,
+     .check = nullptr,
+     .run = RunNetworkPng},
+    {.name = "export-pdf",
+     .minArgs = 1,
+     .maxArgs = -1,
+     .intArgs = 0,
+     .numberArgs = 0,
+     .rest = RestStart::AfterVerb,
+     .check = nullptr,
+     .run = RunPdf},
+    {.name = "color-by",
+     .minArgs = 1,
+     .maxArgs = 1,
+     .intArgs = 0,
+     .numberArgs = 0,
      .rest = RestStart::AfterVerb,
      .check = [](const QStringList& a) { return OneOf(a, "value", "none"); },
-     .run = [](Figures& f, const VerbLine& l) {
-       f.SetColourByValue(l.args[0] == "value");
-       return QString();
-     }},
-    {.name = "link-values", .minArgs = 1, .maxArgs = 1, .intArgs = 0, .numberArgs = 0,
+     .run =
+         [](Figures& f, const VerbLine& l) {
+           f.SetColourByValue(l.args[0] == "value");
+           return QString();
+         }},
+    {.name = "link-values",
+     .minArgs = 1,
+     .maxArgs = 1,
+     .intArgs = 0,
+     .numberArgs = 0,
      .rest = RestStart::AfterVerb,
      .check = [](const QStringList& a) { return OneOf(a, "on", "off"); },
-     .run = [](Figures& f, const VerbLine& l) {
-       f.SetLinkValues(l.args[0] == "on");
-       return QString();
-     }},
+     .run =
+         [](Figures& f, const VerbLine& l) {
+           f.SetLinkValues(l.args[0] == "on");
+           return QString();
+         }},
 };
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "data/app_context.h"
 #include "data/condition_line.h"
 #include "features/action_rows.h"
+#include "features/exports/exports.h"
 #include "features/exports/network_export.h"
 #include "features/figures/figure_export.h"
 #include "features/reading/route_reading.h"
-#include "features/exports/exports.h"
 #include "platform/framework/env.h"
 #include "platform/framework/translation.h"
 #include "view/tarvik_view.h"
@@ -78,12 +78,12 @@ Figures::~Figures() { view_.SetVectorDrawing({}); }
 bool Figures::HasNetwork() const { return reading_.IsPlaced(); }
 
 figures::NetworkScene Figures::Scene() {
-  figures::NetworkScene scene = figures::BuildScene(
-      view_.g_nodes, {.nodeCount = view_.m_nNodes,
-                      .linkCount = context_.app.m_nLinkCount,
-                      .showNodeInfo = view_.m_bShowNodeInfo == 1,
-                      .trails = &view_.Trails(),
-                      .routes = &reading_.Routes()});
+  figures::NetworkScene scene =
+      figures::BuildScene(view_.g_nodes, {.nodeCount = view_.m_nNodes,
+                                          .linkCount = context_.app.m_nLinkCount,
+                                          .showNodeInfo = view_.m_bShowNodeInfo == 1,
+                                          .trails = &view_.Trails(),
+                                          .routes = &reading_.Routes()});
   scene.problem = problem_;
   scene.operatorText = operatorText_;
   scene.objectiveText = objectiveText_;
@@ -95,7 +95,8 @@ void Figures::Placed() {
   data::ConditionFields c;
   if (file.Open(data::kConditionFile, formats::TextFile::Mode::Read))
     c = data::ReadConditionFile(file);
-  operatorText_ = Word(c.operatorCode, c.operatorText, {"＋ 経路長", "× 信頼度", "－ 欠損数", "÷ 欠損度"});
+  operatorText_ =
+      Word(c.operatorCode, c.operatorText, {"＋ 経路長", "× 信頼度", "－ 欠損数", "÷ 欠損度"});
   objectiveText_ = Word(c.objectiveCode, c.objectiveText, {"最大化", "最小化"});
   const QString range = Word(c.rangeCode, c.rangeText, {"値 0〜1", "値 1〜∞", "値 0〜∞"});
   problem_ = platform::Tr("%1、%2、%3。ノード %4、リンク %5")
@@ -149,15 +150,17 @@ bool Figures::Export(Kind kind, const QString& path, double scale, QString* erro
 void Figures::ExportWithDialog(Kind kind) {
   double scale = 1;
   if (kind == Kind::NetworkPng) {
-    const std::optional<int> choice = context_.env.AskChoice(
-        {"ネットワークの保存", "倍率", {"1 倍", "2 倍", "4 倍"}, OfferedScale(view_.DevicePixelRatio())});
+    const std::optional<int> choice =
+        context_.env.AskChoice({"ネットワークの保存",
+                                "倍率",
+                                {"1 倍", "2 倍", "4 倍"},
+                                OfferedScale(view_.DevicePixelRatio())});
     if (!choice || *choice < 0 || *choice > 2) return;
     scale = kScales[*choice];
   }
   const Format& f = kFormats[static_cast<int>(kind)];
-  SaveAsked(context_, {f.caption, f.filter, f.name}, [&](const QString& path, QString* error) {
-    return Export(kind, path, scale, error);
-  });
+  SaveAsked(context_, {f.caption, f.filter, f.name},
+            [&](const QString& path, QString* error) { return Export(kind, path, scale, error); });
 }
 
 void Figures::Dump(QJsonObject& dump) const {

@@ -58,14 +58,12 @@ NetworkScene BuildScene(NodeTable table, const SceneInput& input) {
       scene.maxLinkValue = anyValue ? std::max(scene.maxLinkValue, value) : value;
       anyValue = true;
     });
-    ForEachUsedSlot(r.nextHop, lastSlot, [&](int s) {
-      scene.packets.push_back({CellOf(r.packetX[s], r.packetY[s])});
-    });
+    ForEachUsedSlot(r.nextHop, lastSlot,
+                    [&](int s) { scene.packets.push_back({CellOf(r.packetX[s], r.packetY[s])}); });
   }
   if (input.trails)
     for (int n = 1; n <= last && n < input.trails->Nodes(); ++n)
-      for (const auto& [x, y] : input.trails->Of(n))
-        scene.trails.push_back({QPointF(x, y)});
+      for (const auto& [x, y] : input.trails->Of(n)) scene.trails.push_back({QPointF(x, y)});
   return scene;
 }
 

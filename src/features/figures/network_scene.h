@@ -37,14 +37,14 @@ struct SceneNode {
     QString target;  // ">%d:"
     QString value;   // "%lf"
   };
-  std::vector<InfoLine> info;  // empty while node information is off
+  std::vector<InfoLine> info;       // empty while node information is off
   std::optional<double> bestValue;  // of the path from node 1, when the routes give one
 };
 
 struct SceneLink {
   int from = 0, to = 0;  // node numbers, both laid out
   double value = 0;
-  bool routed = false;   // the route tree uses it
+  bool routed = false;  // the route tree uses it
 };
 
 struct SceneDot {

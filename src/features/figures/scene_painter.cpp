@@ -80,8 +80,7 @@ void PaintDots(QPainter& p, const std::vector<SceneDot>& dots, const QColor& col
   }
 }
 
-void PaintNodes(QPainter& p, const NetworkScene& scene, const SceneStyle& style,
-                const Clip& clip) {
+void PaintNodes(QPainter& p, const NetworkScene& scene, const SceneStyle& style, const Clip& clip) {
   const auto [low, high] = NodeValueRange(scene);
   for (const SceneNode& node : scene.nodes) {
     const QPointF c = node.Centre();
@@ -104,8 +103,8 @@ void PaintNodes(QPainter& p, const NetworkScene& scene, const SceneStyle& style,
 void HaloText(QPainter& p, QPointF at, const QString& text, double ascent) {
   const QPointF base = at + QPointF(0, ascent);
   p.setPen(Qt::white);
-  for (const QPointF d : {QPointF(-kHalo, 0), QPointF(kHalo, 0), QPointF(0, -kHalo),
-                          QPointF(0, kHalo)})
+  for (const QPointF d :
+       {QPointF(-kHalo, 0), QPointF(kHalo, 0), QPointF(0, -kHalo), QPointF(0, kHalo)})
     p.drawText(base + d, text);
   p.setPen(Qt::black);
   p.drawText(base, text);
@@ -136,7 +135,10 @@ void PaintTexts(QPainter& p, const NetworkScene& scene, const Clip& clip) {
 // first place where it overlaps no node number and no value placed before it.
 void PaintLinkValues(QPainter& p, const NetworkScene& scene, const Clip& clip) {
   QFont font = platform::DefaultWindowFont();
-  font.setPointSizeF(font.pointSizeF() * 0.85);
+  if (font.pixelSize() > 0)
+    font.setPixelSize(std::max(8, static_cast<int>(std::lround(font.pixelSize() * 0.85))));
+  else
+    font.setPointSizeF(font.pointSizeF() * 0.85);
   p.setFont(font);
   const QFontMetricsF metrics(font);
   std::vector<QRectF> taken;
@@ -155,7 +157,8 @@ void PaintLinkValues(QPainter& p, const NetworkScene& scene, const Clip& clip) {
     QRectF box;
     for (const double f : {0.5, 0.4, 0.6, 0.33, 0.67}) {
       box = QRectF(line.pointAt(f) - QPointF(size.width() / 2, size.height() / 2), size);
-      if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(box); }))
+      if (std::none_of(taken.begin(), taken.end(),
+                       [&](const QRectF& r) { return r.intersects(box); }))
         break;
     }
     taken.push_back(box);
@@ -180,8 +183,12 @@ void PaintScene(QPainter& p, const NetworkScene& scene, const SceneStyle& style)
   p.restore();
 }
 
-QString LegendLow(const NetworkScene& scene) { return FormatLinkValue(static_cast<float>(scene.minLinkValue)); }
-QString LegendHigh(const NetworkScene& scene) { return FormatLinkValue(static_cast<float>(scene.maxLinkValue)); }
+QString LegendLow(const NetworkScene& scene) {
+  return FormatLinkValue(static_cast<float>(scene.minLinkValue));
+}
+QString LegendHigh(const NetworkScene& scene) {
+  return FormatLinkValue(static_cast<float>(scene.maxLinkValue));
+}
 
 namespace {
 
@@ -189,8 +196,10 @@ QStringList LegendLines(const NetworkScene& scene) {
   QStringList lines;
   lines << platform::Tr("リンクの値（%1、%2）").arg(scene.operatorText, scene.objectiveText);
   const auto [low, high] = NodeValueRange(scene);
-  if (std::any_of(scene.nodes.begin(), scene.nodes.end(), [](const SceneNode& n) { return n.bestValue.has_value(); }))
-    lines << platform::Tr("ノードの色：経路の値 %1 〜 %2").arg(FormatRouteValue(low), FormatRouteValue(high));
+  if (std::any_of(scene.nodes.begin(), scene.nodes.end(),
+                  [](const SceneNode& n) { return n.bestValue.has_value(); }))
+    lines << platform::Tr("ノードの色：経路の値 %1 〜 %2")
+                 .arg(FormatRouteValue(low), FormatRouteValue(high));
   return lines;
 }
 
@@ -201,7 +210,8 @@ QSizeF LegendSize(const NetworkScene& scene) {
   double width = kBarWidth + metrics.horizontalAdvance(LegendLow(scene)) +
                  metrics.horizontalAdvance(LegendHigh(scene)) + 4 * kPadding;
   const QStringList lines = LegendLines(scene);
-  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line) + 2 * kPadding);
+  for (const QString& line : lines)
+    width = std::max(width, metrics.horizontalAdvance(line) + 2 * kPadding);
   const double height = 2 * kPadding + metrics.height() * static_cast<double>(lines.size() + 1) + 2;
   return {width, height};
 }
