@@ -71,6 +71,8 @@ class View : public QWidget, public CommandTarget {
   const Overlay& Layer() const { return overlay_; }
   void SetLayerGroup(const QString& group, std::vector<OverlayShape> shapes);
   void RemoveLayerGroup(const QString& group);
+  // A line at the top of the window, over the picture; empty removes it.
+  void SetLayerNotice(const QString& text);
 
   // Where the surface is not shown one to one (a zoom other than 1, or a screen whose device
   // pixels are not the window's), the window can draw its scene again as vectors instead of
