@@ -82,7 +82,8 @@ TEST_F(FiguresTest, AtOneToOneTheWindowShowsTheSurfaceAndNoOptionTouchesIt) {
 TEST_F(FiguresTest, ZoomedTheWindowDrawsVectorsNotMagnifiedPixels) {
   Place(false);
   const QImage plain = view_->PresentedImage();
-  const int ringAtOne = DarkRun(plain, static_cast<int>(g_nodes[1].x), static_cast<int>(Centre(1).y()));
+  const int ringAtOne =
+      DarkRun(plain, static_cast<int>(g_nodes[1].x), static_cast<int>(Centre(1).y()));
   view_->SetViewport({4, 0, 0});
   const QImage zoomed = view_->PresentedImage();
   const platform::Viewport v = view_->GetViewport();
@@ -106,7 +107,8 @@ TEST_F(FiguresTest, ZoomedTheWindowDrawsVectorsNotMagnifiedPixels) {
 TEST_F(FiguresTest, TheSvgIsCroppedDrawnInTheViewsOrderWithNumbersAsText) {
   Place();
   QString error;
-  ASSERT_TRUE(figures_.Export(features::Figures::Kind::Svg, Out("n.svg"), 1, &error)) << error.toStdString();
+  ASSERT_TRUE(figures_.Export(features::Figures::Kind::Svg, Out("n.svg"), 1, &error))
+      << error.toStdString();
   const QString svg = QString::fromUtf8(Bytes(Out("n.svg")));
   for (int n = 1; n <= 4; ++n) EXPECT_TRUE(svg.contains(QString(">%1</text>").arg(n))) << n;
   EXPECT_TRUE(svg.contains("<desc>")) << "a description names the problem";
@@ -120,8 +122,9 @@ TEST_F(FiguresTest, TheSvgIsCroppedDrawnInTheViewsOrderWithNumbersAsText) {
   ASSERT_TRUE(renderer.isValid());
   const QRectF box = renderer.viewBoxF();
   const QRectF layout(0, 0, view_->m_rcClient.right, view_->m_rcClient.bottom);
-  EXPECT_TRUE(layout.adjusted(-figures::kFigureMargin, -figures::kFigureMargin,
-                              figures::kFigureMargin, figures::kFigureMargin)
+  EXPECT_TRUE(layout
+                  .adjusted(-figures::kFigureMargin, -figures::kFigureMargin,
+                            figures::kFigureMargin, figures::kFigureMargin)
                   .contains(box));
   EXPECT_LT(box.width(), 420 + 2 * figures::kFigureMargin + 60) << "cropped to the network";
 }
@@ -144,7 +147,8 @@ TEST_F(FiguresTest, TheNetworkPngScalesAndThePdfIsOnePageWithEveryNumber) {
   ASSERT_TRUE(p.waitForFinished(10000));
   const QString text = QString::fromUtf8(p.readAllStandardOutput());
   for (int n = 1; n <= 4; ++n)
-    EXPECT_TRUE(text.contains(QRegularExpression(QString("\\b%1\\b").arg(n)))) << n << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QString("\\b%1\\b").arg(n))))
+        << n << text.toStdString();
 }
 
 TEST_F(FiguresTest, ColourByValueTellsLinksApartAndTheLegendSpansTheirValues) {

@@ -24,7 +24,10 @@ TEST(BuildRouteTree, TheFirstLineThatLeadsToANodeGivesItsParent) {
     double valueOf3;
   } rows[] = {
       {"a later line to the node", {To(2, 1, 1.0), To(3, 2, 2.0), To(3, 1, 9.0)}, 2, 2.0},
-      {"a later line from a node read later", {To(3, 1, 5.0), To(2, 1, 1.0), To(3, 2, 2.0)}, 1, 5.0},
+      {"a later line from a node read later",
+       {To(3, 1, 5.0), To(2, 1, 1.0), To(3, 2, 2.0)},
+       1,
+       5.0},
       {"a line passed over comes first", {To(3, 3, 7.0), To(3, 0, 8.0), To(3, 2, 2.0)}, 2, 2.0},
   };
   for (const Row& row : rows) {
