@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "features/answers/answer_notes.h"
+#include "features/experiment/experiments.h"
 #include "features/exports/exports.h"
 #include "features/pace/pace.h"
 #include "features/reading/route_reading.h"
@@ -37,6 +38,7 @@ class ViewFeatures {
   features::RouteReading reading;
   features::RouteCheckView check;
   features::Exports exports;
+  features::Experiments experiments;
 
  private:
   CTarvikView& view_;

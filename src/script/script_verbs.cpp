@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
 #include "check/route_checking.h"
+#include "features/experiment/experiment_verbs.h"
 #include "features/exports/export_verbs.h"
 #include "features/exports/network_export.h"
 #include "features/pace/pace_verbs.h"
@@ -177,6 +178,7 @@ std::vector<ScriptVerb> AllVerbs() {
   Join(verbs, features::PaceVerbs(), &ViewFeatures::pace);
   Join(verbs, features::ExportVerbs(), &ViewFeatures::exports);
   Join(verbs, features::CheckVerbs(), &ViewFeatures::check);
+  Join(verbs, features::ExperimentVerbs(), &ViewFeatures::experiments);
   return verbs;
 }
 

@@ -88,6 +88,8 @@ class Env {
   virtual std::optional<QString> AskOpenFileName(const OpenFileRequest& request) = 0;
   // nullopt: cancelled. Nothing asks a person unless the environment can.
   virtual std::optional<QString> AskSaveFileName(const SaveFileRequest&) { return std::nullopt; }
+  // A folder to work in, chosen under `caption`; nullopt: cancelled.
+  virtual std::optional<QString> AskFolderName(const QString& /*caption*/) { return std::nullopt; }
   // Starts the program as a child in the current directory, its standard error into
   // `errorFile` unless that is empty, with the "NAME=value" entries of `environment` added to
   // its environment; nothing waits for it.
@@ -144,6 +146,7 @@ class QtEnv : public Env {
   void ShowMessageBox(const MessageRecord& box) override;
   std::optional<QString> AskOpenFileName(const OpenFileRequest& request) override;
   std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
+  std::optional<QString> AskFolderName(const QString& caption) override;
   void RunModal(Dialog& dialog) override;
   bool VirtualClock() const override { return false; }
 };
@@ -164,6 +167,9 @@ class RecordingEnv : public Env {
   std::vector<std::optional<QString>> saveAnswers;
   std::vector<SaveFileRequest> saveRequests;
   std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
+  // Answers for the folder pickers to come, taken in order; none left stands for Cancel.
+  std::vector<std::optional<QString>> folderAnswers;
+  std::optional<QString> AskFolderName(const QString& caption) override;
   // Called with each dialog while it runs modally; without one the dialog is cancelled.
   std::function<void(Dialog&)> modalLoop;
   // When set, programs are not really started: they are logged as started with this result,
