@@ -7,10 +7,13 @@
 
 namespace kestrane::solver {
 
-Branch findBranch(const RouteFile& route, int target) {
+Branch findBranch(const RouteFile& route, int target, std::vector<BranchStep>* walk) {
   std::unordered_map<int, std::size_t> lineTo;  // next hop → its first line
   lineTo.reserve(route.lines.size());
-  for (std::size_t i = 0; i < route.lines.size(); ++i) lineTo.emplace(route.lines[i].nextHop, i);
+  // A line naming node 0 ("none" in every table) is no link of any branch.
+  for (std::size_t i = 0; i < route.lines.size(); ++i)
+    if (route.lines[i].nextHop >= 1 && route.lines[i].node >= 1)
+      lineTo.emplace(route.lines[i].nextHop, i);
 
   Branch branch;
   std::unordered_set<int> passed;
@@ -26,6 +29,7 @@ Branch findBranch(const RouteFile& route, int target) {
       return branch;
     }
     const RouteFileLine& line = route.lines[found->second];
+    if (walk) walk->push_back({line.node, line.nextHop, found->second});
     branch.lines.push_back(line.bytes);
     node = line.node;
   }

@@ -19,6 +19,7 @@
 #include "features/answers/answer_notes.h"
 #include "features/experiment/experiments.h"
 #include "features/exports/exports.h"
+#include "features/figures/figures.h"
 #include "features/pace/pace.h"
 #include "features/reading/route_reading.h"
 #include "features/route_check/route_check_view.h"
@@ -37,6 +38,7 @@ class ViewFeatures {
   features::Pace pace;
   features::RouteReading reading;
   features::RouteCheckView check;
+  features::Figures figures;
   features::Exports exports;
   features::Experiments experiments;
 

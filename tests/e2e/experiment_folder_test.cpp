@@ -3,10 +3,12 @@
 // without a manifest, picked data files and the solver's verdicts reopened as placement leaves
 // them, a rerun on the same network, and the placement that follows a run when asked for.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QThread>
 
 #include "script_runner.h"
 
@@ -110,7 +112,8 @@ TEST(ExperimentFolder, WithoutAManifestTheFolderIsPlacedAsAfterARun) {
                 .exitCode,
             0);
   ASSERT_EQ(open.RunScript("open-experiment .\ndump out.json\n").exitCode, 0);
-  EXPECT_EQ(Differences(Experiment(open.Dump(), false), Experiment(run.Dump(), false)), QStringList());
+  EXPECT_EQ(Differences(Experiment(open.Dump(), false), Experiment(run.Dump(), false)),
+            QStringList());
   EXPECT_EQ(open.Dump()["g_nLayoutState"].toInt(), 3);
   EXPECT_EQ(open.Dump()["app"].toObject()["m_nNodeCount"].toInt(), 10);
   EXPECT_TRUE(open.Read("kestrane-experiment.json").isEmpty()) << "opening writes nothing";
@@ -227,6 +230,42 @@ TEST(ExperimentFolder, AutoPlaceFollowsTheEndOfTheRun) {
     EXPECT_EQ(d["app"].toObject()["m_bNeedsPlacement"].toInt(), c.needsPlacement);
     EXPECT_EQ(d["experiment"].toObject()["autoPlace"].toBool(), c.autoPlace == std::string("on"));
   }
+}
+
+// A solver that ignores SIGTERM, as does the child it waits for.
+constexpr char kStubbornSolver[] =
+    "#!/bin/sh\ntrap '' TERM\nsleep 60 &\necho $! > child.pid\nwait\nwait\n";
+
+bool Gone(pid_t pid) {
+  if (::kill(pid, 0) != 0) return true;
+  QFile stat(QString("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray line = stat.readAll();
+  return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+TEST(ExperimentFolder, CancelSolverEndsASolverThatIgnoresTermAndItsChildren) {
+  ScriptWorkspace ws;
+  ws.WriteProgram("stubborn", kStubbornSolver);
+  const ProgramRun run = ws.RunScript(
+      "cancel-solver\ndump idle.json\n"
+      "command 132\nclick 1017\ndump running.json\n"
+      "cancel-solver\nwait-solver 20\ndump out.json\n",
+      {"KESTRANE_QOS=" + ws.Path("stubborn")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(ws.Dump("idle.json")["status"].toString(), "実行中のソルバーはありません");
+  const QJsonObject running = ws.Dump("running.json");
+  EXPECT_EQ(running["status"].toString(), "stubborn を実行中… 0 秒");
+  EXPECT_TRUE(running["experiment"].toObject()["solverRunning"].toBool());
+  const QJsonObject out = ws.Dump("out.json");
+  EXPECT_EQ(out["status"].toString(), "stubborn の実行を中止しました");
+  EXPECT_FALSE(out["experiment"].toObject()["solverRunning"].toBool());
+  EXPECT_EQ(out["experiment"].toObject()["running"].toString(), "");
+  EXPECT_EQ(out["launched"].toArray().at(0).toObject()["signal"].toInt(), SIGKILL);
+  const pid_t child = ws.Read("child.pid").trimmed().toInt();
+  ASSERT_GT(child, 0);
+  for (int i = 0; i < 500 && !Gone(child); ++i) QThread::msleep(10);  // a bound, not a measure
+  EXPECT_TRUE(Gone(child)) << "the solver's child went with its group";
 }
 
 }  // namespace

@@ -20,8 +20,15 @@ QString RunRerun(Experiments& e, const VerbLine&) {
   return e.RerunSame() ? QString() : Refused("rerun-same");
 }
 
+// Nothing running to stop is said in the pane, and is no failure of the line.
+QString RunCancel(Experiments& e, const VerbLine&) {
+  e.CancelSolver();
+  return {};
+}
+
 QString CheckOnOff(const QStringList& args) {
-  if (args[0] != "on" && args[0] != "off") return QString("\"%1\" is neither on nor off").arg(args[0]);
+  if (args[0] != "on" && args[0] != "off")
+    return QString("\"%1\" is neither on nor off").arg(args[0]);
   return {};
 }
 
@@ -41,6 +48,7 @@ constexpr VerbRow<Experiments> kVerbs[] = {
     {"open-experiment", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOpen},
     {"save-experiment", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunSave},
     {"rerun-same", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunRerun},
+    {"cancel-solver", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunCancel},
     {"auto-place", 1, 1, 0, 0, R::AfterFirstArgument, CheckOnOff, RunAutoPlace},
     {"move-node", 3, 3, 3, 0, R::AfterFirstArgument, nullptr, RunMoveNode},
 };

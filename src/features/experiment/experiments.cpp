@@ -20,11 +20,11 @@
 #include "formats/layout.h"
 #include "formats/text_file.h"
 #include "platform/framework/env.h"
+#include "platform/framework/file_writing.h"
 #include "platform/framework/process.h"
 #include "platform/framework/translation.h"
 #include "platform/framework/window.h"
 #include "platform/os/files.h"
-#include "platform/framework/file_writing.h"
 #include "res/program_settings.h"
 #include "view/network_painter.h"
 #include "view/tarvik_view.h"
@@ -62,6 +62,9 @@ const ActionRow<Experiments> kActions[] = {
     {.text = "同じネットワークで再実行",
      .run = [](Experiments& e) { e.RerunSame(); },
      .enabled = &Experiments::CanRerun},
+    {.text = "ソルバーを止める",
+     .run = [](Experiments& e) { e.CancelSolver(); },
+     .enabled = &Experiments::SolverRunning},
     {.text = "実行後に自動配置",
      .run = [](Experiments& e) { e.SetAutoPlace(!e.AutoPlace()); },
      .checked = &Experiments::AutoPlace},
@@ -204,10 +207,22 @@ bool Experiments::RerunSame() {
 
 bool Experiments::SolverRunning() const { return !running_.Text().isEmpty(); }
 
+bool Experiments::CancelSolver() {
+  const std::vector<qint64> runs = running_.RunningIds();
+  if (runs.empty()) {
+    Pane(platform::Tr("実行中のソルバーはありません"));
+    return false;
+  }
+  // Never waits: the pane says how each run ended once it has.
+  for (qint64 pid : runs) platform::EndProgram(pid);
+  Pane(platform::Tr("ソルバーを止めています…"));
+  return true;
+}
+
 void Experiments::OnProgramEnded(const platform::LaunchRecord& launch) {
   session_.NoteEnded(launch, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-  if (autoPlace_ && launch.program == QLatin1String(res::kQosProgram.name) &&
-      launch.Succeeded() && launch.cwdBytes == QFile::encodeName(platform::CurrentDirectory())) {
+  if (autoPlace_ && launch.program == QLatin1String(res::kQosProgram.name) && launch.Succeeded() &&
+      launch.cwdBytes == QFile::encodeName(platform::CurrentDirectory())) {
     try {
       view_.OnNodePlace();
     } catch (const formats::FileException& e) {
@@ -239,8 +254,7 @@ bool Experiments::MoveNode(int node, int x, int y, QString* error) {
 
 bool Experiments::Press(QPointF p) {
   if (!reading_.IsPlaced()) return false;
-  const NetworkHit hit =
-      HitTest(view_.g_nodes, view_.m_nNodes, context_.app.m_nLinkCount, p, 0);
+  const NetworkHit hit = HitTest(view_.g_nodes, view_.m_nNodes, context_.app.m_nLinkCount, p, 0);
   if (hit.node == 0) return false;
   reading_.Select(hit.node);  // a click on a node selects it, as it always did
   dragNode_ = hit.node;
@@ -286,9 +300,8 @@ void Experiments::Dump(QJsonObject& dump) const {
   dump["lastRun"] = QJsonObject{{"seed", seed ? QJsonValue(*seed) : QJsonValue()},
                                 {"solver", SolverJson(session_.Solver())}};
   dump["recentExperiments"] = QJsonArray::fromStringList(recent_);
-  dump["experiment"] = QJsonObject{{"autoPlace", autoPlace_},
-                                   {"solverRunning", SolverRunning()},
-                                   {"running", running_.Text()}};
+  dump["experiment"] = QJsonObject{
+      {"autoPlace", autoPlace_}, {"solverRunning", SolverRunning()}, {"running", running_.Text()}};
 }
 
 }  // namespace features

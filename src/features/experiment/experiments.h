@@ -48,6 +48,9 @@ class Experiments : public ViewHooks {
   // same file for a picked one. False, with the reason in the pane, when neither is known.
   bool RerunSame();
   bool CanRerun() const;
+  // Ends the solvers still running, each with its process group, without waiting; false when
+  // none runs.
+  bool CancelSolver();
   bool SolverRunning() const;
   void SetAutoPlace(bool on) { autoPlace_ = on; }
   bool AutoPlace() const { return autoPlace_; }

@@ -68,7 +68,8 @@ TEST_F(ExperimentsTest, DraggingANodeMovesItAndTheViewDrawsItThereAsAnyLayout) {
   ASSERT_TRUE(experiments_.MoveNode(1, static_cast<int>(x), static_cast<int>(y), &error));
   Paint();
   EXPECT_NE(view_->SurfaceImage(), dragged);
-  ASSERT_TRUE(experiments_.MoveNode(1, static_cast<int>(x) + 100, static_cast<int>(y) + 50, &error));
+  ASSERT_TRUE(
+      experiments_.MoveNode(1, static_cast<int>(x) + 100, static_cast<int>(y) + 50, &error));
   Paint();
   EXPECT_EQ(view_->SurfaceImage(), dragged);
 }
@@ -117,8 +118,10 @@ TEST_F(ExperimentsTest, AFolderThatCannotBeOpenedChangesNothing) {
   const Case cases[] = {
       {"a missing file", nullptr, "route.dat を読めません"},
       {"not JSON", "{\"format\": ", "kestrane-experiment.json は JSON ではありません"},
-      {"a later version", R"({"format": "kestrane-experiment", "version": 7})", "版 7 には対応していません"},
-      {"a file outside", R"({"format": "kestrane-experiment", "version": 1, "graphFile": "../a/graph.dat"})",
+      {"a later version", R"({"format": "kestrane-experiment", "version": 7})",
+       "版 7 には対応していません"},
+      {"a file outside",
+       R"({"format": "kestrane-experiment", "version": 1, "graphFile": "../a/graph.dat"})",
        "フォルダの外のファイルを指しています: ../a/graph.dat"},
   };
   for (const Case& c : cases) {
@@ -163,8 +166,9 @@ TEST_F(ExperimentsTest, RecentFoldersNewestFirstAndAGoneOneIsDroppedWhenChosen) 
 TEST_F(ExperimentsTest, TheContextMenuOffersTheExperimentsEntries) {
   QStringList texts;
   for (const platform::ViewAction& a : experiments_.Actions()) texts << a.text;
-  EXPECT_EQ(texts, QStringList({"実験を開く…", "実験を保存", "最近の実験", "同じネットワークで再実行",
-                                "実行後に自動配置"}));
+  EXPECT_EQ(texts,
+            QStringList({"実験を開く…", "実験を保存", "最近の実験", "同じネットワークで再実行",
+                         "ソルバーを止める", "実行後に自動配置"}));
   const auto autoPlace = experiments_.Actions().back();
   EXPECT_TRUE(autoPlace.checkable);
   EXPECT_FALSE(autoPlace.checked) << "off until asked for";

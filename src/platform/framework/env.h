@@ -47,9 +47,16 @@ struct LaunchRecord {
   qint64 pid = 0;
   // Filled in when the program has ended.
   bool finished = false;
-  int exitCode = -1;          // -1 while running or when a signal ended it
-  int signal = 0;             // the signal that ended it, or 0
-  bool endedByLater = false;  // ended because the same program was started again
+  int exitCode = -1;            // -1 while running or when a signal ended it
+  int signal = 0;               // the signal that ended it, or 0
+  bool endedByLater = false;    // ended because the same program was started again
+  bool endedOnRequest = false;  // ended because the user asked (EndProgram)
+  // An end that was asked for: the run's whole process group is forced at this time of the
+  // steady clock (ms) if it is still there; 0 when no end is pending.
+  qint64 forceEndAtMs = 0;
+  // Processes of the run's group were still there when the run itself ended (a wrapper's
+  // child): a later run in its folder, or the program's exit, ends them too.
+  bool groupOutlived = false;
   // What the program wrote on its standard error, once it has ended (passed on to this
   // program's own standard error then), and the file that gathers it meanwhile.
   QByteArray errorOutput;
@@ -73,6 +80,14 @@ struct SaveFileRequest {
   QString suggestedName;
 };
 
+// A choice of one item among a few (texts translated when shown), `current` offered first.
+struct ChoiceRequest {
+  QString caption;
+  QString label;
+  QStringList items;
+  int current = 0;
+};
+
 using res::ProgramChoices;
 
 class Env {
@@ -88,6 +103,8 @@ class Env {
   virtual std::optional<QString> AskOpenFileName(const OpenFileRequest& request) = 0;
   // nullopt: cancelled. Nothing asks a person unless the environment can.
   virtual std::optional<QString> AskSaveFileName(const SaveFileRequest&) { return std::nullopt; }
+  // The index chosen, nullopt when cancelled; without a person, the one offered.
+  virtual std::optional<int> AskChoice(const ChoiceRequest& request) { return request.current; }
   // A folder to work in, chosen under `caption`; nullopt: cancelled.
   virtual std::optional<QString> AskFolderName(const QString& /*caption*/) { return std::nullopt; }
   // Starts the program as a child in the current directory, its standard error into
@@ -146,6 +163,7 @@ class QtEnv : public Env {
   void ShowMessageBox(const MessageRecord& box) override;
   std::optional<QString> AskOpenFileName(const OpenFileRequest& request) override;
   std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
+  std::optional<int> AskChoice(const ChoiceRequest& request) override;
   std::optional<QString> AskFolderName(const QString& caption) override;
   void RunModal(Dialog& dialog) override;
   bool VirtualClock() const override { return false; }
