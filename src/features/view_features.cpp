@@ -7,7 +7,7 @@ ViewFeatures::ViewFeatures(CTarvikView& view, AppContext& context)
     : answers(context),
       pace(view),
       reading(view, context),
-      check(view, context),
+      check(view, context, reading),
       exports(view, context, reading),
       view_(view) {
   // The answers' notes come first, so that a pane note another feature writes on the same
