@@ -927,5 +927,37 @@ Better path %1: value %2</translation>
         <source>行き先のないリンク</source>
         <translation>link to nothing</translation>
     </message>
+    <message>
+        <source>%1 の %2 が正しくありません</source>
+        <translation>%1: the field %2 is not valid</translation>
+    </message>
+    <message>
+        <source>%1 がフォルダの外のファイルを指しています: %2</source>
+        <translation>%1 names a file outside the folder: %2</translation>
+    </message>
+    <message>
+        <source>%1 は JSON ではありません（%2 バイト目）</source>
+        <translation>%1 is not JSON (at byte %2)</translation>
+    </message>
+    <message>
+        <source>%1 は Kestrane の実験ファイルではありません</source>
+        <translation>%1 is not a Kestrane experiment file</translation>
+    </message>
+    <message>
+        <source>%1 の版 %2 には対応していません（対応する版: %3）</source>
+        <translation>%1: version %2 is not supported (supported: %3)</translation>
+    </message>
+    <message>
+        <source>%1 を読めません: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 がありません</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 を実行中… %2 秒</source>
+        <translation>%1 running… %2 s</translation>
+    </message>
 </context>
 </TS>

@@ -54,6 +54,8 @@ struct LaunchRecord {
   // program's own standard error then), and the file that gathers it meanwhile.
   QByteArray errorOutput;
   QByteArray errorFile;
+  // "NAME=value" entries the program was given on top of this program's environment.
+  QStringList environment;
   bool Succeeded() const { return started && finished && signal == 0 && exitCode == 0; }
 };
 
@@ -87,9 +89,11 @@ class Env {
   // nullopt: cancelled. Nothing asks a person unless the environment can.
   virtual std::optional<QString> AskSaveFileName(const SaveFileRequest&) { return std::nullopt; }
   // Starts the program as a child in the current directory, its standard error into
-  // `errorFile` unless that is empty; nothing waits for it.
+  // `errorFile` unless that is empty, with the "NAME=value" entries of `environment` added to
+  // its environment; nothing waits for it.
   virtual bool StartChild(const QByteArray& program, const QStringList& args,
-                          const QByteArray& errorFile, qint64* pid, QString* error);
+                          const QByteArray& errorFile, qint64* pid, QString* error,
+                          const QStringList& environment = {});
   // Runs the dialog's modal loop; returns when the dialog has ended.
   virtual void RunModal(Dialog& dialog) = 0;
   // True when window timers fire only when someone delivers them (script mode, tests).
@@ -167,7 +171,7 @@ class RecordingEnv : public Env {
   std::optional<bool> fakeStart;
 
   bool StartChild(const QByteArray& program, const QStringList& args, const QByteArray& errorFile,
-                  qint64* pid, QString* error) override;
+                  qint64* pid, QString* error, const QStringList& environment = {}) override;
 };
 
 // Installs an environment for the lifetime of the object.

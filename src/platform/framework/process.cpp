@@ -42,6 +42,17 @@ std::map<int, ProgramEndedFn>& Subscribers() {
   return subscribers;
 }
 
+std::map<int, ProgramEndedFn>& StartSubscribers() {
+  static std::map<int, ProgramEndedFn> subscribers;
+  return subscribers;
+}
+
+void TellStarted(const LaunchRecord& launch) {
+  const std::map<int, ProgramEndedFn> subscribers = StartSubscribers();
+  for (const auto& [id, fn] : subscribers)
+    if (fn) fn(launch);
+}
+
 QByteArray JoinPath(const QByteArray& folder, const QByteArray& name) {
   if (folder.isEmpty() || folder.endsWith('/')) return folder + name;
   return folder + '/' + name;
@@ -196,10 +207,11 @@ QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFol
   return {};
 }
 
-bool StartProgram(const QString& named, const QStringList& args) {
+bool StartProgram(const QString& named, const QStringList& args, const QStringList& environment) {
   LaunchRecord launch;
   launch.program = named;
   launch.args = args;
+  launch.environment = environment;
   launch.cwdBytes = CurrentFolderBytes();
   launch.cwd = QFile::decodeName(launch.cwdBytes);
   const QByteArray program = ProgramFor(named);
@@ -213,8 +225,8 @@ bool StartProgram(const QString& named, const QStringList& args) {
   } else {
     EndEarlierRuns(named, launch.cwdBytes);
     launch.errorFile = NextErrorFile();
-    launch.started =
-        Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid, &launch.error);
+    launch.started = Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid,
+                                               &launch.error, environment);
     if (!launch.started) TakeErrorOutput(launch);
   }
   // A start without a child of its own (a test's stand-in) has nothing to wait for.
@@ -223,7 +235,10 @@ bool StartProgram(const QString& named, const QStringList& args) {
   // The program tried, which an override or the fallback may have put in place of the name.
   if (!launch.started)
     ShowInMessagePane(Tr("%1 を起動できません: %2").arg(QFile::decodeName(program), launch.error));
-  if (IsRunning(launch)) WatchWhileRunning();
+  if (IsRunning(launch)) {
+    WatchWhileRunning();
+    TellStarted(launch);
+  }
   return launch.started;
 }
 
@@ -236,6 +251,14 @@ int SubscribeProgramEnded(ProgramEndedFn fn) {
 }
 
 void UnsubscribeProgramEnded(int id) { Subscribers().erase(id); }
+
+int SubscribeProgramStarted(ProgramEndedFn fn) {
+  static int next = 0;
+  StartSubscribers()[++next] = std::move(fn);
+  return next;
+}
+
+void UnsubscribeProgramStarted(int id) { StartSubscribers().erase(id); }
 
 bool CollectEndedPrograms() {
   bool anyRunning = false;

@@ -30,7 +30,9 @@ QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFol
 
 // Starts the program; logs the start and reports a failure in the message pane. The result
 // only tells whether the start succeeded: nothing waits for the program.
-bool StartProgram(const QString& named, const QStringList& args);
+// `environment` holds "NAME=value" entries added to the program's environment.
+bool StartProgram(const QString& named, const QStringList& args,
+                  const QStringList& environment = {});
 
 // Shows the text in the message pane of the environment in force (Env::SetMessagePane).
 void ShowInMessagePane(const QString& text);
@@ -40,6 +42,11 @@ void ShowInMessagePane(const QString& text);
 using ProgramEndedFn = std::function<void(const LaunchRecord&)>;
 int SubscribeProgramEnded(ProgramEndedFn fn);
 void UnsubscribeProgramEnded(int id);
+
+// Called with the record of every program that has been started and is running, once, after
+// its start is logged. Returns an id for UnsubscribeProgramStarted.
+int SubscribeProgramStarted(ProgramEndedFn fn);
+void UnsubscribeProgramStarted(int id);
 
 // Records the started programs that have ended, without waiting, and tells the subscribers.
 // True when none is still running. The desktop does this on a timer while any runs.

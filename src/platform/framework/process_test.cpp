@@ -14,6 +14,7 @@
 
 #include "platform/framework/env.h"
 #include "platform/framework/program_env_test.h"
+#include "platform/os/child_process.h"
 #include "platform/os/files.h"
 #include "platform/os/module_path.h"
 #include "platform/os/profile.h"
@@ -336,6 +337,36 @@ TEST(StartProgram, AFailedStartNamesTheProgramItTriedNotTheNameAskedFor) {
 TEST(RecentFiles, KeepFourMostRecentFirstWithoutDuplicates) {
   for (const char* f : {"/a", "/b", "/c", "/d", "/e", "/c"}) AddToRecentFileList(f);
   EXPECT_EQ(RecentFiles(), (QStringList{"/c", "/e", "/d", "/b"}));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(ChildEnvironment, AddedEntriesTakeThePlaceOfTheirNames) {
+  char a[] = "PATH=/bin", b[] = "QOS_SEED=1", c[] = "QOS_SEEDLING=x", d[] = "NOEQUALS";
+  char* base[] = {a, b, c, d, nullptr};
+  EXPECT_EQ(ChildEnvironment(base, {}),
+            (std::vector<std::string>{"PATH=/bin", "QOS_SEED=1", "QOS_SEEDLING=x", "NOEQUALS"}));
+  EXPECT_EQ(ChildEnvironment(base, {"QOS_SEED=42"}),
+            (std::vector<std::string>{"PATH=/bin", "QOS_SEEDLING=x", "NOEQUALS", "QOS_SEED=42"}));
+  EXPECT_EQ(ChildEnvironment(nullptr, {"A=1"}), (std::vector<std::string>{"A=1"}));
+}
+
+TEST(StartProgram, TheAddedEnvironmentReachesTheProgramAndIsLogged) {
+  ProgramEnv env;
+  ScopedEnv scoped(env);
+  SolverStandIn solver("printf '%s|%s' \"$QOS_SEED\" \"$HOME\" > seen.txt\n");
+  qputenv("QOS_SEED", "1");
+  EXPECT_TRUE(StartProgram("qos.exe", {}, {"QOS_SEED=18446744073709551615"}));
+  EXPECT_TRUE(WaitForStartedPrograms(5000));
+  qunsetenv("QOS_SEED");
+  QFile f(QDir(solver.Folder()).filePath("seen.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "18446744073709551615|" + qgetenv("HOME"));
+  EXPECT_EQ(env.Launches().back().environment, QStringList{"QOS_SEED=18446744073709551615"});
 }
 
 }  // namespace

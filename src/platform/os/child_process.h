@@ -20,10 +20,17 @@ struct ChildExit {
 };
 
 // Starts `program` (a path) with `args` in the current directory, standard input from
-// /dev/null and, when `errorFile` is not empty, standard error into that file. Returns the
-// child's id, or std::nullopt with the reason in `error`.
+// /dev/null and, when `errorFile` is not empty, standard error into that file. The child has
+// this program's environment with the "NAME=value" entries of `environment` added, each in
+// place of a variable of the same name. Returns the child's id, or std::nullopt with the reason
+// in `error`.
 std::optional<pid_t> SpawnChild(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& errorFile, std::string* error);
+                                const std::string& errorFile, std::string* error,
+                                const std::vector<std::string>& environment = {});
+
+// The environment `base` (a null-terminated list) with the entries of `added` in place of those
+// of the same name.
+std::vector<std::string> ChildEnvironment(char** base, const std::vector<std::string>& added);
 
 // How the child ended, if it has; never waits. A child that is not ours reads as ended by an
 // unknown cause (exitCode -1, signal 0).
