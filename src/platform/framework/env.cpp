@@ -202,6 +202,20 @@ std::optional<QString> RecordingEnv::AskOpenFileName(const OpenFileRequest& requ
   return path;
 }
 
+std::optional<QString> QtEnv::AskFolderName(const QString& caption) {
+  FocusReturn focus;
+  const QString folder = QFileDialog::getExistingDirectory(TopWindow(), Tr(caption));
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
+std::optional<QString> RecordingEnv::AskFolderName(const QString&) {
+  if (folderAnswers.empty()) return std::nullopt;
+  const std::optional<QString> answer = folderAnswers.front();
+  folderAnswers.erase(folderAnswers.begin());
+  return answer;
+}
+
 std::optional<QString> RecordingEnv::AskSaveFileName(const SaveFileRequest& request) {
   saveRequests.push_back(request);
   if (saveAnswers.empty()) return std::nullopt;
