@@ -924,6 +924,10 @@ Better path %1: value %2</translation>
         <translation>link to nothing</translation>
     </message>
     <message>
+        <source>%1 の実行を中止しました</source>
+        <translation>the run of %1 was stopped</translation>
+    </message>
+    <message>
         <source>%1 の %2 が正しくありません</source>
         <translation>%1: the field %2 is not valid</translation>
     </message>

@@ -47,9 +47,16 @@ struct LaunchRecord {
   qint64 pid = 0;
   // Filled in when the program has ended.
   bool finished = false;
-  int exitCode = -1;          // -1 while running or when a signal ended it
-  int signal = 0;             // the signal that ended it, or 0
-  bool endedByLater = false;  // ended because the same program was started again
+  int exitCode = -1;            // -1 while running or when a signal ended it
+  int signal = 0;               // the signal that ended it, or 0
+  bool endedByLater = false;    // ended because the same program was started again
+  bool endedOnRequest = false;  // ended because the user asked (EndProgram)
+  // An end that was asked for: the run's whole process group is forced at this time of the
+  // steady clock (ms) if it is still there; 0 when no end is pending.
+  qint64 forceEndAtMs = 0;
+  // Processes of the run's group were still there when the run itself ended (a wrapper's
+  // child): a later run in its folder, or the program's exit, ends them too.
+  bool groupOutlived = false;
   // What the program wrote on its standard error, once it has ended (passed on to this
   // program's own standard error then), and the file that gathers it meanwhile.
   QByteArray errorOutput;

@@ -8,10 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <string_view>
-#include <thread>
 
 extern char** environ;
 
@@ -63,7 +61,9 @@ std::optional<pid_t> SpawnChild(const std::string& program, const std::vector<st
   sigfillset(&all);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &all);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   std::vector<std::string> envText;
   std::vector<char*> envp;
   if (!environment.empty()) {
@@ -94,20 +94,10 @@ std::optional<ChildExit> ReapChild(pid_t pid) {
   return FromStatus(status);
 }
 
-ChildExit EndChild(pid_t pid, int graceMs) {
-  ::kill(pid, SIGTERM);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (std::optional<ChildExit> e = ReapChild(pid)) return *e;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ::kill(pid, SIGKILL);
-  int status = 0;
-  pid_t got;
-  do {
-    got = ::waitpid(pid, &status, 0);
-  } while (got < 0 && errno == EINTR);
-  return got == pid ? FromStatus(status) : ChildExit{};
+void SignalChildGroup(pid_t pid, int signal) {
+  if (pid > 0) ::kill(-pid, signal);
 }
+
+bool ChildGroupAlive(pid_t pid) { return pid > 0 && (::kill(-pid, 0) == 0 || errno == EPERM); }
 
 }  // namespace platform
