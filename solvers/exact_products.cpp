@@ -25,14 +25,22 @@ Product productOf(const std::vector<ShortDecimal>& factors) {
   return p;
 }
 
+// -1, 0 or 1 as the product a is smaller than, equal to or larger than b.
+int compareProducts(Product a, Product b) {
+  if (a.exponent > b.exponent)
+    a.mantissa.timesPowerOfTen(static_cast<int>(a.exponent - b.exponent));
+  else
+    b.mantissa.timesPowerOfTen(static_cast<int>(b.exponent - a.exponent));
+  return compare(a.mantissa, b.mantissa);
+}
+
 bool before(const ShortDecimal& x, const ShortDecimal& y) {
   return x.mantissa != y.mantissa ? x.mantissa < y.mantissa : x.exponent < y.exponent;
 }
 
 // Takes the factors that both sides hold out of both (the decimals are without trailing zeros,
-// so equal values are equal pairs); returns `left`.
-std::vector<ShortDecimal>& cancelCommon(std::vector<ShortDecimal>& left,
-                                        std::vector<ShortDecimal>& right) {
+// so equal values are equal pairs), and compares the products of what is left.
+int compareRest(std::vector<ShortDecimal>& left, std::vector<ShortDecimal>& right) {
   std::sort(left.begin(), left.end(), before);
   std::sort(right.begin(), right.end(), before);
   std::size_t i = 0, j = 0, keptLeft = 0, keptRight = 0;
@@ -48,16 +56,7 @@ std::vector<ShortDecimal>& cancelCommon(std::vector<ShortDecimal>& left,
   }
   left.resize(keptLeft);
   right.resize(keptRight);
-  return left;
-}
-
-// -1, 0 or 1 as the product a is smaller than, equal to or larger than b.
-int compareProducts(Product a, Product b) {
-  if (a.exponent > b.exponent)
-    a.mantissa.timesPowerOfTen(static_cast<int>(a.exponent - b.exponent));
-  else
-    b.mantissa.timesPowerOfTen(static_cast<int>(b.exponent - a.exponent));
-  return compare(a.mantissa, b.mantissa);
+  return compareProducts(productOf(left), productOf(right));
 }
 
 }  // namespace
@@ -85,7 +84,7 @@ int ExactProducts::compare(std::span<const std::int32_t> a, std::span<const std:
   if (zeroA || zeroB)
     order = zeroA == zeroB ? 0 : (zeroA ? -1 : 1);
   else
-    order = compareProducts(productOf(cancelCommon(left, right)), productOf(right));
+    order = compareRest(left, right);
   return m_largerIsBetter ? order : -order;
 }
 
