@@ -8,11 +8,12 @@ ViewFeatures::ViewFeatures(CTarvikView& view, AppContext& context)
       pace(view),
       reading(view, context),
       check(view, context),
-      exports(view, context, reading),
+      figures(view, context, reading),
+      exports(view, context, reading, figures),
       view_(view) {
   // The answers' notes come first, so that a pane note another feature writes on the same
   // event (the selection's path after 送信) is the one left standing.
-  hooks_ = {&answers, &pace, &reading, &check, &exports};
+  hooks_ = {&answers, &pace, &reading, &check, &figures, &exports};
   for (ViewHooks* hooks : hooks_) view_.AddHooks(hooks);
 }
 

@@ -18,6 +18,7 @@
 
 #include "features/answers/answer_notes.h"
 #include "features/exports/exports.h"
+#include "features/figures/figures.h"
 #include "features/pace/pace.h"
 #include "features/reading/route_reading.h"
 #include "features/route_check/route_check_view.h"
@@ -36,6 +37,7 @@ class ViewFeatures {
   features::Pace pace;
   features::RouteReading reading;
   features::RouteCheckView check;
+  features::Figures figures;
   features::Exports exports;
 
  private:

@@ -5,21 +5,32 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "view/view_hooks.h"
 
 class AppContext;
 class CTarvikView;
 
+namespace platform {
+struct SaveFileRequest;
+}
+
 namespace features {
 
+class Figures;
 class RouteReading;
+
+// Asks for the file with `request`, writes it with `write` (false with the reason) and says
+// where in the message pane, or why not in a message box.
+void SaveAsked(AppContext& context, const platform::SaveFileRequest& request,
+               const std::function<bool(const QString& path, QString* error)>& write);
 
 class Exports : public ViewHooks {
  public:
   enum class Kind { Png, Svg, Csv, GraphMl };
 
-  Exports(CTarvikView& view, AppContext& context, RouteReading& reading);
+  Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures);
 
   // False with the reason.
   bool Export(Kind kind, const QString& path, QString* error);
@@ -33,6 +44,7 @@ class Exports : public ViewHooks {
   CTarvikView& view_;
   AppContext& context_;
   RouteReading& reading_;
+  Figures& figures_;
 };
 
 }  // namespace features
