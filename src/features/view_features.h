@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "features/answers/answer_notes.h"
+#include "features/experiment/experiments.h"
 #include "features/exports/exports.h"
 #include "features/figures/figures.h"
 #include "features/pace/pace.h"
@@ -39,6 +40,7 @@ class ViewFeatures {
   features::RouteCheckView check;
   features::Figures figures;
   features::Exports exports;
+  features::Experiments experiments;
 
  private:
   CTarvikView& view_;
