@@ -130,6 +130,8 @@ int main(int argc, char** argv) {
   if (!platform::InstallLanguage(language.language))
     std::fprintf(stderr, "kestrane: the %s translation is missing\n",
                  qPrintable(platform::LanguageName(language.language)));
+  if (language.language == platform::Language::Japanese)
+    platform::SetInterfaceFontFamily(QString::fromUtf8(res::kJapaneseInterfaceFamily));
   const QString startDir = platform::StartFolderPath();
 
   // One context for the run: the environment, the application state and the node table.
