@@ -250,10 +250,12 @@ std::vector<int> stillRunning(const fs::path& pids) {
 }
 
 TEST(JudgeProgram, LimitsEndASolverAndItsChildren) {
+  // Time enough for the child to be on record on a loaded machine, before the limit is hit.
   struct Case {
     const char* mode;
     const char* outcome;
-  } cases[] = {{"spin", "timed-out"}, {"allocate", "out-of-memory"}};
+    const char* timeout;
+  } cases[] = {{"spin", "timed-out", "2"}, {"allocate", "out-of-memory", "30"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     if (kSanitized && c.outcome == std::string("out-of-memory")) continue;  // no limit to hit
@@ -262,7 +264,7 @@ TEST(JudgeProgram, LimitsEndASolverAndItsChildren) {
     const RunResult run =
         judge(dir.path(),
               {(kBuild / "tests" / "judge_hog").string(), c.mode, (dir.path() / "pids").string(),
-               "--problems", "3", "--timeout", "0.5", "--memory", kSanitized ? "0" : "256",
+               "--problems", "3", "--timeout", c.timeout, "--memory", kSanitized ? "0" : "256",
                "--quiet", "--shrink-time", "1", "--jobs", "3"});
     EXPECT_EQ(run.exitStatus, 1) << run.output;
     const RunReport report = readReportJson(readFile(dir.path() / "judge-report.json"));
