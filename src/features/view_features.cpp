@@ -10,10 +10,11 @@ ViewFeatures::ViewFeatures(CTarvikView& view, AppContext& context)
       check(view, context),
       figures(view, context, reading),
       exports(view, context, reading, figures),
+      trace(view, context),
       view_(view) {
   // The answers' notes come first, so that a pane note another feature writes on the same
   // event (the selection's path after 送信) is the one left standing.
-  hooks_ = {&answers, &pace, &reading, &check, &figures, &exports};
+  hooks_ = {&answers, &pace, &reading, &check, &figures, &exports, &trace};
   for (ViewHooks* hooks : hooks_) view_.AddHooks(hooks);
 }
 

@@ -22,6 +22,7 @@
 #include "features/pace/pace.h"
 #include "features/reading/route_reading.h"
 #include "features/route_check/route_check_view.h"
+#include "features/trace/trace_view.h"
 
 class AppContext;
 class CTarvikView;
@@ -39,6 +40,7 @@ class ViewFeatures {
   features::RouteCheckView check;
   features::Figures figures;
   features::Exports exports;
+  features::TraceView trace;
 
  private:
   CTarvikView& view_;

@@ -155,6 +155,7 @@ QJsonObject DumpState(const CTarvikApp& app, const platform::Env& env,
   features.check.Dump(dump);
   features.pace.Dump(dump);
   features.figures.Dump(dump);
+  features.trace.Dump(dump);
   dump["dialog"] = openDialog ? QJsonValue(DumpDialog(*openDialog)) : QJsonValue(QJsonValue::Null);
   return dump;
 }
