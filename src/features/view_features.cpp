@@ -7,14 +7,16 @@ ViewFeatures::ViewFeatures(CTarvikView& view, AppContext& context)
     : answers(context),
       pace(view),
       reading(view, context),
-      check(view, context),
+      check(view, context, reading),
       figures(view, context, reading),
       exports(view, context, reading, figures),
+      experiments(view, context, reading),
       trace(view, context),
       view_(view) {
   // The answers' notes come first, so that a pane note another feature writes on the same
   // event (the selection's path after 送信) is the one left standing.
-  hooks_ = {&answers, &pace, &reading, &check, &figures, &exports, &trace};
+  // Experiments come before reading, so that a press on a node can become a drag of it.
+  hooks_ = {&answers, &experiments, &pace, &reading, &check, &figures, &exports, &trace};
   for (ViewHooks* hooks : hooks_) view_.AddHooks(hooks);
 }
 

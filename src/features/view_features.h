@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "features/answers/answer_notes.h"
+#include "features/experiment/experiments.h"
 #include "features/exports/exports.h"
 #include "features/figures/figures.h"
 #include "features/pace/pace.h"
@@ -37,9 +38,10 @@ class ViewFeatures {
   features::AnswerNotes answers;
   features::Pace pace;
   features::RouteReading reading;
-  features::RouteCheckView check;
+  features::RouteCheckView check;  // after reading, which it asks whether the view is current
   features::Figures figures;
   features::Exports exports;
+  features::Experiments experiments;
   features::TraceView trace;
 
  private:

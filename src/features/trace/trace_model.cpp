@@ -48,8 +48,10 @@ std::optional<Trace> ParseTrace(const QByteArray& text, QString* reason) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
     if (!doc.isObject()) {
-      *reason = QString("line %1: %2").arg(number).arg(
-          error.error == QJsonParseError::NoError ? QString("not a JSON object") : error.errorString());
+      *reason = QString("line %1: %2")
+                    .arg(number)
+                    .arg(error.error == QJsonParseError::NoError ? QString("not a JSON object")
+                                                                 : error.errorString());
       return std::nullopt;
     }
     const QJsonObject o = doc.object();

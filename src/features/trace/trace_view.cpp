@@ -80,8 +80,9 @@ QString TraceView::Load(const QString& path) {
   QString reason;
   std::optional<Trace> trace;
   if (!f.open(QIODevice::ReadOnly))
-    reason = path.isEmpty() ? platform::Tr("前回の実行の記録がありません (探索を記録を入れて実行して下さい)")
-                            : f.errorString();
+    reason = path.isEmpty()
+                 ? platform::Tr("前回の実行の記録がありません (探索を記録を入れて実行して下さい)")
+                 : f.errorString();
   else
     trace = ParseTrace(f.readAll(), &reason);
   if (!trace) {
@@ -162,10 +163,12 @@ void TraceView::Redraw() {
   }
   if (const auto r = s.Relaxing(); r && placed(r->first) && placed(r->second)) {
     const bool better = s.Current()->better || s.Current()->name == "step";
-    arc.push_back({{at(r->first), at(r->second)}, better ? kBetterColour : kNoBetterColour, kArcWidth});
+    arc.push_back(
+        {{at(r->first), at(r->second)}, better ? kBetterColour : kNoBetterColour, kArcWidth});
   }
   for (const auto& [n, value] : s.Labels())
-    if (placed(n)) labels.push_back({{at(n)}, kLabelColour, 1, kSettledRadius, false, Shown(value)});
+    if (placed(n))
+      labels.push_back({{at(n)}, kLabelColour, 1, kSettledRadius, false, Shown(value)});
   view_.SetLayerGroup(kSettledGroup, std::move(settled));
   view_.SetLayerGroup(kUnreachedGroup, std::move(unreached));
   view_.SetLayerGroup(kCycleGroup, std::move(cycle));

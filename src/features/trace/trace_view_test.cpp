@@ -106,13 +106,23 @@ TEST_F(TraceViewTest, StepToTheEndGivesTheRouteFileAndBackUndoesEachStepExactly)
     QJsonArray cycle;
   };
   const Case cases[] = {
-      {"label setting with ties", kTieGraph, kTieRoute, kTieTrace,
+      {"label setting with ties",
+       kTieGraph,
+       kTieRoute,
+       kTieTrace,
        {{"1", "0"}, {"2", "1.000"}, {"3", "1.000"}, {"4", "3.000"}},
-       {{"2", 1}, {"3", 1}, {"4", 3}}, {}},
-      {"label correcting into a cycle", kCycleGraph, kCycleRoute, kCycleTrace,
-       {{"1", "1"}, {"2", "0.50000006249999962"}, {"3", "0.62499999999999978"},
+       {{"2", 1}, {"3", 1}, {"4", 3}},
+       {}},
+      {"label correcting into a cycle",
+       kCycleGraph,
+       kCycleRoute,
+       kCycleTrace,
+       {{"1", "1"},
+        {"2", "0.50000006249999962"},
+        {"3", "0.62499999999999978"},
         {"4", "0.50000006249999962"}},
-       {{"2", 4}, {"3", 2}, {"4", 3}}, {2, 3, 4}},
+       {{"2", 4}, {"3", 2}, {"4", 3}},
+       {2, 3, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,11 +178,12 @@ TEST_F(TraceViewTest, ThePanelStepsAndEscapeLeaves) {
   panel.Click("back");
   EXPECT_EQ(State()["index"], 2);
   EXPECT_EQ(State()["settled"], QJsonArray({1}));
-  EXPECT_TRUE(panel.Text().contains(platform::Tr("手順 %1 / %2").arg(2).arg(13))) << panel.Text().toStdString();
+  EXPECT_TRUE(panel.Text().contains(platform::Tr("手順 %1 / %2").arg(2).arg(13)))
+      << panel.Text().toStdString();
   std::vector<platform::ViewAction> actions = trace_.Actions();
-  const auto escape = std::find_if(actions.begin(), actions.end(), [](const platform::ViewAction& a) {
-    return a.key == QKeySequence(Qt::Key_Escape);
-  });
+  const auto escape = std::find_if(
+      actions.begin(), actions.end(),
+      [](const platform::ViewAction& a) { return a.key == QKeySequence(Qt::Key_Escape); });
   ASSERT_NE(escape, actions.end());
   EXPECT_TRUE(escape->enabled);
   escape->run();

@@ -32,6 +32,10 @@ class ReportWindow::Impl {
     QObject::connect(&dialog, &QDialog::finished, &dialog, [this] {
       list.clearSelection();
       if (chosen) chosen(-1);
+      // Without a window manager the keyboard would stay with the root window once this one
+      // has gone: it goes back to the window the report was read beside, as after a modal one.
+      if (QWidget* owner = dialog.parentWidget(); owner && owner->window()->isVisible())
+        owner->window()->activateWindow();
     });
     QObject::connect(&list, &QTreeWidget::itemSelectionChanged, &dialog, [this] {
       const QList<QTreeWidgetItem*> items = list.selectedItems();
@@ -56,6 +60,10 @@ class ReportWindow::Impl {
 
 ReportWindow::ReportWindow(QWidget* parent) : impl_(std::make_unique<Impl>(parent)) {}
 ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::SetTitle(const QString& title) { impl_->dialog.setWindowTitle(title); }
+
+QString ReportWindow::Title() const { return impl_->dialog.windowTitle(); }
 
 void ReportWindow::Fill(const Report& report, std::function<void(int row)> chosen) {
   impl_->chosen = nullptr;  // filling is no choice of the user's
