@@ -1118,6 +1118,8 @@ Better path %1: value %2</translation>
     <message>
         <source>ソルバーを止めています…</source>
         <translation>Stopping the solver…</translation>
+    </message>
+    <message>
         <source>探索の過程を見る</source>
         <translation>Watch the Search</translation>
     </message>
