@@ -18,6 +18,8 @@
 
 #include "features/answers/answer_notes.h"
 #include "features/exports/exports.h"
+#include "features/import/network_import.h"
+#include "features/node_names.h"
 #include "features/pace/pace.h"
 #include "features/reading/route_reading.h"
 #include "features/route_check/route_check_view.h"
@@ -32,11 +34,14 @@ class ViewFeatures {
   ViewFeatures(const ViewFeatures&) = delete;
   ViewFeatures& operator=(const ViewFeatures&) = delete;
 
+  // The current graph file's node names and places, read by the features that show them.
+  features::NodeNames names;
   features::AnswerNotes answers;
   features::Pace pace;
   features::RouteReading reading;
   features::RouteCheckView check;
   features::Exports exports;
+  features::NetworkImport import;
 
  private:
   CTarvikView& view_;

@@ -13,6 +13,7 @@
 #include "check/route_checking.h"
 #include "features/exports/export_verbs.h"
 #include "features/exports/network_export.h"
+#include "features/import/import_verbs.h"
 #include "features/pace/pace_verbs.h"
 #include "features/reading/reading_verbs.h"
 #include "features/route_check/check_verbs.h"
@@ -177,6 +178,7 @@ std::vector<ScriptVerb> AllVerbs() {
   Join(verbs, features::PaceVerbs(), &ViewFeatures::pace);
   Join(verbs, features::ExportVerbs(), &ViewFeatures::exports);
   Join(verbs, features::CheckVerbs(), &ViewFeatures::check);
+  Join(verbs, features::ImportVerbs(), &ViewFeatures::import);
   return verbs;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/exports/exports.h"
 
+#include "features/node_names.h"
+
 #include "data/app_context.h"
 #include "features/action_rows.h"
 #include "features/exports/network_export.h"
@@ -42,8 +44,8 @@ const ActionRow<Exports> kActions[] = {
 
 }  // namespace
 
-Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading)
-    : view_(view), context_(context), reading_(reading) {}
+Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading, NodeNames& names)
+    : view_(view), context_(context), reading_(reading), names_(names) {}
 
 bool Exports::HasNetwork() const { return reading_.IsPlaced(); }
 
@@ -61,9 +63,14 @@ bool Exports::Export(Kind kind, const QString& path, QString* error) {
                            &view_.Trails()};
       return SaveWhole(path, NetworkSvg(view_.g_nodes, scene), error);
     }
-    case Kind::Csv: return SaveWhole(path, RoutesCsv(nodes, reading_.Routes()), error);
+    case Kind::Csv:
+      names_.Refresh(context_.app.m_strGraphFile);
+      return SaveWhole(path, RoutesCsv(nodes, reading_.Routes(), names_.Entries()), error);
     case Kind::GraphMl:
-      return SaveWhole(path, GraphMl(view_.g_nodes, nodes, linkCount, reading_.Routes()), error);
+      names_.Refresh(context_.app.m_strGraphFile);
+      return SaveWhole(
+          path, GraphMl(view_.g_nodes, nodes, linkCount, reading_.Routes(), names_.Entries()),
+          error);
     case Kind::Png: break;
   }
   return false;

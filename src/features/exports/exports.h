@@ -13,13 +13,14 @@ class CTarvikView;
 
 namespace features {
 
+class NodeNames;
 class RouteReading;
 
 class Exports : public ViewHooks {
  public:
   enum class Kind { Png, Svg, Csv, GraphMl };
 
-  Exports(CTarvikView& view, AppContext& context, RouteReading& reading);
+  Exports(CTarvikView& view, AppContext& context, RouteReading& reading, NodeNames& names);
 
   // False with the reason.
   bool Export(Kind kind, const QString& path, QString* error);
@@ -33,6 +34,7 @@ class Exports : public ViewHooks {
   CTarvikView& view_;
   AppContext& context_;
   RouteReading& reading_;
+  NodeNames& names_;
 };
 
 }  // namespace features

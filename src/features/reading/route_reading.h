@@ -17,9 +17,12 @@ class CTarvikView;
 
 namespace features {
 
+class NodeNames;
+
 class RouteReading : public ViewHooks {
  public:
-  RouteReading(CTarvikView& view, AppContext& context);
+  // The nodes are named by `names` where the graph file's nodes file gives labels.
+  RouteReading(CTarvikView& view, AppContext& context, NodeNames& names);
 
   CTarvikView& View() const { return view_; }
   bool IsPlaced() const { return placed_; }
@@ -49,8 +52,12 @@ class RouteReading : public ViewHooks {
   std::vector<platform::ViewAction> Actions() override;
 
  private:
+  // The node's number, with its label when it has one.
+  QString NodeText(int node);
+
   CTarvikView& view_;
   AppContext& context_;
+  NodeNames& names_;
   bool placed_ = false;
   std::optional<QString> tooltip_;
   std::optional<NodeRoute> selection_;
