@@ -13,6 +13,14 @@ if(TARGET qos AND TARGET search)
     install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
   endforeach()
 endif()
+# kestrane-judge beside the solvers it judges, with its link in bin/.
+if(TARGET kestrane-judge)
+  install(TARGETS kestrane-judge RUNTIME DESTINATION ${KESTRANE_INSTALL_LIBEXECDIR})
+  set(link ${CMAKE_BINARY_DIR}/install-links/kestrane-judge)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
+  file(CREATE_LINK ${KESTRANE_BIN_TO_LIBEXEC}/kestrane-judge ${link} SYMBOLIC)
+  install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(FILES ${CMAKE_SOURCE_DIR}/res/readme_route.txt ${CMAKE_SOURCE_DIR}/res/readmes.txt
         DESTINATION ${KESTRANE_INSTALL_DATADIR})
 

@@ -10,7 +10,10 @@ namespace kestrane::solver {
 Branch findBranch(const RouteFile& route, int target) {
   std::unordered_map<int, std::size_t> lineTo;  // next hop → its first line
   lineTo.reserve(route.lines.size());
-  for (std::size_t i = 0; i < route.lines.size(); ++i) lineTo.emplace(route.lines[i].nextHop, i);
+  // A line naming node 0 ("none" in every table) is no link of any branch.
+  for (std::size_t i = 0; i < route.lines.size(); ++i)
+    if (route.lines[i].nextHop >= 1 && route.lines[i].node >= 1)
+      lineTo.emplace(route.lines[i].nextHop, i);
 
   Branch branch;
   std::unordered_set<int> passed;

@@ -258,9 +258,8 @@ TEST(QosEdgeCases, FilesThatCannotBeReplaced) {
     QosEnvironment env{dir.path(), "7", [] { return std::uint64_t{7}; }, {}};
     std::ostringstream err;
     EXPECT_EQ(runQos({}, env, err), 2);
-    const std::string says = name == std::string("route.dat")
-                                 ? "route.dat: the earlier file cannot be removed"
-                                 : "graph.dat: cannot be replaced";
+    // Nothing is removed first: the folder is found when the answer is to replace it.
+    const std::string says = std::string(name) + ": cannot be replaced";
     EXPECT_NE(err.str().find(says), std::string::npos) << err.str();
     for (const std::string& file : dir.fileNames())
       EXPECT_EQ(file.find(".tmp."), std::string::npos) << "left behind: " << file;

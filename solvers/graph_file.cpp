@@ -109,11 +109,12 @@ std::optional<std::string> valueFault(const DecimalValue& v, Operator op) {
              " in size; path values are sums kept exactly below that";
     return std::nullopt;
   }
+  // A value too small for a double reads as 0 (1e-999): that, not its sign, is what is wrong.
+  if (d.mantissa != 0 && (v.value == 0.0 || !std::isnormal(v.value)))
+    return "is beyond the range of a double";
   if (op == Operator::Divide && !(v.value > 0.0))
     return "is not above 0, as a loss degree must be (a path's value is divided by it)";
   if (v.value < 0.0) return "is below 0, as no reliability can be";
-  if (d.mantissa != 0 && (v.value == 0.0 || !std::isnormal(v.value)))
-    return "is beyond the range of a double";
   return std::nullopt;
 }
 

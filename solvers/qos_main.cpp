@@ -7,10 +7,14 @@
 #include <string>
 
 #include "solvers/check_program.h"
+#include "solvers/program_options.h"
 #include "solvers/qos_program.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (const auto status = kestrane::solver::answerOptions(args, kestrane::solver::qosProgramText(),
+                                                          std::cout, std::cerr))
+    return *status;
   if (!args.empty() && args[0] == kestrane::solver::kCheckOption)
     return kestrane::solver::runRouteCheck({args.begin() + 1, args.end()}, ".", std::cout,
                                            std::cerr);

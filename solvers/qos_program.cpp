@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solvers/qos_program.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "formats/whole_file.h"
@@ -36,6 +37,9 @@ LinkTable makeNetwork(const Condition& c, const QosEnvironment& env, std::ostrea
   err << "qos: seed " << seed << " (QOS_SEED=" << seed << " makes the same network again)\n";
   RandomSource random(seed);
   GeneratedNetwork net = generateNetwork(c.nodeCount, c.linkCount, c.problem.range, random);
+  // The old route.dat answers the old graph: it goes before the new graph comes, so that a run
+  // killed between the two renames leaves no answer rather than the wrong one.
+  removeFile(env.directory / kRouteFile);
   formats::WriteFileAtomically(env.directory / kGraphFile, net.text);
   if (env.graphWritten) env.graphWritten();
   return LinkTable(net.links);
@@ -58,6 +62,47 @@ void tellVerdict(const RouteResult& r, std::ostream& err) {
         << r.lineCount << " arcs\n";
 }
 
+// The files that the programs write (route.dat, path.dat and the lock), or that hold the problem
+// (condition.dat), are no graph file: read as one, a run would replace it with its answer.
+void refuseOwnFile(const std::filesystem::path& directory, const std::string& graphFile) {
+  struct Own {
+    std::string name;
+    const char* role;
+  };
+  const Own own[] = {
+      {kRouteFile, "the file qos writes its answer to"},
+      {kPathFile, "the file search writes its answer to"},
+      {kConditionFile, "the problem qos reads"},
+      {std::string(kConditionFile) + ".lock", "the lock of the experiment in this folder"},
+  };
+  for (const Own& o : own)
+    if (sameFile(directory / graphFile, directory / o.name))
+      throw std::runtime_error(quotedField(graphFile) + " is " + o.role +
+                               ", so it cannot be the graph file; nothing was changed");
+}
+
+// Whatever went wrong, the front end must not go on showing the routes of an earlier run: the
+// verdict replaces them; where even that cannot be written (a full disk), they are removed, and
+// the verdict is tried again in the room they leave.
+void writeErrorRoute(const std::filesystem::path& routePath, std::ostream& err) {
+  for (bool removed = false;; removed = true) {
+    try {
+      formats::WriteFileAtomically(routePath, formatErrorRoute());
+      err << "qos: route.dat says \"" << kErrorVerdict << "\"\n";
+      return;
+    } catch (const std::runtime_error& e) {
+      err << "qos: " << e.what() << "\n";
+    }
+    try {
+      if (removed || !removeFile(routePath)) return;
+      err << "qos: the earlier route.dat is removed\n";
+    } catch (const std::runtime_error& e) {
+      err << "qos: " << e.what() << "\n";
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> parseSeed(const std::string& text) {
@@ -74,16 +119,21 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
 
 int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err) {
   const std::filesystem::path routePath = env.directory / kRouteFile;
+  std::optional<FolderLock> lock;
   try {
-    // Killed runs leave their temporary files; and whatever happens from here on, no earlier
-    // answer may stay beside a new graph.
+    if (args.size() == 1) refuseOwnFile(env.directory, args[0]);
+    lock.emplace(env.directory, env.lockWait);
+  } catch (const std::runtime_error& e) {  // nothing has been touched, nor may be
+    err << "qos: " << e.what() << "\n";
+    return 2;
+  }
+  try {
+    // Killed runs leave their temporary files.
     formats::RemoveStaleTemporaries(routePath);
     formats::RemoveStaleTemporaries(env.directory / kGraphFile);
-    removeFile(routePath);
     if (args.size() > 1)
-      throw InputError("qos", 0,
-                       "takes at most one argument, the name of a graph file, but got " +
-                           std::to_string(args.size()));
+      throw std::runtime_error("takes at most one argument, the name of a graph file, but got " +
+                               std::to_string(args.size()));
     const Condition c =
         parseCondition(readTextFile(env.directory / kConditionFile, kConditionFile));
     const LinkTable links = args.empty() ? makeNetwork(c, env, err) : readNetwork(c, args[0], env);
@@ -98,13 +148,7 @@ int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std:
       const std::logic_error& e) {  // InternalError and the like: a fault of ours, told as such
     err << "qos: " << e.what() << "\n";
   }
-  // Whatever went wrong, the front end must not go on showing the routes of an earlier run.
-  try {
-    formats::WriteFileAtomically(routePath, formatErrorRoute());
-    err << "qos: route.dat says \"" << kErrorVerdict << "\"\n";
-  } catch (const std::runtime_error& e) {
-    err << "qos: " << e.what() << "\n";
-  }
+  writeErrorRoute(routePath, err);
   return 2;
 }
 

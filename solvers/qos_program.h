@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The qos program: reads condition.dat, generates graph.dat (no argument) or reads the graph file
 // named by its one argument, and writes route.dat, the best-path tree from node 1 or a verdict.
-// Exit status 0 when route.dat holds a result ("False" included), 2 after "node & path error".
+// Exit status 0 when route.dat holds a result ("False" included), 2 after "node & path error",
+// and 2 without touching any file when the graph file named is one of the files the programs
+// write or read as their own, or when another run holds the folder's lock.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "solvers/folder_lock.h"
+
 namespace kestrane::solver {
 
 struct QosEnvironment {
@@ -19,6 +24,7 @@ struct QosEnvironment {
   std::optional<std::string> seedText;        // QOS_SEED, when set
   std::function<std::uint64_t()> systemSeed;  // used when it is not
   std::function<void()> graphWritten;         // told when a generated graph.dat is in place
+  std::chrono::milliseconds lockWait = kFolderLockWait;  // for another run in the folder to end
 };
 
 int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solvers/search_program.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
 #include "formats/whole_file.h"
 #include "solvers/branch_search.h"
 #include "solvers/condition_file.h"
+#include "solvers/folder_lock.h"
 #include "solvers/input_error.h"
 #include "solvers/route_file.h"
 #include "solvers/text_file.h"
@@ -20,15 +22,24 @@ struct Failure {
   std::string message;
 };
 
+// condition.dat gives the node count in four columns.
+constexpr int kMostNodes = 9999;
+
 int parseTarget(const std::vector<std::string>& args) {
   if (args.size() != 1)
     throw Failure{2, "expects one argument, the number of the target node (search N)"};
   const std::string& text = args[0];
-  bool digits = !text.empty() && text.size() <= 9;
-  for (const char c : text) digits = digits && c >= '0' && c <= '9';
-  if (!digits || std::stoi(text) < 1)
-    throw Failure{2, quotedField(text) + " is not a node number of at least 1"};
-  return std::stoi(text);
+  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                   [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits)
+    throw Failure{2, quotedField(text) + " is not a node number: a whole number from 1 up"};
+  const std::size_t lead = std::min(text.find_first_not_of('0'), text.size());
+  if (lead == text.size())
+    throw Failure{2, quotedField(text) + " is not a node number: the nodes are numbered from 1"};
+  if (text.size() - lead > 4 || std::stoi(text.substr(lead)) > kMostNodes)
+    throw Failure{2, quotedField(text) + " is not a node number: none is above " +
+                         std::to_string(kMostNodes) + ", the most nodes a problem can have"};
+  return std::stoi(text.substr(lead));
 }
 
 // The node count of the current problem, when condition.dat tells it.
@@ -73,29 +84,37 @@ std::string findPath(const std::vector<std::string>& args, const std::filesystem
 }  // namespace
 
 int runSearch(const std::vector<std::string>& args, const std::filesystem::path& directory,
-              std::ostream& err) {
-  int status = 0;
-  std::string out;
+              std::ostream& err, std::chrono::milliseconds lockWait) {
+  const std::filesystem::path pathFile = directory / kPathFile;
+  std::optional<FolderLock> lock;
   try {
-    formats::RemoveStaleTemporaries(directory / kPathFile);
-    removeFile(directory / kPathFile);  // no earlier answer stays if this run cannot write
-  } catch (const std::runtime_error& e) {
+    lock.emplace(directory, lockWait);
+  } catch (const FolderBusy& e) {  // nothing has been touched, nor may be
     err << "search: " << e.what() << "\n";
     return 2;
   }
+  int status = 0;
+  std::string out;
   try {
+    formats::RemoveStaleTemporaries(pathFile);
     out = findPath(args, directory);
   } catch (const Failure& f) {
     err << "search: " << f.message << "\n";
     status = f.status;
   }
   try {
-    formats::WriteFileAtomically(directory / kPathFile, out);
+    formats::WriteFileAtomically(pathFile, out);
+    return status;
   } catch (const std::runtime_error& e) {
     err << "search: " << e.what() << "\n";
-    return 2;
   }
-  return status;
+  // No earlier answer may stay in place of this one.
+  try {
+    if (removeFile(pathFile)) err << "search: the earlier path.dat is removed\n";
+  } catch (const std::runtime_error& e) {
+    err << "search: " << e.what() << "\n";
+  }
+  return 2;
 }
 
 }  // namespace kestrane::solver

@@ -5,14 +5,19 @@
 // route.dat that cannot be read or holds no routes.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "solvers/folder_lock.h"
+
 namespace kestrane::solver {
 
+// Waits at most `lockWait` for another run in the folder to end (see folder_lock.h), and gives up
+// with exit status 2 without touching any file.
 int runSearch(const std::vector<std::string>& args, const std::filesystem::path& directory,
-              std::ostream& err);
+              std::ostream& err, std::chrono::milliseconds lockWait = kFolderLockWait);
 
 }  // namespace kestrane::solver

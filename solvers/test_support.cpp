@@ -154,11 +154,13 @@ ProcessResult runProgram(const std::string& program, const std::vector<std::stri
                          const std::filesystem::path& dir,
                          const std::vector<std::pair<std::string, std::string>>& env) {
   const std::string binary = std::string(KESTRANE_BINARY_DIR) + "/" + program;
-  const std::filesystem::path errFile = dir / ".stderr";
+  const std::filesystem::path errFile = dir / ".stderr", outFile = dir / ".stdout";
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0 || !std::freopen(errFile.c_str(), "w", stderr)) ::_exit(127);
+    if (::chdir(dir.c_str()) != 0 || !std::freopen(errFile.c_str(), "w", stderr) ||
+        !std::freopen(outFile.c_str(), "w", stdout))
+      ::_exit(127);
     for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv{const_cast<char*>(binary.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -170,11 +172,13 @@ ProcessResult runProgram(const std::string& program, const std::vector<std::stri
   ::waitpid(pid, &raw, 0);
   ProcessResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(errFile);
-  std::ostringstream text;
-  text << in.rdbuf();
-  result.err = text.str();
-  std::filesystem::remove(errFile);
+  for (auto [file, text] : {std::pair{&errFile, &result.err}, std::pair{&outFile, &result.out}}) {
+    std::ifstream in(*file);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    *text = bytes.str();
+    std::filesystem::remove(*file);
+  }
   return result;
 }
 

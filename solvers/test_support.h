@@ -88,6 +88,7 @@ std::vector<RouteLine> routeLines(const RouteResult& result);
 struct ProcessResult {
   int status = -1;  // exit status, or -1 when it did not exit normally
   std::string err;
+  std::string out;  // standard output
 };
 // Runs build/<program> in `dir` with an argument list (no shell) and extra environment entries.
 ProcessResult runProgram(const std::string& program, const std::vector<std::string>& args,

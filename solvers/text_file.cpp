@@ -15,10 +15,24 @@
 
 namespace kestrane::solver {
 
-void removeFile(const std::filesystem::path& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-    throw std::runtime_error(path.filename().string() + ": the earlier file cannot be removed (" +
-                             std::strerror(errno) + ")");
+bool removeFile(const std::filesystem::path& path) {
+  struct stat st {};
+  // Nothing there, or nothing to be seen; and what is no regular file is no earlier answer.
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (::unlink(path.c_str()) == 0) return true;
+  if (errno == ENOENT) return false;
+  throw std::runtime_error(path.filename().string() + ": the earlier file cannot be removed (" +
+                           std::strerror(errno) + ")");
+}
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  if (std::filesystem::exists(a, error) && std::filesystem::exists(b, error)) return false;
+  const std::filesystem::path ca = std::filesystem::weakly_canonical(a, error);
+  if (error) return a.lexically_normal() == b.lexically_normal();
+  const std::filesystem::path cb = std::filesystem::weakly_canonical(b, error);
+  return !error && ca == cb;
 }
 
 namespace {

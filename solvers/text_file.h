@@ -23,8 +23,13 @@ void readTextBlocks(const std::filesystem::path& path, const std::string& displa
                     const std::function<void(std::uintmax_t)>& onSize,
                     const std::function<void(std::string_view)>& onBlock);
 
-// Removes the file if it is there, so that a failure later on cannot leave an earlier answer in
-// its place. Throws std::runtime_error in words when it is there and cannot be removed.
-void removeFile(const std::filesystem::path& path);
+// Removes the file if it is there and is a regular file, so that no earlier answer is left in its
+// place; returns whether there was one (a FIFO, a folder or a link by that name is left alone).
+// Throws std::runtime_error in words when it is there and cannot be removed.
+bool removeFile(const std::filesystem::path& path);
+
+// Whether the two names are one file: the same file where both exist (a link, "./x", a hard
+// link), else the same name once "." and ".." and the links of the folders are resolved.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 }  // namespace kestrane::solver

@@ -10,6 +10,7 @@
 #include "data/app_context.h"
 #include "platform/framework/dialog_units.h"
 #include "platform/framework/env.h"
+#include "platform/framework/process.h"
 #include "platform/framework/translation.h"
 #include "platform/os/byte_names.h"
 #include "platform/os/files.h"
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
 
   // The application object needs Qt running, so it lives here rather than in static storage.
   CTarvikApp theApp(*context);
+  // The solvers still running when the program ends, window or script, end with it.
+  const struct EndSolversAtExit {
+    ~EndSolversAtExit() { platform::EndStartedSolvers(); }
+  } endSolversAtExit;
   CTarvikApp::Options options;
   options.fileName = platform::NameFromBytes(cl.fileName);
   if (script) options.screenSize = kScriptScreen;

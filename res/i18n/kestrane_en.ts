@@ -598,6 +598,10 @@ Value %3
         <translation>%1 is not the result of the latest run (%2)</translation>
     </message>
     <message>
+        <source>表示は前回の実行のものです — ノード配置で更新</source>
+        <translation>The view shows the earlier run — place the nodes to update it</translation>
+    </message>
+    <message>
         <source>ノードとリンクの数が不適切です</source>
         <translation>The numbers of nodes and links are not valid</translation>
     </message>
@@ -918,6 +922,42 @@ Better path %1: value %2</translation>
     <message>
         <source>行き先のないリンク</source>
         <translation>link to nothing</translation>
+    </message>
+    <message>
+        <source>%1 の実行を中止しました</source>
+        <translation>the run of %1 was stopped</translation>
+    </message>
+    <message>
+        <source>%1 の %2 が正しくありません</source>
+        <translation>%1: the field %2 is not valid</translation>
+    </message>
+    <message>
+        <source>%1 がフォルダの外のファイルを指しています: %2</source>
+        <translation>%1 names a file outside the folder: %2</translation>
+    </message>
+    <message>
+        <source>%1 は JSON ではありません（%2 バイト目）</source>
+        <translation>%1 is not JSON (at byte %2)</translation>
+    </message>
+    <message>
+        <source>%1 は Kestrane の実験ファイルではありません</source>
+        <translation>%1 is not a Kestrane experiment file</translation>
+    </message>
+    <message>
+        <source>%1 の版 %2 には対応していません（対応する版: %3）</source>
+        <translation>%1: version %2 is not supported (supported: %3)</translation>
+    </message>
+    <message>
+        <source>%1 を読めません: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 がありません</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 を実行中… %2 秒</source>
+        <translation>%1 running… %2 s</translation>
     </message>
     <message>
         <source>%1（%2）</source>

@@ -67,8 +67,8 @@ QString NodesFileFor(const QString& graphFile) {
 void NodeNames::Refresh(const std::string& graphFileBytes) {
   const QString graphFile = QFile::decodeName(QByteArray::fromStdString(graphFileBytes));
   const QString nodesFile = NodesFileFor(graphFile);
-  const QString stamp = graphFile + '|' + platform::FileStamp(graphFile) + '|' +
-                        platform::FileStamp(nodesFile);
+  const QString stamp =
+      graphFile + '|' + platform::FileStamp(graphFile) + '|' + platform::FileStamp(nodesFile);
   if (stamp == stamp_) return;
   stamp_ = stamp;
   entries_.clear();

@@ -86,6 +86,7 @@ QJsonArray DumpLaunches(const platform::Env& env) {
         l.finished && l.signal == 0 && l.exitCode >= 0 ? QJsonValue(l.exitCode) : QJsonValue();
     if (l.signal != 0) launch["signal"] = l.signal;
     if (l.endedByLater) launch["endedByLater"] = true;
+    if (!l.environment.isEmpty()) launch["env"] = QJsonArray::fromStringList(l.environment);
     out.append(launch);
   }
   return out;

@@ -188,3 +188,33 @@ TEST(Reading, TheMessagePaneSaysWhatTheSolverConcluded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second run without a new placement: the view keeps telling the placed run and says that
+// it is stale, its exports hold the placed network, and the next placement takes the new one.
+TEST(Reading, ANewRunIsNotMixedIntoThePlacedNetwork) {
+  ScriptWorkspace ws;
+  const ProgramRun run = ws.RunScript(
+      "command 132\nslider 1035 10\nslider 1036 15\nclick 1017\nwait-solver\n"
+      "command 32774\ncommand 32771\ntick 2\ndump before.json\n"
+      "command 132\nslider 1035 40\nslider 1036 80\nclick 1017\nwait-solver\n"
+      "select 5\nhover 0 0\nexport-csv routes.csv\nexport-graphml net.graphml\n"
+      "dump stale.json\n"
+      "command 32774\nexport-csv placed.csv\ndump out.json\n",
+      {"QOS_SEED=7"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject before = ws.Dump("before.json");
+  EXPECT_EQ(before["view"]["stale"], false);
+  const QJsonObject stale = ws.Dump("stale.json");
+  EXPECT_EQ(stale["view"]["stale"], true);
+  for (const QJsonValue n : stale["selection"]["path"].toArray())
+    EXPECT_LE(n.toInt(), 10) << "a node of the placed network only";
+  EXPECT_EQ(ws.Read("routes.csv").count('\n'), 11) << "the placed ten nodes";
+  EXPECT_FALSE(ws.Read("net.graphml").contains("<node id=\"11\""));
+  const QJsonObject placed = ws.Dump();
+  EXPECT_EQ(placed["view"]["stale"], false);
+  EXPECT_EQ(ws.Read("placed.csv").count('\n'), 41);
+}
+
+}  // namespace

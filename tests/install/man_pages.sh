@@ -7,7 +7,7 @@ set -euo pipefail
 src=$1 build=$2
 fail() { echo "man_pages: $*" >&2; exit 1; }
 export LC_ALL=C.UTF-8 MANWIDTH=80
-for page in kestrane kestrane-qos kestrane-search kestrane-import; do
+for page in kestrane kestrane-qos kestrane-search kestrane-import kestrane-judge; do
   file=$build/man/$page.1
   [[ -f $file && -f $file.gz ]] || fail "$page.1 is not built"
   out=$(groff -man -z -ww -K utf8 "$file" 2>&1) || fail "$page: groff failed: $out"

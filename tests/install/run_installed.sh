@@ -15,6 +15,7 @@ fail() { echo "run_installed: $*" >&2; exit 1; }
 for f in share/man/man1/kestrane.1.gz share/man/man1/kestrane-qos.1.gz share/man/man1/kestrane-search.1.gz \
          share/man/man1/kestrane-import.1.gz bin/kestrane-import libexec/kestrane/kestrane-import \
          bin/kestrane bin/kestrane-qos bin/kestrane-search libexec/kestrane/qos libexec/kestrane/search \
+         bin/kestrane-judge libexec/kestrane/kestrane-judge share/man/man1/kestrane-judge.1.gz \
          share/kestrane/readme_route.txt share/kestrane/readmes.txt \
          share/applications/org.kestrane.Kestrane.desktop share/metainfo/org.kestrane.Kestrane.metainfo.xml \
          share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/kestrane.png share/icons/hicolor/scalable/apps/kestrane.svg; do
@@ -53,4 +54,7 @@ for s in qos search; do
 done
 [[ $(readlink -f "$prefix/bin/kestrane-import") == $(readlink -f "$prefix/libexec/kestrane/kestrane-import") ]] ||
   fail "bin/kestrane-import does not lead to the installed kestrane-import"
+# The installed judge passes the installed solvers, the search found beside qos.
+(cd "$work/run" && "$prefix/bin/kestrane-judge" "$prefix/libexec/kestrane/qos" --problems 30 --search \
+   --quiet --report judge.json >/dev/null) || fail "the installed kestrane-judge did not pass qos"
 echo "run_installed: an experiment ran with the copy in $prefix"

@@ -50,6 +50,7 @@ Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading, 
 bool Exports::HasNetwork() const { return reading_.IsPlaced(); }
 
 bool Exports::Export(Kind kind, const QString& path, QString* error) {
+  reading_.Stale();  // the picture shows the notice when the files changed
   if (kind == Kind::Png) return SavePng(path, view_.PresentedImage(), error);
   if (!reading_.IsPlaced()) {
     *error = platform::Tr("ノードがまだ配置されていません");

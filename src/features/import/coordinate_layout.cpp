@@ -37,7 +37,8 @@ std::vector<NodePosition> Fit(const std::vector<QPointF>& points, bool planar,
   }
   const double width = area.right - area.left, height = area.bottom - area.top;
   const double spanX = maxX - minX, spanY = maxY - minY;
-  double scale = std::min(spanX > 0 ? width / spanX : HUGE_VAL, spanY > 0 ? height / spanY : HUGE_VAL);
+  double scale =
+      std::min(spanX > 0 ? width / spanX : HUGE_VAL, spanY > 0 ? height / spanY : HUGE_VAL);
   if (!std::isfinite(scale)) scale = 0;  // every point at one place: the middle of the area
   const double left = area.left + (width - spanX * scale) / 2;
   const double top = area.top + (height - spanY * scale) / 2;
@@ -46,7 +47,6 @@ std::vector<NodePosition> Fit(const std::vector<QPointF>& points, bool planar,
                    static_cast<int>(std::lround(top + (p.y() - minY) * scale))});
   return out;
 }
-
 
 struct Axis {
   int NodePosition::*coord;
@@ -121,7 +121,8 @@ NodePosition FreeGridPlace(std::span<const NodePosition> placed, NodePosition ta
       if (std::any_of(placed.begin(), placed.end(),
                       [&](NodePosition q) { return TooClose(q, c, spacing); }))
         continue;
-      const long long d = 1LL * (x - target.x) * (x - target.x) + 1LL * (y - target.y) * (y - target.y);
+      const long long d =
+          1LL * (x - target.x) * (x - target.x) + 1LL * (y - target.y) * (y - target.y);
       if (!best || d < bestDistance) best = c, bestDistance = d;
     }
   return best.value_or(target);

@@ -51,20 +51,24 @@ TEST(CoordinateLayout, KeepsSpacingAreaAndOrderOnEveryFixture) {
   std::vector<std::optional<QPointF>> grid;
   for (int i = 0; i < 40; ++i) grid.push_back(Geo(i % 8, i / 8 * 0.01));
   const Case cases[] = {
-      {"European cities", {{Geo(4.90, 52.37), Geo(-0.13, 51.51), Geo(2.35, 48.86), Geo(8.68, 50.11)}, true}, 0},
+      {"European cities",
+       {{Geo(4.90, 52.37), Geo(-0.13, 51.51), Geo(2.35, 48.86), Geo(8.68, 50.11)}, true},
+       0},
       {"six nodes at one place and two apart", {sameSpot, true}, 0},
       {"three nodes at one place", {{Geo(1, 1), Geo(1, 1), Geo(1, 1)}, true}, 0},
       {"three at one place, 1024", {{Geo(1, 1), Geo(1, 1), Geo(1, 1)}, true}, 1},
       {"a flat strip of 40", {grid, true}, 1},
       {"one node", {{Geo(10, 10)}, true}, 0},
-      {"planar beyond the area", {{QPointF(-5000, 0), QPointF(5000, 10), QPointF(0, 5000)}, false}, 0},
+      {"planar beyond the area",
+       {{QPointF(-5000, 0), QPointF(5000, 10), QPointF(0, 5000)}, false},
+       0},
   };
   for (const Case& c : cases) {
     Random15 random;
     ExpectSpacedInsideAndInOrder(
-        c, PlaceByCoordinates(c.points,
-                              LayoutParamsFor(c.mode, static_cast<int>(c.points.points.size())),
-                              random));
+        c,
+        PlaceByCoordinates(
+            c.points, LayoutParamsFor(c.mode, static_cast<int>(c.points.points.size())), random));
   }
 }
 

@@ -50,10 +50,12 @@ TEST(NetworkImportText, GraphNameAndReasonFromTheProgram) {
   EXPECT_EQ(ImportedGraphName({"/d/a.b.gml", "--value", "x.csv"}), "a.b.dat");
   EXPECT_EQ(ImportedGraphName({"--values", "0to1", "in.csv", "--output", "o.dat"}), "o.dat");
   EXPECT_EQ(ImportedGraphName({"in.csv", "--output=p.dat"}), "p.dat");
-  EXPECT_EQ(features::ImportFailureReason("kestrane-import: a.gml: line 3: bad\n"), "a.gml: line 3: bad");
-  EXPECT_EQ(features::ImportFailureReason("kestrane-import: no input file\nUsage: kestrane-import IN\n"
-                                          "  --output OUT.dat   the graph file\n"),
-            "no input file");
+  EXPECT_EQ(features::ImportFailureReason("kestrane-import: a.gml: line 3: bad\n"),
+            "a.gml: line 3: bad");
+  EXPECT_EQ(
+      features::ImportFailureReason("kestrane-import: no input file\nUsage: kestrane-import IN\n"
+                                    "  --output OUT.dat   the graph file\n"),
+      "no input file");
 }
 
 class NamesTest : public FeatureTest {

@@ -30,9 +30,11 @@ const ActionRow<NetworkImport> kActions[] = {
     {.text = "座標で配置",
      .run = [](NetworkImport& i) { i.PlaceByCoordinates(); },
      .enabled = &NetworkImport::HasCoordinates,
-     .label = [](NetworkImport& i) {
-       return i.HasCoordinates() ? "座標で配置" : "座標で配置 (グラフファイルに座標がありません)";
-     }},
+     .label =
+         [](NetworkImport& i) {
+           return i.HasCoordinates() ? "座標で配置"
+                                     : "座標で配置 (グラフファイルに座標がありません)";
+         }},
 };
 
 // nodeCount and linkCount of a nodes file, when it reads.
@@ -94,10 +96,12 @@ void NetworkImport::OnProgramEnded(const platform::LaunchRecord& launch) {
   lastGraph_ = ImportedGraphName(launch.args);
   const auto counts = launch.Succeeded() ? Counts(NodesFileFor(lastGraph_)) : std::nullopt;
   if (counts) {
-    lastReport_ = platform::Tr("%1 を取り込みました。経路探索でグラフファイル %2 を選んでください (%3 ノード、%4 リンク)")
-                      .arg(input, lastGraph_)
-                      .arg(counts->first)
-                      .arg(counts->second);
+    lastReport_ =
+        platform::Tr(
+            "%1 を取り込みました。経路探索でグラフファイル %2 を選んでください (%3 ノード、%4 リンク)")
+            .arg(input, lastGraph_)
+            .arg(counts->first)
+            .arg(counts->second);
   } else {
     lastGraph_.clear();
     const QString reason = ImportFailureReason(launch.errorOutput);
@@ -115,7 +119,8 @@ bool NetworkImport::HasCoordinates() {
 bool NetworkImport::PlaceByCoordinates() {
   if (!HasCoordinates()) {
     context_.env.ShowInMessagePane(
-        platform::Tr("%1 のノードには座標がありません (kestrane-import で取り込んだ位置の分かるネットワークで使えます)")
+        platform::Tr(
+            "%1 のノードには座標がありません (kestrane-import で取り込んだ位置の分かるネットワークで使えます)")
             .arg(QString::fromStdString(context_.app.m_strGraphFile)));
     return false;
   }
@@ -132,12 +137,13 @@ bool NetworkImport::PlaceByCoordinates() {
   int without = 0;
   for (int n = 1; n <= nodes; ++n) {
     const NodeEntry* e = n <= static_cast<int>(entries.size()) ? &entries[n - 1] : nullptr;
-    const std::optional<QPointF> p = e ? (points.geographic ? e->geographic : e->planar) : std::nullopt;
+    const std::optional<QPointF> p =
+        e ? (points.geographic ? e->geographic : e->planar) : std::nullopt;
     without += !p;
     points.points.push_back(p);
   }
-  const std::vector<NodePosition> at =
-      features::PlaceByCoordinates(points, LayoutParamsFor(view_.m_nLayoutResolution, view_.m_nNodes), random_);
+  const std::vector<NodePosition> at = features::PlaceByCoordinates(
+      points, LayoutParamsFor(view_.m_nLayoutResolution, view_.m_nNodes), random_);
   for (int n = 1; n <= nodes; ++n) {
     view_.g_nodes[n].x = at[n - 1].x;
     view_.g_nodes[n].y = at[n - 1].y;
@@ -145,10 +151,12 @@ bool NetworkImport::PlaceByCoordinates() {
   ResetPackets(view_.g_nodes, view_.m_nNodes, context_.app.m_nLinkCount);
   view_.InvalidateRect(nullptr, true);
   context_.env.ShowInMessagePane(
-      without == 0 ? platform::Tr("ノードを座標で配置しました (%1 ノード)").arg(nodes)
-                   : platform::Tr("ノードを座標で配置しました (%1 ノード、座標のない %2 ノードは空いた所に配置)")
-                         .arg(nodes)
-                         .arg(without));
+      without == 0
+          ? platform::Tr("ノードを座標で配置しました (%1 ノード)").arg(nodes)
+          : platform::Tr(
+                "ノードを座標で配置しました (%1 ノード、座標のない %2 ノードは空いた所に配置)")
+                .arg(nodes)
+                .arg(without));
   return true;
 }
 

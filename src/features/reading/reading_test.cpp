@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonObject>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -112,10 +113,61 @@ TEST_F(ReadingTest, InTargetModeTheyFollowThePathFile) {
                   {3, {1, 2, 3}, 0.75, "3,2,2,0.75,1 2 3"},
                   {4, {}, std::nullopt, "4,,,,"}},
                  "特定経路探索の経路上にありません");
-  // A new target search rewrites path.dat: what is shown follows it without a new send.
+  // A new target search rewrites path.dat: what is shown keeps to what 送信 loaded, says so,
+  // and follows the file at the next 送信.
   Write("path.dat", Line(4, 1, "0.300"));
   reading_.Select(4);
+  EXPECT_FALSE(reading_.Selection()->Reachable());
+  EXPECT_TRUE(reading_.Stale());
+  view_->OnPacketSend();
+  reading_.Select(4);
   EXPECT_EQ(reading_.Selection()->path, (std::vector<int>{1, 4}));
+  EXPECT_FALSE(reading_.Stale());
+}
+
+// Hover, select and the exports read one snapshot: after any of the files changes, they keep
+// telling the placed network and its routes, the view says that it shows the earlier run, and
+// only a placement takes the files in again.
+TEST_F(ReadingTest, AfterTheFilesChangeEverythingReadsThePlacedRunUntilTheNextPlacement) {
+  // Another run's answer: node 5 now reached through node 4, node 4 from node 2.
+  const std::string otherGraph = kGraph + Line(4, 5, "0.1");
+  const std::string otherRoute =
+      Line(2, 1, "0.500") + Line(3, 2, "0.750") + Line(4, 2, "0.900") + Line(5, 4, "1.000");
+  const struct {
+    const char* file;
+    std::string bytes;
+  } rows[] = {{"route.dat", otherRoute}, {"graph.dat", otherGraph}, {"path.dat", Line(5, 1)}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.file);
+    PlaceAndSend();
+    EXPECT_FALSE(reading_.Stale());
+    EXPECT_TRUE(view_->Layer().Notice().isEmpty());
+    Write(row.file, row.bytes);
+    const QString tip = Tooltip(Centre(5));
+    EXPECT_TRUE(tip.contains("ノード 1 から到達できません")) << tip.toStdString();
+    EXPECT_FALSE(tip.contains("5 – 4")) << "no link of the other graph";
+    reading_.Select(5);
+    EXPECT_FALSE(reading_.Selection()->Reachable());
+    QString error;
+    ASSERT_TRUE(exports_.Export(features::Exports::Kind::Csv, Out("r.csv"), &error));
+    EXPECT_TRUE(Read(Out("r.csv")).contains("\n4,1,1,0.3,1 4\n5,,,,"));
+    EXPECT_TRUE(view_->Layer().Notice().contains("前回の実行")) << "the view says so";
+    QJsonObject dump{{"view", QJsonObject{{"m_nNodes", 5}}}};
+    reading_.Dump(dump);
+    EXPECT_EQ(dump["view"].toObject()["stale"], true);
+    EXPECT_EQ(dump["view"].toObject()["m_nNodes"], 5) << "the view's own fields stay";
+
+    view_->OnNodePlace();
+    EXPECT_FALSE(reading_.Stale());
+    EXPECT_TRUE(view_->Layer().Notice().isEmpty());
+    Problem(5, 4, kGraph, kRoute);
+    Write("path.dat", kPath);
+  }
+  // Once placed again, the new answer is read.
+  Write("route.dat", otherRoute);
+  view_->OnNodePlace();
+  reading_.Select(5);
+  EXPECT_EQ(reading_.Selection()->path, (std::vector<int>{1, 2, 4, 5}));
 }
 
 TEST_F(ReadingTest, LinksTellTheirEndsValueAndWhetherARouteUsesThem) {

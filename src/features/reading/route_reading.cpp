@@ -5,16 +5,14 @@
 #include <cmath>
 
 #include "data/app_context.h"
-#include "data/condition_line.h"
-#include "data/route_file.h"
 #include "features/action_rows.h"
 #include "features/node_highlight.h"
 #include "features/node_names.h"
 #include "features/reading/node_hover.h"
-#include "formats/text_file.h"
 #include "platform/framework/env.h"
+#include "platform/framework/strings.h"
 #include "platform/framework/translation.h"
-#include "platform/os/files.h"
+#include "res/resource_ids.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
 
@@ -30,13 +28,7 @@ const QColor kTargetColour(210, 0, 120);
 constexpr double kLabelReach = 13 + 16;
 constexpr double kFitMargin = 12;
 
-bool TargetMode(const AppState& app) { return app.m_bTargetMode == 1; }
-
-std::optional<double> ProblemIdentity() {
-  formats::TextFile file;
-  if (!file.Open(data::kConditionFile, formats::TextFile::Mode::Read)) return std::nullopt;
-  return IdentityOf(data::ReadConditionFile(file).operatorCode);
-}
+constexpr int kWatchPeriodMs = 1000;
 
 bool Placed(RouteReading& r) { return r.IsPlaced(); }
 
@@ -52,30 +44,27 @@ const ActionRow<RouteReading> kActions[] = {
 }  // namespace
 
 RouteReading::RouteReading(CTarvikView& view, AppContext& context, NodeNames& names)
-    : view_(view), context_(context), names_(names) {}
+    : view_(view), context_(context), names_(names) {
+  watch_.setInterval(kWatchPeriodMs);
+  QObject::connect(&watch_, &QTimer::timeout, [this] { Stale(); });
+}
 
 QString RouteReading::NodeText(int node) {
   names_.Refresh(context_.app.m_strGraphFile);
   return NodeWithName(node, names_.Label(node));
 }
 
-const RouteTree& RouteReading::Routes() {
-  const char* name = TargetMode(context_.app) ? data::kPathFile : data::kRouteFile;
-  const QString stamp =
-      QString("%1|%2|%3")
-          .arg(name, platform::FileStamp(name), platform::FileStamp(data::kConditionFile));
-  if (stamp == routesStamp_) return routes_;
-  routesStamp_ = stamp;
-  formats::TextFile file;
-  routes_ = file.Open(name, formats::TextFile::Mode::Read)
-                ? BuildRouteTree(data::ReadRouteLines(file, false), ProblemIdentity())
-                : RouteTree{};
-  return routes_;
+bool RouteReading::Stale() {
+  const bool stale = snapshot_.Stale();
+  view_.SetLayerNotice(stale ? platform::Tr("表示は前回の実行のものです — ノード配置で更新")
+                             : QString());
+  return stale;
 }
 
 std::optional<QString> RouteReading::Hover(QPointF surfacePoint) {
   tooltip_.reset();
   if (!placed_) return tooltip_;
+  Stale();
   const int linkCount = context_.app.m_nLinkCount;
   const NetworkHit hit = HitTest(view_.g_nodes, view_.m_nNodes, linkCount, surfacePoint,
                                  std::max(2.0, 4.0 / view_.GetViewport().scale));
@@ -83,7 +72,7 @@ std::optional<QString> RouteReading::Hover(QPointF surfacePoint) {
     const RouteTree& routes = Routes();
     tooltip_ = NodeTooltip(RouteTo(routes, hit.node),
                            LinksOf(view_.g_nodes, view_.m_nNodes, linkCount, hit.node, routes),
-                           TargetMode(context_.app), NodeText(hit.node));
+                           TargetMode(), NodeText(hit.node));
   } else if (hit.linkFrom != 0) {
     const NodeRecord& r = view_.g_nodes[hit.linkFrom];
     const int to = r.linkTo[hit.linkSlot];
@@ -104,20 +93,42 @@ bool RouteReading::Press(QPointF surfacePoint) {
 
 void RouteReading::Placing() {
   placed_ = false;
-  ClearSelection();
+  watch_.stop();
+  snapshot_.Clear();
+  Unselect();
+  Stale();
+}
+
+void RouteReading::Placed() {
+  placed_ = true;
+  targetMode_ = context_.app.m_bTargetMode == 1;
+  snapshot_.Take(context_.app.m_strGraphFile, targetMode_);
+  if (!context_.env.VirtualClock()) watch_.start();
+  Stale();
 }
 
 void RouteReading::Sent() {
+  targetMode_ = context_.app.m_bTargetMode == 1;
+  snapshot_.TakeRoutes(targetMode_);
+  Stale();
   // The routes may have changed with the file: the selection follows them.
   if (selection_) Select(selection_->node);
 }
 
+void RouteReading::Unselect() {
+  selection_.reset();
+  view_.RemoveLayerGroup(kSelectionGroup);
+}
+
+void RouteReading::ClearSelection() {
+  const bool had = selection_.has_value();
+  Unselect();
+  if (had) context_.env.ShowInMessagePane(platform::LoadString(res::kIdsIdle));
+}
+
 void RouteReading::Select(int node) {
-  if (node < 1 || node > LastNode(view_.m_nNodes) || !placed_) {
-    selection_.reset();
-    view_.RemoveLayerGroup(kSelectionGroup);
-    return;
-  }
+  if (node < 1 || node > LastNode(view_.m_nNodes) || !placed_) return ClearSelection();
+  Stale();
   selection_ = RouteTo(Routes(), node);
   std::vector<platform::OverlayShape> shapes;
   if (selection_->path.size() > 1) {
@@ -132,7 +143,7 @@ void RouteReading::Select(int node) {
   const NodeRoute& r = *selection_;
   if (!r.Reachable())
     context_.env.ShowInMessagePane(
-        TargetMode(context_.app)
+        TargetMode()
             ? platform::Tr("ノード %1 は特定経路探索の経路上にありません").arg(NodeText(node))
             : platform::Tr("ノード %1 へはノード 1 から到達できません").arg(NodeText(node)));
   else
@@ -166,6 +177,9 @@ std::vector<platform::ViewAction> RouteReading::Actions() {
 }
 
 void RouteReading::Dump(QJsonObject& dump) const {
+  QJsonObject view = dump["view"].toObject();
+  view["stale"] = snapshot_.Stale();
+  dump["view"] = view;
   dump["tooltip"] = tooltip_ ? QJsonValue(*tooltip_) : QJsonValue::Null;
   if (selection_) {
     const NodeRoute& r = *selection_;

@@ -94,12 +94,15 @@ void Env::ClearLogs() {
 }
 
 bool Env::StartChild(const QByteArray& program, const QStringList& args,
-                     const QByteArray& errorFile, qint64* pid, QString* error) {
+                     const QByteArray& errorFile, qint64* pid, QString* error,
+                     const QStringList& environment) {
   std::vector<std::string> argv;
   for (const QString& a : args) argv.push_back(QFile::encodeName(a).toStdString());
+  std::vector<std::string> added;
+  for (const QString& e : environment) added.push_back(QFile::encodeName(e).toStdString());
   std::string reason;
   const std::optional<pid_t> child =
-      SpawnChild(program.toStdString(), argv, errorFile.toStdString(), &reason);
+      SpawnChild(program.toStdString(), argv, errorFile.toStdString(), &reason, added);
   if (!child) {
     *error = QString::fromLocal8Bit(reason.c_str());
     return false;
@@ -186,8 +189,9 @@ void RecordingEnv::RunModal(Dialog& dialog) {
 }
 
 bool RecordingEnv::StartChild(const QByteArray& program, const QStringList& args,
-                              const QByteArray& errorFile, qint64* pid, QString* error) {
-  if (!fakeStart) return Env::StartChild(program, args, errorFile, pid, error);
+                              const QByteArray& errorFile, qint64* pid, QString* error,
+                              const QStringList& environment) {
+  if (!fakeStart) return Env::StartChild(program, args, errorFile, pid, error, environment);
   if (!*fakeStart) *error = "not started (test)";
   return *fakeStart;
 }

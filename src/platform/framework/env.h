@@ -47,13 +47,22 @@ struct LaunchRecord {
   qint64 pid = 0;
   // Filled in when the program has ended.
   bool finished = false;
-  int exitCode = -1;          // -1 while running or when a signal ended it
-  int signal = 0;             // the signal that ended it, or 0
-  bool endedByLater = false;  // ended because the same program was started again
+  int exitCode = -1;            // -1 while running or when a signal ended it
+  int signal = 0;               // the signal that ended it, or 0
+  bool endedByLater = false;    // ended because the same program was started again
+  bool endedOnRequest = false;  // ended because the user asked (EndProgram)
+  // An end that was asked for: the run's whole process group is forced at this time of the
+  // steady clock (ms) if it is still there; 0 when no end is pending.
+  qint64 forceEndAtMs = 0;
+  // Processes of the run's group were still there when the run itself ended (a wrapper's
+  // child): a later run in its folder, or the program's exit, ends them too.
+  bool groupOutlived = false;
   // What the program wrote on its standard error, once it has ended (passed on to this
   // program's own standard error then), and the file that gathers it meanwhile.
   QByteArray errorOutput;
   QByteArray errorFile;
+  // "NAME=value" entries the program was given on top of this program's environment.
+  QStringList environment;
   bool Succeeded() const { return started && finished && signal == 0 && exitCode == 0; }
 };
 
@@ -87,9 +96,11 @@ class Env {
   // nullopt: cancelled. Nothing asks a person unless the environment can.
   virtual std::optional<QString> AskSaveFileName(const SaveFileRequest&) { return std::nullopt; }
   // Starts the program as a child in the current directory, its standard error into
-  // `errorFile` unless that is empty; nothing waits for it.
+  // `errorFile` unless that is empty, with the "NAME=value" entries of `environment` added to
+  // its environment; nothing waits for it.
   virtual bool StartChild(const QByteArray& program, const QStringList& args,
-                          const QByteArray& errorFile, qint64* pid, QString* error);
+                          const QByteArray& errorFile, qint64* pid, QString* error,
+                          const QStringList& environment = {});
   // Runs the dialog's modal loop; returns when the dialog has ended.
   virtual void RunModal(Dialog& dialog) = 0;
   // True when window timers fire only when someone delivers them (script mode, tests).
@@ -167,7 +178,7 @@ class RecordingEnv : public Env {
   std::optional<bool> fakeStart;
 
   bool StartChild(const QByteArray& program, const QStringList& args, const QByteArray& errorFile,
-                  qint64* pid, QString* error) override;
+                  qint64* pid, QString* error, const QStringList& environment = {}) override;
 };
 
 // Installs an environment for the lifetime of the object.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/process.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -40,6 +42,17 @@ const res::ExternalProgram* FindProgramOverride(const QString& named) {
 std::map<int, ProgramEndedFn>& Subscribers() {
   static std::map<int, ProgramEndedFn> subscribers;
   return subscribers;
+}
+
+std::map<int, ProgramEndedFn>& StartSubscribers() {
+  static std::map<int, ProgramEndedFn> subscribers;
+  return subscribers;
+}
+
+void TellStarted(const LaunchRecord& launch) {
+  const std::map<int, ProgramEndedFn> subscribers = StartSubscribers();
+  for (const auto& [id, fn] : subscribers)
+    if (fn) fn(launch);
 }
 
 QByteArray JoinPath(const QByteArray& folder, const QByteArray& name) {
@@ -116,10 +129,51 @@ void RecordEnd(LaunchRecord& launch, const ChildExit& end) {
   launch.finished = true;
   launch.exitCode = end.exitCode;
   launch.signal = end.signal;
+  if (launch.pid > 0) launch.groupOutlived = ChildGroupAlive(static_cast<pid_t>(launch.pid));
   TakeErrorOutput(launch);
 }
 
 bool IsRunning(const LaunchRecord& l) { return l.started && !l.finished && l.pid > 0; }
+
+// A run whose processes may still touch its folder: going, or gone with part of its group left.
+bool GroupMayRun(const LaunchRecord& l) {
+  return IsRunning(l) ||
+         (l.finished && l.groupOutlived && l.pid > 0 && ChildGroupAlive(static_cast<pid_t>(l.pid)));
+}
+
+qint64 SteadyNowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Asks every process of the run's group to stop, now, and notes when the group is forced; never
+// waits, so the window goes on answering while they stop.
+void AskToEnd(LaunchRecord& l) {
+  const auto group = static_cast<pid_t>(l.pid);
+  SignalChildGroup(group, SIGTERM);
+  SignalChildGroup(group, SIGCONT);  // a stopped process would not see it until continued
+  l.forceEndAtMs = SteadyNowMs() + kEndGraceMs;
+}
+
+// Forces the groups whose time to stop is up; true while an end is still pending.
+bool ForceOverdueEnds(std::vector<LaunchRecord>& log) {
+  bool pending = false;
+  for (LaunchRecord& l : log) {
+    if (l.forceEndAtMs == 0) continue;
+    const auto group = static_cast<pid_t>(l.pid);
+    if (!ChildGroupAlive(group)) {
+      l.forceEndAtMs = 0;
+    } else if (SteadyNowMs() >= l.forceEndAtMs) {
+      SignalChildGroup(group, SIGKILL);
+      l.forceEndAtMs = 0;
+      pending = pending || IsRunning(l);  // its end is still to be collected
+    } else {
+      pending = true;
+    }
+  }
+  return pending;
+}
 
 // The desktop's watch: a timer that looks for ended programs while any runs. Script mode and
 // tests drive the clock themselves and collect at their own moments.
@@ -137,17 +191,15 @@ void WatchWhileRunning() {
 }
 
 // A solver started again in the same folder would race the run still going for the files
-// they both write: the earlier run is ended first.
+// they both write: the earlier run and all it started are asked to end (and forced soon after),
+// without waiting for them. Its end is told when it comes.
 void EndEarlierRuns(const QString& named, const QByteArray& cwd) {
   const res::ExternalProgram* o = FindProgramOverride(named);
   if (!o || !o->onePerFolder) return;
-  std::vector<LaunchRecord>& log = Env::Current().LaunchLog();
-  for (size_t i = 0; i < log.size(); ++i) {
-    if (!IsRunning(log[i]) || log[i].program != named || log[i].cwdBytes != cwd) continue;
-    const ChildExit end = EndChild(static_cast<pid_t>(log[i].pid), kEndGraceMs);
-    RecordEnd(log[i], end);
-    log[i].endedByLater = true;
-    Announce(LaunchRecord(log[i]));
+  for (LaunchRecord& l : Env::Current().LaunchLog()) {
+    if (l.program != named || l.cwdBytes != cwd || !GroupMayRun(l)) continue;
+    if (IsRunning(l)) l.endedByLater = true;
+    AskToEnd(l);
   }
 }
 
@@ -185,8 +237,8 @@ QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFol
   }
   QList<QByteArray> folders;
   if (!moduleFolder.isEmpty())
-    folders << moduleFolder
-            << QFile::encodeName(InstalledProgramFolder(QFile::decodeName(moduleFolder)));
+    folders << QFile::encodeName(InstalledProgramFolder(QFile::decodeName(moduleFolder)))
+            << moduleFolder;
   folders << cwd;
   for (const QByteArray& f : pathVariable.split(':'))
     if (!f.isEmpty()) folders << f;
@@ -196,10 +248,11 @@ QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFol
   return {};
 }
 
-bool StartProgram(const QString& named, const QStringList& args) {
+bool StartProgram(const QString& named, const QStringList& args, const QStringList& environment) {
   LaunchRecord launch;
   launch.program = named;
   launch.args = args;
+  launch.environment = environment;
   launch.cwdBytes = CurrentFolderBytes();
   launch.cwd = QFile::decodeName(launch.cwdBytes);
   const QByteArray program = ProgramFor(named);
@@ -213,8 +266,8 @@ bool StartProgram(const QString& named, const QStringList& args) {
   } else {
     EndEarlierRuns(named, launch.cwdBytes);
     launch.errorFile = NextErrorFile();
-    launch.started =
-        Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid, &launch.error);
+    launch.started = Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid,
+                                               &launch.error, environment);
     if (!launch.started) TakeErrorOutput(launch);
   }
   // A start without a child of its own (a test's stand-in) has nothing to wait for.
@@ -223,7 +276,10 @@ bool StartProgram(const QString& named, const QStringList& args) {
   // The program tried, which an override or the fallback may have put in place of the name.
   if (!launch.started)
     ShowInMessagePane(Tr("%1 を起動できません: %2").arg(QFile::decodeName(program), launch.error));
-  if (IsRunning(launch)) WatchWhileRunning();
+  if (IsRunning(launch)) {
+    WatchWhileRunning();
+    TellStarted(launch);
+  }
   return launch.started;
 }
 
@@ -236,6 +292,14 @@ int SubscribeProgramEnded(ProgramEndedFn fn) {
 }
 
 void UnsubscribeProgramEnded(int id) { Subscribers().erase(id); }
+
+int SubscribeProgramStarted(ProgramEndedFn fn) {
+  static int next = 0;
+  StartSubscribers()[++next] = std::move(fn);
+  return next;
+}
+
+void UnsubscribeProgramStarted(int id) { StartSubscribers().erase(id); }
 
 bool CollectEndedPrograms() {
   bool anyRunning = false;
@@ -251,7 +315,35 @@ bool CollectEndedPrograms() {
     // A copy: a subscriber may start another program, which grows the log.
     Announce(LaunchRecord(log[i]));
   }
-  return !anyRunning;
+  const bool pending = ForceOverdueEnds(Env::Current().LaunchLog());
+  return !anyRunning && !pending;
+}
+
+bool EndProgram(qint64 pid) {
+  for (LaunchRecord& l : Env::Current().LaunchLog()) {
+    if (l.pid != pid || !IsRunning(l)) continue;
+    l.endedOnRequest = true;
+    AskToEnd(l);
+    WatchWhileRunning();
+    return true;
+  }
+  return false;
+}
+
+void EndStartedSolvers() {
+  std::vector<LaunchRecord>& log = Env::Current().LaunchLog();
+  auto solver = [](const LaunchRecord& l) {
+    const res::ExternalProgram* o = FindProgramOverride(l.program);
+    return o && o->onePerFolder;
+  };
+  bool any = false;
+  for (LaunchRecord& l : log)
+    if (solver(l) && GroupMayRun(l)) AskToEnd(l), any = true;
+  // The event loop is over: a short wait for them to stop is no one's loss.
+  if (any) WaitForStartedPrograms(kEndGraceMs);
+  for (LaunchRecord& l : log)
+    if (solver(l) && GroupMayRun(l)) SignalChildGroup(static_cast<pid_t>(l.pid), SIGKILL);
+  CollectEndedPrograms();
 }
 
 bool WaitForStartedPrograms(int timeoutMs) {
@@ -277,6 +369,7 @@ QString EndText(const LaunchRecord& l) {
   if (!l.finished || l.Succeeded()) return {};
   const QString name = RanName(l);
   if (l.endedByLater) return Tr("%1 の前の実行を終了しました").arg(name);
+  if (l.endedOnRequest) return Tr("%1 の実行を中止しました").arg(name);
   if (l.signal != 0) return Tr("%1 はシグナル %2 で終了しました").arg(name).arg(l.signal);
   if (l.exitCode < 0) return Tr("%1 の終わり方がわかりません").arg(name);
   return Tr("%1 は終了コード %2 で終了しました").arg(name).arg(l.exitCode);

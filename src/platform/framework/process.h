@@ -3,10 +3,12 @@
 // directory, with an argument list and never through a shell, so an argument with blanks stays
 // one argument. Nothing waits for them, but they are watched: when one ends, its record in the
 // launch log says how, a failure is shown in the message pane, and whoever subscribed is told.
-// A program is looked up in the executable's folder, then the installed solvers' folder
-// relative to it, then the current directory, then PATH, each time also without a trailing
-// ".exe". Which programs a user can replace, and how, is the table of external programs that
-// the application gives the environment (ProgramChoices).
+// Each runs in a process group of its own, which ending the run ends whole. A program is looked
+// up in the installed solvers' folder (../libexec/kestrane/ from the executable's), then in the
+// executable's own folder (a build tree), then the current directory, then PATH, each time also
+// without a trailing ".exe": an unrelated "qos" beside an installed program never wins. Which
+// programs a user can replace, and how, is the table of external programs that the application
+// gives the environment (ProgramChoices).
 #pragma once
 
 #include <QByteArray>
@@ -30,7 +32,9 @@ QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFol
 
 // Starts the program; logs the start and reports a failure in the message pane. The result
 // only tells whether the start succeeded: nothing waits for the program.
-bool StartProgram(const QString& named, const QStringList& args);
+// `environment` holds "NAME=value" entries added to the program's environment.
+bool StartProgram(const QString& named, const QStringList& args,
+                  const QStringList& environment = {});
 
 // Shows the text in the message pane of the environment in force (Env::SetMessagePane).
 void ShowInMessagePane(const QString& text);
@@ -41,9 +45,24 @@ using ProgramEndedFn = std::function<void(const LaunchRecord&)>;
 int SubscribeProgramEnded(ProgramEndedFn fn);
 void UnsubscribeProgramEnded(int id);
 
+// Called with the record of every program that has been started and is running, once, after
+// its start is logged. Returns an id for UnsubscribeProgramStarted.
+int SubscribeProgramStarted(ProgramEndedFn fn);
+void UnsubscribeProgramStarted(int id);
+
 // Records the started programs that have ended, without waiting, and tells the subscribers.
 // True when none is still running. The desktop does this on a timer while any runs.
 bool CollectEndedPrograms();
+
+// Ends the run started as `pid` and every process of its group, without waiting: they are asked
+// to stop now and forced a second later if any is still there. The launch record says how the
+// run ended once it has (endedOnRequest), and the subscribers are told as for any end. False
+// when no run of that id is going.
+bool EndProgram(qint64 pid);
+
+// Ends the solvers started so far that are still running, each with its whole group: asks, waits
+// a second at most, then forces. For the program's exit, when nothing else is to be done.
+void EndStartedSolvers();
 
 // Waits until every program started so far has ended, or the time is up; false on timeout.
 bool WaitForStartedPrograms(int timeoutMs);

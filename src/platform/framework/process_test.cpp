@@ -11,9 +11,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 
 #include "platform/framework/env.h"
 #include "platform/framework/program_env_test.h"
+#include "platform/os/child_process.h"
 #include "platform/os/files.h"
 #include "platform/os/module_path.h"
 #include "platform/os/profile.h"
@@ -61,7 +64,9 @@ TEST(ResolveProgram, ExecutableFolderThenCurrentDirectoryThenPathEachAlsoWithout
   }
 }
 
-TEST(ResolveProgram, InstalledSolversFolderComesAfterTheExecutablesOwnBeforeTheCurrentDirectory) {
+// Installed in /usr, the executable's own folder is /usr/bin, where any package's "qos" may be:
+// the installed solvers' folder is looked in first, the executable's folder (a build tree) next.
+TEST(ResolveProgram, InstalledSolversFolderFirstThenTheExecutablesOwnThenTheCurrentDirectory) {
   QTemporaryDir root;
   QDir dir(root.path());
   for (const char* sub : {"bin", "libexec/kestrane", "cwd"}) dir.mkpath(sub);
@@ -73,10 +78,16 @@ TEST(ResolveProgram, InstalledSolversFolderComesAfterTheExecutablesOwnBeforeTheC
   MakeExecutable(dir.filePath("cwd/qos"));
   MakeExecutable(dir.filePath("libexec/kestrane/search"));
   MakeExecutable(dir.filePath("bin/search"));
+  MakeExecutable(dir.filePath("bin/notepad"));
+  MakeExecutable(dir.filePath("cwd/notepad"));
   EXPECT_EQ(ResolveProgram("qos.exe", module.toUtf8(), cwd.toUtf8(), ""),
             dir.filePath("libexec/kestrane/qos").toUtf8());
   EXPECT_EQ(ResolveProgram("search.exe", module.toUtf8(), cwd.toUtf8(), ""),
-            dir.filePath("bin/search").toUtf8());
+            dir.filePath("libexec/kestrane/search").toUtf8())
+      << "not the unrelated search beside the executable";
+  EXPECT_EQ(ResolveProgram("notepad", module.toUtf8(), cwd.toUtf8(), ""),
+            dir.filePath("bin/notepad").toUtf8())
+      << "the executable's folder still comes before the current directory";
 }
 
 TEST(DataFolderFor, BesideTheExecutableThenTheInstalledDataFolder) {
@@ -257,6 +268,11 @@ TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
   ASSERT_TRUE(StartProgram("qos.exe", {"second"}));
   const auto& log = env.Launches();
   ASSERT_EQ(log.size(), 3u);
+  // The end is asked for, not waited for: it is learnt as any other end is.
+  for (int i = 0; i < 1000 && !log[0].finished; ++i) {
+    CollectEndedPrograms();
+    QThread::msleep(5);
+  }
   EXPECT_TRUE(log[0].finished);
   EXPECT_TRUE(log[0].endedByLater);
   EXPECT_EQ(log[0].signal, 15);
@@ -265,6 +281,103 @@ TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
   EXPECT_FALSE(log[2].finished);
   for (const LaunchRecord& l : log)
     if (!l.finished) ::kill(static_cast<pid_t>(l.pid), SIGKILL);
+  EXPECT_TRUE(WaitForStartedPrograms(5000));
+}
+
+// Whether the process is gone: no such process, or a zombie that nobody here may reap (an
+// orphan handed to the system's first process).
+bool Gone(pid_t pid) {
+  if (::kill(pid, 0) != 0) return errno == ESRCH;
+  QFile stat(QString("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray line = stat.readAll();
+  return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// Collects ended programs, as the desktop's watch would, until `done` or five seconds pass (a
+// bound for a run that never ends, not a measure).
+bool CollectUntil(const std::function<bool()>& done) {
+  for (int i = 0; i < 1000; ++i) {
+    CollectEndedPrograms();
+    if (done()) return true;
+    QThread::msleep(5);
+  }
+  return false;
+}
+
+// The first id that the stand-in's runs wrote to child.pid: the child the first run started.
+pid_t FirstChild(const SolverStandIn& solver) {
+  QFile file(QDir(solver.Folder()).filePath("child.pid"));
+  pid_t pid = 0;
+  CollectUntil([&] {
+    if (file.open(QIODevice::ReadOnly)) pid = file.readLine().trimmed().toInt(), file.close();
+    return pid > 0;
+  });
+  return pid;
+}
+
+// Whichever way a run is ended, all that it started ends with it: a wrapper's child would write
+// the run's files under a view that no longer expects them. The ending never waits for the
+// group; a group that will not stop is forced a second later, from the watch.
+TEST(ProgramEnds, EndingARunEndsItsWholeGroupWithoutWaitingForIt) {
+  const QByteArray waits = "sleep 30 & echo $! >>child.pid\nwait\n";
+  struct Row {
+    const char* name;
+    QByteArray body;
+    std::function<void(const LaunchRecord& first)> end;
+    const char* pane;  // the pane once the first run's end is learnt; nullptr: not looked at
+    bool ignoresRequest;
+  };
+  const Row rows[] = {
+      {"a new start in the same folder", waits,
+       [](const LaunchRecord&) { StartProgram("qos.exe", {"second"}); },
+       "solver の前の実行を終了しました", false},
+      {"the user's request", waits, [](const LaunchRecord& l) { EXPECT_TRUE(EndProgram(l.pid)); },
+       "solver の実行を中止しました", false},
+      {"a group that ignores the request", "trap '' TERM\n" + waits,
+       [](const LaunchRecord& l) { EXPECT_TRUE(EndProgram(l.pid)); }, "solver の実行を中止しました",
+       true},
+      {"the program's exit", waits, [](const LaunchRecord&) { EndStartedSolvers(); }, nullptr,
+       false},
+      {"a run gone before its child, then a new start", "sleep 30 & echo $! >>child.pid\n",
+       [](const LaunchRecord&) { StartProgram("qos.exe", {"second"}); }, nullptr, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProgramEnv env;
+    ScopedEnv scoped(env);
+    SolverStandIn solver(row.body);
+    ASSERT_TRUE(StartProgram("qos.exe", {"first"}));
+    const pid_t child = FirstChild(solver);
+    ASSERT_GT(child, 0);
+    if (!row.body.contains("wait")) {
+      ASSERT_TRUE(CollectUntil([&] { return env.Launches()[0].finished; }));
+    }
+    row.end(env.Launches()[0]);
+    if (row.ignoresRequest) {
+      EXPECT_TRUE(ChildGroupAlive(static_cast<pid_t>(env.Launches()[0].pid)))
+          << "the ending returned before the group was forced";
+    }
+    EXPECT_TRUE(CollectUntil([&] { return Gone(child); })) << "the run's child is still there";
+    EXPECT_TRUE(CollectUntil([&] { return env.Launches()[0].finished; }));
+    if (row.pane) {
+      EXPECT_EQ(solver.pane, row.pane);
+    }
+    EXPECT_EQ(EndProgram(env.Launches()[0].pid), false) << "an ended run cannot be ended again";
+    EndStartedSolvers();
+    EXPECT_TRUE(WaitForStartedPrograms(5000));
+  }
+}
+
+// Another program's Ctrl+C is not the solvers' business: each child leads a group of its own.
+TEST(StartProgram, EachChildLeadsAProcessGroupOfItsOwn) {
+  ProgramEnv env;
+  ScopedEnv scoped(env);
+  SolverStandIn solver("exit 0\n");
+  ASSERT_TRUE(StartProgram("qos.exe", {}));
+  const pid_t pid = static_cast<pid_t>(env.Launches()[0].pid);
+  EXPECT_EQ(::getpgid(pid), pid);
+  EXPECT_NE(::getpgid(pid), ::getpgrp());
   EXPECT_TRUE(WaitForStartedPrograms(5000));
 }
 
@@ -336,6 +449,36 @@ TEST(StartProgram, AFailedStartNamesTheProgramItTriedNotTheNameAskedFor) {
 TEST(RecentFiles, KeepFourMostRecentFirstWithoutDuplicates) {
   for (const char* f : {"/a", "/b", "/c", "/d", "/e", "/c"}) AddToRecentFileList(f);
   EXPECT_EQ(RecentFiles(), (QStringList{"/c", "/e", "/d", "/b"}));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(ChildEnvironment, AddedEntriesTakeThePlaceOfTheirNames) {
+  char a[] = "PATH=/bin", b[] = "QOS_SEED=1", c[] = "QOS_SEEDLING=x", d[] = "NOEQUALS";
+  char* base[] = {a, b, c, d, nullptr};
+  EXPECT_EQ(ChildEnvironment(base, {}),
+            (std::vector<std::string>{"PATH=/bin", "QOS_SEED=1", "QOS_SEEDLING=x", "NOEQUALS"}));
+  EXPECT_EQ(ChildEnvironment(base, {"QOS_SEED=42"}),
+            (std::vector<std::string>{"PATH=/bin", "QOS_SEEDLING=x", "NOEQUALS", "QOS_SEED=42"}));
+  EXPECT_EQ(ChildEnvironment(nullptr, {"A=1"}), (std::vector<std::string>{"A=1"}));
+}
+
+TEST(StartProgram, TheAddedEnvironmentReachesTheProgramAndIsLogged) {
+  ProgramEnv env;
+  ScopedEnv scoped(env);
+  SolverStandIn solver("printf '%s|%s' \"$QOS_SEED\" \"$HOME\" > seen.txt\n");
+  qputenv("QOS_SEED", "1");
+  EXPECT_TRUE(StartProgram("qos.exe", {}, {"QOS_SEED=18446744073709551615"}));
+  EXPECT_TRUE(WaitForStartedPrograms(5000));
+  qunsetenv("QOS_SEED");
+  QFile f(QDir(solver.Folder()).filePath("seen.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "18446744073709551615|" + qgetenv("HOME"));
+  EXPECT_EQ(env.Launches().back().environment, QStringList{"QOS_SEED=18446744073709551615"});
 }
 
 }  // namespace

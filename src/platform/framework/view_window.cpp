@@ -329,6 +329,8 @@ void View::UpdateLayerImage() {
   p.translate(viewport_.dx, viewport_.dy);
   p.scale(viewport_.scale, viewport_.scale);
   overlay_.Paint(p);
+  p.resetTransform();
+  overlay_.PaintNotice(p, width());
   p.end();
   // Only the pixels that the layer paints are kept and blended on each frame: a path is thin.
   layerRuns_ = PaintedRuns(layer);
@@ -360,6 +362,13 @@ void View::FitSurfaceRect(const QRectF& content) { SetViewport(Fitted(content, s
 
 void View::SetLayerGroup(const QString& group, std::vector<OverlayShape> shapes) {
   overlay_.Set(group, std::move(shapes));
+  layerImageValid_ = false;
+  update();
+}
+
+void View::SetLayerNotice(const QString& text) {
+  if (overlay_.Notice() == text) return;
+  overlay_.SetNotice(text);
   layerImageValid_ = false;
   update();
 }

@@ -70,6 +70,8 @@ class View : public QWidget, public CommandTarget {
   const Overlay& Layer() const { return overlay_; }
   void SetLayerGroup(const QString& group, std::vector<OverlayShape> shapes);
   void RemoveLayerGroup(const QString& group);
+  // A line at the top of the window, over the picture; empty removes it.
+  void SetLayerNotice(const QString& text);
 
   // Draws what the window shows over `area` (window pixels): the surface through the
   // viewport, then the layer.

@@ -8,9 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <thread>
+#include <string_view>
 
 extern char** environ;
 
@@ -24,10 +23,25 @@ ChildExit FromStatus(int status) {
   return e;
 }
 
+std::string_view NameOf(std::string_view entry) { return entry.substr(0, entry.find('=')); }
+
 }  // namespace
 
+std::vector<std::string> ChildEnvironment(char** base, const std::vector<std::string>& added) {
+  std::vector<std::string> env;
+  for (char** e = base; e && *e; ++e) {
+    const std::string_view name = NameOf(*e);
+    bool replaced = false;
+    for (const std::string& a : added) replaced = replaced || NameOf(a) == name;
+    if (!replaced) env.emplace_back(*e);
+  }
+  env.insert(env.end(), added.begin(), added.end());
+  return env;
+}
+
 std::optional<pid_t> SpawnChild(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& errorFile, std::string* error) {
+                                const std::string& errorFile, std::string* error,
+                                const std::vector<std::string>& environment) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -47,9 +61,19 @@ std::optional<pid_t> SpawnChild(const std::string& program, const std::vector<st
   sigfillset(&all);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &all);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+  std::vector<std::string> envText;
+  std::vector<char*> envp;
+  if (!environment.empty()) {
+    envText = ChildEnvironment(environ, environment);
+    for (std::string& e : envText) envp.push_back(e.data());
+    envp.push_back(nullptr);
+  }
   pid_t pid = 0;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+  const int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(),
+                             environment.empty() ? environ : envp.data());
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
@@ -70,20 +94,10 @@ std::optional<ChildExit> ReapChild(pid_t pid) {
   return FromStatus(status);
 }
 
-ChildExit EndChild(pid_t pid, int graceMs) {
-  ::kill(pid, SIGTERM);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (std::optional<ChildExit> e = ReapChild(pid)) return *e;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ::kill(pid, SIGKILL);
-  int status = 0;
-  pid_t got;
-  do {
-    got = ::waitpid(pid, &status, 0);
-  } while (got < 0 && errno == EINTR);
-  return got == pid ? FromStatus(status) : ChildExit{};
+void SignalChildGroup(pid_t pid, int signal) {
+  if (pid > 0) ::kill(-pid, signal);
 }
+
+bool ChildGroupAlive(pid_t pid) { return pid > 0 && (::kill(-pid, 0) == 0 || errno == EPERM); }
 
 }  // namespace platform

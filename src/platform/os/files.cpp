@@ -2,9 +2,11 @@
 #include "platform/os/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <QDateTime>
@@ -62,9 +64,21 @@ bool CanReadFile(const QString& path) {
 }
 
 QString FileStamp(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) return {};
-  return QString("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+  return QString::fromStdString(FileStampBytes(QFile::encodeName(path).toStdString()));
+}
+
+std::string FileStampBytes(const std::string& path) {
+  // A rename over the file gives it a new inode, a rewrite in place a new change time; both to
+  // the nanosecond, so that two writes within one millisecond still differ.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  char stamp[128];
+  std::snprintf(stamp, sizeof stamp, "%llu:%llu %lld %lld.%09ld %lld.%09ld",
+                static_cast<unsigned long long>(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
+                static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec,
+                static_cast<long long>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec);
+  return stamp;
 }
 
 }  // namespace platform

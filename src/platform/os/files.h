@@ -24,8 +24,10 @@ QString StartFolderPath();
 std::optional<QString> EnterFolderOf(const QString& path);
 QString AbsoluteFilePath(const QString& path);
 bool CanReadFile(const QString& path);
-// Size and modification time of the file, to tell whether it changed since it was last read;
+// The file's identity, size and times, to tell whether it changed since it was last read;
 // empty when there is no such file.
 QString FileStamp(const QString& path);
+// The same for a path in the system's bytes, which need not be UTF-8.
+std::string FileStampBytes(const std::string& path);
 
 }  // namespace platform

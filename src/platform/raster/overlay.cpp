@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/raster/overlay.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -39,6 +40,24 @@ void Overlay::Paint(QPainter& painter) const {
       else if (shape.points.size() > 1)
         painter.drawPolyline(QPolygonF(QList<QPointF>(shape.points.begin(), shape.points.end())));
     }
+  painter.restore();
+}
+
+void Overlay::PaintNotice(QPainter& painter, int width) const {
+  if (notice_.isEmpty()) return;
+  constexpr int kMargin = 6;
+  constexpr int kPadding = 5;
+  painter.save();
+  const QFontMetrics metrics(painter.font());
+  const QRect text = metrics.boundingRect(QRect(0, 0, std::max(1, width - 4 * kMargin), 1000),
+                                          Qt::TextWordWrap, notice_);
+  const QRect box(kMargin, kMargin, text.width() + 2 * kPadding, text.height() + 2 * kPadding);
+  painter.setPen(QColor(160, 110, 0));
+  painter.setBrush(QColor(255, 244, 200));
+  painter.drawRect(box);
+  painter.setPen(Qt::black);
+  painter.drawText(box.adjusted(kPadding, kPadding, -kPadding, -kPadding), Qt::TextWordWrap,
+                   notice_);
   painter.restore();
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layer drawn above the view's surface, in surface coordinates: named groups of strokes
-// and rings (the selected route, a checker's finding), each group replaced or removed whole.
-// It is drawn when the surface is presented and never touches the surface's pixels.
+// and rings (the selected route, a checker's finding), each group replaced or removed whole;
+// and a notice, a line of text fixed at the window's top whatever the zoom. It is drawn when
+// the surface is presented and never touches the surface's pixels.
 #pragma once
 
 #include <QColor>
@@ -26,12 +27,18 @@ class Overlay {
   void Set(const QString& group, std::vector<OverlayShape> shapes);
   void Remove(const QString& group);
   bool Has(const QString& group) const;
-  bool IsEmpty() const { return groups_.empty(); }
+  // Empty: no notice.
+  void SetNotice(const QString& text) { notice_ = text; }
+  const QString& Notice() const { return notice_; }
+  bool IsEmpty() const { return groups_.empty() && notice_.isEmpty(); }
   // Groups in the order they were first set, later ones on top.
   void Paint(QPainter& painter) const;
+  // The notice in a box along the top of a window `width` pixels wide, in window pixels.
+  void PaintNotice(QPainter& painter, int width) const;
 
  private:
   std::vector<std::pair<QString, std::vector<OverlayShape>>> groups_;
+  QString notice_;
 };
 
 }  // namespace platform

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A solver that is a wrapper script: whatever it started ends when its run is ended, by a new
+// run in the same folder or by the program's own exit, so nothing of it rewrites the files later.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QFile>
+#include <QThread>
+
+#include "script_runner.h"
+
+namespace {
+
+const QByteArray kGraph = "   1        2  0.5\r\n   2        3  0.25\r\n";
+const QByteArray kRun =
+    "command 132\nclick 1034\nclick 57601\npick good.dat\nclick 1006\nclick 1010\nclick 1014\n"
+    "click 1017\n";
+
+// Whether the process is gone (a zombie that only the system's first process may reap counts).
+bool Gone(pid_t pid) {
+  if (::kill(pid, 0) != 0) return true;
+  QFile stat(QString("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray line = stat.readAll();
+  return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// Polls for the end, a bound for a process that never ends rather than a measure.
+bool GoneSoon(pid_t pid) {
+  for (int i = 0; i < 500 && !Gone(pid); ++i) QThread::msleep(10);
+  return Gone(pid);
+}
+
+TEST(SolverGroups, AWrappersChildEndsWithTheRunAndWithTheProgram) {
+  struct Row {
+    const char* name;
+    QByteArray script;
+  };
+  const Row rows[] = {
+      {"the script ends while the run goes on", kRun},
+      {"a new run in the same folder", kRun + kRun + "dump out.json\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScriptWorkspace ws;
+    ws.Write("good.dat", kGraph);
+    // The child would rewrite route.dat half a minute later, under a view that shows another run.
+    ws.WriteProgram("wrapper",
+                    "#!/bin/sh\n(sleep 30; echo late >route.dat) &\n"
+                    "echo $! >>child.pid\nwait\n");
+    const ProgramRun run = ws.RunScript(row.script, {"KESTRANE_QOS=" + ws.Path("wrapper")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QByteArray> children = ws.Read("child.pid").trimmed().split('\n');
+    ASSERT_FALSE(children.isEmpty());
+    for (const QByteArray& child : children) EXPECT_TRUE(GoneSoon(child.toInt())) << child.data();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kestrane-judge as a program: deliberately broken solvers are caught and shrunk, a seed gives
+// the same report, a cluster run merges into the local run's report, and the limits end a
+// solver with its children.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "process_run.h"
+#include "report.h"
+
+namespace kestrane::judge {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBuild = KESTRANE_BINARY_DIR;
+const fs::path kBroken = fs::path(KESTRANE_SOURCE_DIR) / "tests" / "judge" / "broken";
+
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (fs::temp_directory_path() / "judge-test.XXXXXX").string();
+    m_path = ::mkdtemp(pattern.data());
+  }
+  ~Scratch() { fs::remove_all(m_path); }
+  const fs::path& path() const { return m_path; }
+
+ private:
+  fs::path m_path;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+RunResult judge(const fs::path& folder, std::vector<std::string> args) {
+  return runProgram((kBuild / "kestrane-judge").string(), args, folder, {600, 0});
+}
+
+// The report without what is measured rather than decided.
+std::string decided(const std::string& report) {
+  static const std::regex measured("\"(time_ms|peak_kb)\": [0-9.]+");
+  return std::regex_replace(report, measured, "");
+}
+
+std::map<std::string, std::string> folderFiles(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(root)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file())
+      files[fs::relative(entry.path(), root).string()] = readFile(entry.path());
+  return files;
+}
+
+struct BrokenSolver {
+  const char* script;
+  const char* outcome;  // that some problems get
+  const char* fault;    // the checker's first fault, for a wrong answer
+  int smallest;         // nodes of the smallest network that shows the fault
+  int largest;          // of any class's: over 0 to infinity two values must differ
+  std::vector<std::string> options;
+};
+
+void PrintTo(const BrokenSolver& b, std::ostream* out) { *out << b.script; }
+
+class JudgeBrokenSolver : public testing::TestWithParam<BrokenSolver> {};
+
+TEST_P(JudgeBrokenSolver, IsCaughtAndShrunkToTheSmallestNetworkOfItsFault) {
+  const BrokenSolver& b = GetParam();
+  Scratch dir;
+  std::vector<std::string> args{(kBroken / b.script).string(),
+                                (kBuild / "qos").string(),
+                                "--seed",
+                                "11",
+                                "--quiet",
+                                "--jobs",
+                                "4",
+                                "--shrink-time",
+                                "60"};
+  args.insert(args.end(), b.options.begin(), b.options.end());
+  const RunResult run = judge(dir.path(), args);
+  ASSERT_TRUE(run.exited) << run.output;
+  EXPECT_EQ(run.exitStatus, 1) << run.output;
+  const RunReport report = readReportJson(readFile(dir.path() / "judge-report.json"));
+  bool caught = false;
+  for (const ProblemResult& r : report.results)
+    caught |= outcomeName(r.outcome) == b.outcome && (!*b.fault || r.fault == b.fault);
+  EXPECT_TRUE(caught) << "no problem came out " << b.outcome << " " << b.fault;
+  ASSERT_FALSE(report.shrunk.empty());
+  int smallest = 1 << 30;
+  for (const ShrunkFailure& s : report.shrunk) {
+    SCOPED_TRACE(s.folder);
+    EXPECT_TRUE(s.complete);
+    EXPECT_LE(s.nodes, b.largest);
+    EXPECT_LE(s.nodes, s.fromNodes);
+    smallest = std::min(smallest, s.nodes);
+    const fs::path folder = dir.path() / "judge-shrunk" / s.folder;
+    for (const char* name : {"condition.dat", "network.dat", "reason.txt"})
+      EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_EQ(std::stoi(readFile(folder / "condition.dat").substr(0, 4)), s.nodes);
+  }
+  EXPECT_LE(smallest, b.smallest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JudgeBrokenSolver,
+    testing::Values(
+        BrokenSolver{
+            "swap-parents.sh", "wrong-answer", "", 7, 7, {"--problems", "150", "--nodes", "2-12"}},
+        BrokenSolver{"round-values.sh", "wrong-answer", "wrong-value", 2, 3, {"--problems", "150"}},
+        BrokenSolver{
+            "false-on-zero.sh", "wrong-answer", "needless-false", 2, 3, {"--problems", "300"}},
+        BrokenSolver{"loop-on-cycle.sh",
+                     "timed-out",
+                     "",
+                     2,
+                     3,
+                     {"--problems", "60", "--nodes", "3-8", "--timeout", "0.3"}},
+        BrokenSolver{"write-nothing.sh", "no-answer", "", 1, 1, {"--problems", "60"}},
+        BrokenSolver{"ignore-objective.sh",
+                     "wrong-answer",
+                     "",
+                     2,
+                     4,
+                     {"--problems", "150", "--nodes", "2-15"}},
+        BrokenSolver{"crash-on-parallel.sh", "crashed", "", 2, 3, {"--problems", "300"}}),
+    [](const testing::TestParamInfo<BrokenSolver>& param) {
+      std::string name = param.param.script;
+      name = name.substr(0, name.find('.'));
+      std::erase(name, '-');
+      return name;
+    });
+
+// The parent-swapper is right below 7 nodes: the judge blames none of those.
+TEST(JudgeProgram, NoCorrectAnswerIsBlamed) {
+  Scratch dir;
+  const RunResult run =
+      judge(dir.path(), {(kBroken / "swap-parents.sh").string(), (kBuild / "qos").string(),
+                         "--problems", "300", "--nodes", "2-6", "--quiet", "--seed", "3"});
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+}
+
+TEST(JudgeProgram, TheSameSeedGivesTheSameProblemsAndReport) {
+  Scratch a, b;
+  const std::vector<std::string> args{(kBroken / "round-values.sh").string(),
+                                      (kBuild / "qos").string(),
+                                      "--problems",
+                                      "120",
+                                      "--seed",
+                                      "42",
+                                      "--quiet",
+                                      "--classes",
+                                      "times,plus"};
+  std::vector<std::string> once = args, twice = args;
+  twice.insert(twice.end(), {"--jobs", "1"});
+  const RunResult first = judge(a.path(), once), second = judge(b.path(), twice);
+  EXPECT_EQ(first.exitStatus, 1);
+  EXPECT_EQ(second.exitStatus, 1);
+  const std::string report = readFile(a.path() / "judge-report.json");
+  EXPECT_NE(report.find("\"seed\": \"42\""), std::string::npos);
+  EXPECT_EQ(decided(report), decided(readFile(b.path() / "judge-report.json")));
+  EXPECT_EQ(folderFiles(a.path() / "judge-shrunk"), folderFiles(b.path() / "judge-shrunk"));
+  // The summary names the seed.
+  EXPECT_NE(first.output.find("seed 42"), std::string::npos);
+}
+
+// A local run, and the same run as jobs for GNU parallel and for a Slurm array, then collected.
+TEST(JudgeProgram, JobsRunElsewhereMergeIntoTheLocalReport) {
+  if (!fs::exists("/usr/bin/parallel")) GTEST_SKIP() << "GNU parallel is not installed";
+  Scratch dir;
+  const std::vector<std::string> run{(kBroken / "round-values.sh").string(),
+                                     (kBuild / "qos").string(),
+                                     "--problems",
+                                     "160",
+                                     "--seed",
+                                     "8",
+                                     "--quiet",
+                                     "--search",
+                                     "--search-program",
+                                     (kBuild / "search").string()};
+  std::vector<std::string> local = run;
+  local.insert(local.end(), {"--report", "local.json", "--shrunk", "local"});
+  EXPECT_EQ(judge(dir.path(), local).exitStatus, 1);
+  const std::string expected = decided(readFile(dir.path() / "local.json"));
+  std::vector<std::string> emit = run;
+  emit.insert(emit.end(), {"--emit-jobs", "jobs", "--chunk-size", "50"});
+  ASSERT_EQ(judge(dir.path(), emit).exitStatus, 0);
+  const std::string jobs = readFile(dir.path() / "jobs" / "jobs");
+  EXPECT_EQ(std::count(jobs.begin(), jobs.end(), '\n'), 4) << jobs;  // a line for each chunk
+
+  // Before the chunks have run there is nothing to collect.
+  EXPECT_EQ(judge(dir.path(), {"--collect", "jobs", "--report", "none.json"}).exitStatus, 2);
+  EXPECT_FALSE(fs::exists(dir.path() / "none.json"));
+
+  const RunResult parallel =
+      runProgram("/usr/bin/parallel", {"--will-cite", "-a", "jobs/jobs"}, dir.path(), {600, 0});
+  ASSERT_EQ(parallel.exitStatus, 0) << parallel.output;
+  EXPECT_EQ(
+      judge(dir.path(), {"--collect", "jobs", "--report", "parallel.json", "--shrunk", "parallel"})
+          .exitStatus,
+      1);
+  EXPECT_EQ(decided(readFile(dir.path() / "parallel.json")), expected);
+  EXPECT_EQ(folderFiles(dir.path() / "parallel"), folderFiles(dir.path() / "local"));
+
+  fs::remove_all(dir.path() / "jobs" / "results");
+  fs::create_directories(dir.path() / "jobs" / "results");
+  for (int task = 0; task < 4; ++task) {
+    ::setenv("SLURM_ARRAY_TASK_ID", std::to_string(task).c_str(), 1);
+    const RunResult slurm = runProgram("/bin/sh", {"jobs/slurm.sh"}, dir.path(), {600, 0});
+    EXPECT_EQ(slurm.exitStatus, 0) << slurm.output;
+  }
+  ::unsetenv("SLURM_ARRAY_TASK_ID");
+  EXPECT_EQ(judge(dir.path(), {"--collect", "jobs", "--report", "slurm.json", "--shrunk", "slurm"})
+                .exitStatus,
+            1);
+  EXPECT_EQ(decided(readFile(dir.path() / "slurm.json")), expected);
+}
+
+// The processes a solver's children recorded, those not yet ended.
+std::vector<int> stillRunning(const fs::path& pids) {
+  std::vector<int> alive;
+  for (const auto& entry : fs::directory_iterator(pids)) {
+    const int pid = std::stoi(entry.path().filename().string());
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t paren = stat.rfind(')');
+    if (::kill(pid, 0) == 0 && paren != std::string::npos && stat.substr(paren + 2, 1) != "Z")
+      alive.push_back(pid);
+  }
+  return alive;
+}
+
+TEST(JudgeProgram, LimitsEndASolverAndItsChildren) {
+  struct Case {
+    const char* mode;
+    const char* outcome;
+  } cases[] = {{"spin", "timed-out"}, {"allocate", "out-of-memory"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Scratch dir;
+    fs::create_directories(dir.path() / "pids");
+    const RunResult run =
+        judge(dir.path(), {(kBuild / "tests" / "judge_hog").string(), c.mode,
+                           (dir.path() / "pids").string(), "--problems", "3", "--timeout", "0.5",
+                           "--memory", "256", "--quiet", "--shrink-time", "1", "--jobs", "3"});
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
+    const RunReport report = readReportJson(readFile(dir.path() / "judge-report.json"));
+    for (const ProblemResult& r : report.results) EXPECT_EQ(outcomeName(r.outcome), c.outcome);
+    EXPECT_GE(std::distance(fs::directory_iterator(dir.path() / "pids"), {}), 3);
+    EXPECT_TRUE(stillRunning(dir.path() / "pids").empty());
+  }
+}
+
+TEST(JudgeProgram, ASolverThatCannotBeStartedIsAUsageError) {
+  Scratch dir;
+  std::ofstream(dir.path() / "plain.sh") << "exit 0\n";
+  std::ofstream(dir.path() / "nowhere.sh") << "#!/nonexistent/interpreter\n";
+  fs::permissions(dir.path() / "nowhere.sh", fs::perms::owner_all);
+  for (const std::string& solver :
+       {std::string("/nonexistent/qos"), std::string("no-such-solver-anywhere"),
+        (dir.path() / "plain.sh").string(), (dir.path() / "nowhere.sh").string()}) {
+    const RunResult run = judge(dir.path(), {solver, "--problems", "5", "--quiet"});
+    EXPECT_EQ(run.exitStatus, 2) << solver << run.output;
+    EXPECT_NE(run.output.find("kestrane-judge:"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.path() / "judge-report.json"));
+  }
+}
+
+TEST(JudgeProgram, NoProgressLineWhenStandardErrorIsNoTerminal) {
+  Scratch dir;
+  const RunResult run =
+      judge(dir.path(), {(kBuild / "qos").string(), "--problems", "40", "--seed", "1"});
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_EQ(run.output.find('\r'), std::string::npos);
+  EXPECT_NE(run.output.find("kestrane-judge: 40 problems, seed 1\n"), std::string::npos);
+  EXPECT_NE(run.output.find("passed 40, failed 0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrane::judge

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "process_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+namespace kestrane::judge {
+
+namespace {
+
+constexpr std::size_t kKeptOutput = 8192;
+
+struct Pipe {
+  int read = -1, write = -1;
+  Pipe() {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) == 0) read = fds[0], write = fds[1];
+  }
+  ~Pipe() { closeBoth(); }
+  void closeWrite() {
+    if (write >= 0) ::close(write);
+    write = -1;
+  }
+  void closeBoth() {
+    closeWrite();
+    if (read >= 0) ::close(read);
+    read = -1;
+  }
+};
+
+void writeErrno(int fd) {
+  const int e = errno;
+  [[maybe_unused]] const ssize_t n = ::write(fd, &e, sizeof e);
+}
+
+// Between fork and exec: only calls that are safe after a fork of a threaded process.
+[[noreturn]] void becomeSolver(const char* program, char* const* argv, const char* folder,
+                               const RunLimits& limits, int devNull, int output, int report) {
+  ::setpgid(0, 0);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  ::signal(SIGPIPE, SIG_DFL);
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  const auto cpu = static_cast<rlim_t>(std::ceil(limits.seconds)) + 1;
+  const rlimit cpuLimit{cpu, cpu + 1};
+  ::setrlimit(RLIMIT_CPU, &cpuLimit);
+  if (limits.memoryBytes > 0) {
+    const rlimit memory{limits.memoryBytes, limits.memoryBytes};
+    ::setrlimit(RLIMIT_AS, &memory);
+  }
+  if (::chdir(folder) != 0 || ::dup2(devNull, 0) < 0 || ::dup2(output, 1) < 0 ||
+      ::dup2(output, 2) < 0) {
+    writeErrno(report);
+    ::_exit(127);
+  }
+  ::execv(program, argv);
+  writeErrno(report);
+  ::_exit(127);
+}
+
+void keepTail(std::string& kept, const char* data, std::size_t size) {
+  kept.append(data, size);
+  if (kept.size() > 2 * kKeptOutput) kept.erase(0, kept.size() - kKeptOutput);
+}
+
+// Reads what is there without waiting; false at the end of the pipe.
+bool drain(int fd, std::string& kept) {
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      keepTail(kept, buffer, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    return n < 0 && errno == EAGAIN;
+  }
+}
+
+int openPidFd(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+
+// Waits for the program to end or the time to run out, reading its output meanwhile. True when
+// the time ran out.
+bool waitOrTimeOut(pid_t pid, int output, double seconds, std::string& kept) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  const int pidFd = openPidFd(pid);
+  bool open = true;
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) break;
+    pollfd fds[2] = {{output, POLLIN, 0}, {pidFd, POLLIN, 0}};
+    // Without pidfds (kernels before 5.3) the program's end is looked for every 2 ms.
+    const int wait = pidFd >= 0 ? static_cast<int>(std::min<long>(left.count() + 1, 60000)) : 2;
+    const int n =
+        ::poll(open ? fds : fds + 1, open ? (pidFd >= 0 ? 2 : 1) : (pidFd >= 0 ? 1 : 0), wait);
+    if (n < 0 && errno != EINTR) break;
+    if (open && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) open = drain(output, kept);
+    siginfo_t info{};
+    const bool ended = pidFd >= 0 ? (fds[1].revents & POLLIN) != 0
+                                  : ::waitid(P_PID, static_cast<id_t>(pid), &info,
+                                             WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                                        info.si_pid == pid;
+    if (ended) {
+      if (pidFd >= 0) ::close(pidFd);
+      return false;
+    }
+  }
+  if (pidFd >= 0) ::close(pidFd);
+  return true;
+}
+
+}  // namespace
+
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& folder, const RunLimits& limits) {
+  RunResult result;
+  std::vector<std::string> words{program};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const std::string where = folder.string();
+  Pipe output, report;
+  const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (output.read < 0 || report.read < 0 || devNull < 0) {
+    result.startError = std::strerror(errno);
+    if (devNull >= 0) ::close(devNull);
+    return result;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = ::fork();
+  if (pid == 0)
+    becomeSolver(program.c_str(), argv.data(), where.c_str(), limits, devNull, output.write,
+                 report.write);
+  ::close(devNull);
+  output.closeWrite();
+  report.closeWrite();
+  if (pid < 0) {
+    result.startError = std::strerror(errno);
+    return result;
+  }
+  ::setpgid(pid, pid);  // also here, so that a kill cannot come before the child's own call
+  int error = 0;
+  ssize_t got;
+  while ((got = ::read(report.read, &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  ::fcntl(output.read, F_SETFL, O_NONBLOCK);
+  if (got == static_cast<ssize_t>(sizeof error)) {
+    ::waitpid(pid, nullptr, 0);
+    result.startError = std::strerror(error);
+    return result;
+  }
+  result.started = true;
+  result.timedOut = waitOrTimeOut(pid, output.read, limits.seconds, result.output);
+  // The group outlives a leader that has ended but is not yet waited for, so this kills exactly
+  // what the program left behind.
+  ::kill(-pid, SIGKILL);
+  int status = 0;
+  rusage usage{};
+  while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  }
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  drain(output.read, result.output);
+  if (result.output.size() > kKeptOutput)
+    result.output.erase(0, result.output.size() - kKeptOutput);
+  result.peakKb = usage.ru_maxrss;
+  result.exited = WIFEXITED(status);
+  result.exitStatus = result.exited ? WEXITSTATUS(status) : 0;
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  if (result.signal == SIGXCPU) result.timedOut = true;
+  return result;
+}
+
+bool saysOutOfMemory(const std::string& output) {
+  std::string lower(output);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const char* words : {"bad_alloc", "cannot allocate memory", "out of memory", "memoryerror",
+                            "memory exhausted", "failed to allocate", "allocation failed"})
+    if (lower.find(words) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace kestrane::judge
