@@ -24,6 +24,7 @@
 #include "solvers/exact_products.h"
 #include "solvers/input_error.h"
 #include "solvers/labels.h"
+#include "solvers/trace_hooks.h"
 
 namespace kestrane::solver {
 
@@ -277,9 +278,10 @@ inline void attachBelow(SearchTree& tree, LabelCorrectingSpace::Thread* thread, 
   thread[u].next = v;
 }
 
-template <bool kAskAhead, class Key, class Judge>
+template <bool kAskAhead, class Key, class Judge, class Observer = NoTrace>
 std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, Labels<Key>& labels,
-                                          Judge& judge, LabelCorrectingSpace& space) {
+                                          Judge& judge, LabelCorrectingSpace& space,
+                                          Observer observer = {}) {
   const int n = g.nodeCount();
   Key* const dist = labels.dist.data();
   std::int32_t* const pred = labels.pred.data();
@@ -297,10 +299,12 @@ std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, L
   std::size_t head = 0, tail = 1, waiting = 1;
   std::size_t leftInRound = waiting;
   int round = 1;
+  if constexpr (Observer::kTraces) observer.round(round);
   while (waiting != 0) {
     if (leftInRound == 0) {
       if (++round > 2 * n + 1) unsettled(n);
       leftInRound = waiting;
+      if constexpr (Observer::kTraces) observer.round(round);
     }
     --leftInRound;
     const std::int32_t u = queue[head];
@@ -316,7 +320,9 @@ std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, L
     for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
       const std::int32_t v = target[a];
       const Key candidate = du + cost[a];
-      if (!judge.improves(labels, tree, u, a, v, candidate)) continue;
+      const bool better = judge.improves(labels, tree, u, a, v, candidate);
+      if constexpr (Observer::kTraces) observer.relax(u, v, candidate, better);
+      if (!better) continue;
       if (inTree[v]) {
         // Take v's subtree out; u in it means the arc closes a cycle through v.
         if (detachSubtree(space, source, u, v) < 0)
@@ -342,9 +348,10 @@ std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, L
 
 }  // namespace detail
 
-template <class Key, class Judge>
+template <class Key, class Judge, class Observer = NoTrace>
 std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Labels<Key>& labels,
-                                      Judge& judge, LabelCorrectingSpace& space) {
+                                      Judge& judge, LabelCorrectingSpace& space,
+                                      Observer observer = {}) {
   const int n = g.nodeCount();
   labels.reset(n);
   judge.reset(n);
@@ -352,8 +359,8 @@ std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Label
   // On a large network a node's arc range and label have left the cache by the time the queue
   // reaches it: asked for when the node joins the queue, and again a few nodes ahead of its scan,
   // they are there by then. (Small networks stay in the cache, where the asking only costs.)
-  if (n >= 4096) return detail::labelCorrecting<true>(g, source, labels, judge, space);
-  return detail::labelCorrecting<false>(g, source, labels, judge, space);
+  if (n >= 4096) return detail::labelCorrecting<true>(g, source, labels, judge, space, observer);
+  return detail::labelCorrecting<false>(g, source, labels, judge, space, observer);
 }
 
 // The same, for a single search.

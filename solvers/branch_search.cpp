@@ -7,7 +7,7 @@
 
 namespace kestrane::solver {
 
-Branch findBranch(const RouteFile& route, int target) {
+Branch findBranch(const RouteFile& route, int target, std::vector<BranchStep>* walk) {
   std::unordered_map<int, std::size_t> lineTo;  // next hop → its first line
   lineTo.reserve(route.lines.size());
   // A line naming node 0 ("none" in every table) is no link of any branch.
@@ -29,6 +29,7 @@ Branch findBranch(const RouteFile& route, int target) {
       return branch;
     }
     const RouteFileLine& line = route.lines[found->second];
+    if (walk) walk->push_back({line.node, line.nextHop, found->second});
     branch.lines.push_back(line.bytes);
     node = line.node;
   }

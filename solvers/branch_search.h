@@ -17,8 +17,16 @@ struct Branch {
   std::vector<std::string_view> lines;  // from node 1 outward, line ends included
 };
 
+// One line followed: the line (an index into route.lines) from `from` to its next hop `to`.
+struct BranchStep {
+  int from = 0;
+  int to = 0;
+  std::size_t line = 0;
+};
+
 // Follows the lines backwards from the target (the line whose next hop it is, then that line's
 // node, ...) until node 1; the first line for a next hop counts. Target 1 has an empty branch.
-Branch findBranch(const RouteFile& route, int target);
+// `walk`, when given, gets every line followed, in the order followed, the branch's or not.
+Branch findBranch(const RouteFile& route, int target, std::vector<BranchStep>* walk = nullptr);
 
 }  // namespace kestrane::solver

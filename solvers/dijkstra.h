@@ -11,6 +11,7 @@
 #include "solvers/indexed_heap.h"
 #include "solvers/labels.h"
 #include "solvers/radix_heap.h"
+#include "solvers/trace_hooks.h"
 
 namespace kestrane::solver {
 
@@ -23,8 +24,9 @@ struct LabelSettingHeaps {
 
 namespace detail {
 
-template <bool kLargeNetwork = false, class Key, class Heap>
-void labelSetting(const Adjacency<Key>& g, int source, Labels<Key>& labels, Heap& heap) {
+template <bool kLargeNetwork = false, class Key, class Heap, class Observer = NoTrace>
+void labelSetting(const Adjacency<Key>& g, int source, Labels<Key>& labels, Heap& heap,
+                  Observer observer = {}) {
   Key* const dist = labels.dist.data();
   std::int32_t* const pred = labels.pred.data();
   const std::int32_t* const first = g.arcs->first.data();
@@ -39,9 +41,11 @@ void labelSetting(const Adjacency<Key>& g, int source, Labels<Key>& labels, Heap
     if constexpr (Heap::kKeepsLoweredEntries)
       if (key != dist[u]) continue;  // an entry of a key lowered since
     const Key du = dist[u];          // the key, read back without decoding the heap's form of it
+    if constexpr (Observer::kTraces) observer.settle(u, du, pred[u]);
     for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
       const std::int32_t v = target[a];
       const Key candidate = du + cost[a];
+      if constexpr (Observer::kTraces) observer.relax(u, v, candidate, candidate < dist[v]);
       if (candidate < dist[v]) {
         dist[v] = candidate;
         pred[v] = u;
@@ -66,16 +70,16 @@ inline bool radixHeapFits(int nodeCount, std::size_t arcCount) {
   return nodeCount >= 1000 && arcCount <= 12 * static_cast<std::size_t>(nodeCount);
 }
 
-template <class Key>
+template <class Key, class Observer = NoTrace>
 void dijkstra(const Adjacency<Key>& g, int source, Labels<Key>& labels,
-              LabelSettingHeaps<Key>& heaps) {
+              LabelSettingHeaps<Key>& heaps, Observer observer = {}) {
   labels.reset(g.nodeCount());
   if (radixHeapFits(g.nodeCount(), g.arcs->arcCount())) {
     heaps.radix.reset(Key{});
-    detail::labelSetting<true>(g, source, labels, heaps.radix);
+    detail::labelSetting<true>(g, source, labels, heaps.radix, observer);
   } else {
     heaps.indexed.reset(g.nodeCount());
-    detail::labelSetting(g, source, labels, heaps.indexed);
+    detail::labelSetting(g, source, labels, heaps.indexed, observer);
   }
 }
 

@@ -19,17 +19,21 @@ bool known(const ProgramText& program, const std::string& arg) {
   return std::find(program.options.begin(), program.options.end(), arg) != program.options.end();
 }
 
-constexpr std::string_view kQosOptions[] = {"--check"};
+constexpr std::string_view kQosOptions[] = {"--check", "--check-trace"};
 
 constexpr std::string_view kQosUsage =
     "[GRAPHFILE]\n"
+    "   or: qos --trace TRACE [GRAPHFILE]\n"
     "   or: qos --check [GRAPHFILE]\n"
+    "   or: qos --check-trace TRACE [GRAPHFILE]\n"
     "Solves the problem in condition.dat in the current folder: on a random network that it\n"
     "writes to graph.dat, or on the links of GRAPHFILE; and writes the best-path tree from\n"
     "node 1 to route.dat (\"False\" first when there is none).\n"
     "\n"
     "  --check    check route.dat against condition.dat and GRAPHFILE (default graph.dat);\n"
     "             writes nothing\n"
+    "  --trace TRACE        write the search's trace (JSON Lines) to TRACE as well\n"
+    "  --check-trace TRACE  check a search's trace against condition.dat and GRAPHFILE\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
@@ -40,9 +44,11 @@ constexpr std::string_view kQosUsage =
 
 constexpr std::string_view kSearchUsage =
     "N\n"
+    "   or: search --trace TRACE N\n"
     "Writes to path.dat the lines of route.dat (in the current folder) that lead from node 1\n"
     "to node N, from node 1 outward.\n"
     "\n"
+    "  --trace TRACE  write the walk back from node N (JSON Lines) to TRACE as well\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"

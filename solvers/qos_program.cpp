@@ -14,6 +14,7 @@
 #include "solvers/route_file.h"
 #include "solvers/route_solver.h"
 #include "solvers/text_file.h"
+#include "solvers/trace_search.h"
 
 namespace kestrane::solver {
 
@@ -60,6 +61,17 @@ void tellVerdict(const RouteResult& r, std::ostream& err) {
     err << "qos: False: a cycle reachable from node 1 makes every path through it better each time round, "
            "so there is no best path; route.dat lists its "
         << r.lineCount << " arcs\n";
+}
+
+// With --trace, the trace is in place before route.dat, so that a reader of route.dat finds it.
+RouteResult solveAndTrace(const Condition& c, const LinkTable& links, const QosEnvironment& env,
+                          const TraceRequest& request) {
+  const PathAlgebra algebra(c.problem.op, c.problem.objective);
+  if (!request.path) return solveRoutes(c.nodeCount, links, algebra);
+  TraceWriter trace("qos", c.problem, c.nodeCount);
+  RouteResult result = solveRoutes(c.nodeCount, links, algebra, trace);
+  formats::WriteFileAtomically(env.directory / *request.path, trace.text());
+  return result;
 }
 
 // The files that the programs write (route.dat, path.dat and the lock), or that hold the problem
@@ -117,7 +129,8 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
   return value;
 }
 
-int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err) {
+int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err,
+           const TraceRequest& trace) {
   const std::filesystem::path routePath = env.directory / kRouteFile;
   std::optional<FolderLock> lock;
   try {
@@ -131,14 +144,15 @@ int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std:
     // Killed runs leave their temporary files.
     formats::RemoveStaleTemporaries(routePath);
     formats::RemoveStaleTemporaries(env.directory / kGraphFile);
+    if (!trace.fault.empty()) throw InputError("qos", 0, trace.fault);
+    if (trace.path) prepareTraceFile(env.directory / *trace.path);
     if (args.size() > 1)
       throw std::runtime_error("takes at most one argument, the name of a graph file, but got " +
                                std::to_string(args.size()));
     const Condition c =
         parseCondition(readTextFile(env.directory / kConditionFile, kConditionFile));
     const LinkTable links = args.empty() ? makeNetwork(c, env, err) : readNetwork(c, args[0], env);
-    const RouteResult result =
-        solveRoutes(c.nodeCount, links, PathAlgebra(c.problem.op, c.problem.objective));
+    const RouteResult result = solveAndTrace(c, links, env, trace);
     formats::WriteFileAtomically(routePath, result.text);
     tellVerdict(result, err);
     return 0;

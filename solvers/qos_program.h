@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "solvers/folder_lock.h"
+#include "solvers/trace_options.h"
 
 namespace kestrane::solver {
 
@@ -27,7 +28,9 @@ struct QosEnvironment {
   std::chrono::milliseconds lockWait = kFolderLockWait;  // for another run in the folder to end
 };
 
-int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err);
+// With a trace request (--trace FILE), the search's trace is written to FILE as well.
+int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std::ostream& err,
+           const TraceRequest& trace = {});
 
 // A seed given as text: decimal digits only, at most 2^64 - 1.
 std::optional<std::uint64_t> parseSeed(const std::string& text);

@@ -12,6 +12,7 @@
 #include "solvers/dijkstra.h"
 #include "solvers/exact_products.h"
 #include "solvers/route_layout.h"
+#include "solvers/trace_search.h"
 
 namespace kestrane::solver {
 
@@ -56,9 +57,9 @@ RouteResult tree(const LayoutInput& in, const Labels<Key>& labels,
 }
 
 // The arcs and their costs are laid out in one pass over the links.
-template <class Key>
+template <class Key, class Observer = NoTrace>
 RouteResult solveSums(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
-                      const ExactSums& sums) {
+                      const ExactSums& sums, Observer observer = {}) {
   const bool negate = (algebra.op() == Operator::Minus) != algebra.maximises();
   Adjacency<Key> g;
   const ArcModel model = buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i, bool) {
@@ -69,13 +70,17 @@ RouteResult solveSums(int nodeCount, const LinkTable& links, const PathAlgebra& 
   const LayoutInput in{links, model, algebra, &sums};
   Labels<Key> labels;
   std::vector<std::int32_t> cycle;
+  if constexpr (Observer::kTraces)
+    observer.begin(in.model.anyImproving, sums.decimals(), model.arcCount());
   if (in.model.anyImproving) {
     ExactKeyJudge<Key> judge(g);
-    cycle = bellmanFord(g, kSource, labels, judge);
+    LabelCorrectingSpace space;
+    cycle = bellmanFord(g, kSource, labels, judge, space, observer);
   } else {
     LabelSettingHeaps<Key> heap;
-    dijkstra(g, kSource, labels, heap);
+    dijkstra(g, kSource, labels, heap, observer);
   }
+  if constexpr (Observer::kTraces) observer.finish(g, labels, cycle);
   return tree(in, labels, cycle);
 }
 
@@ -141,7 +146,9 @@ bool treeHolds(const Adjacency<double>& g, Labels<double>& labels, BoundedLogJud
   return true;
 }
 
-RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgebra& algebra) {
+template <class Observer = NoTrace>
+RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
+                          Observer observer = {}) {
   const bool largerIsBetter = algebra.cost(2.0) < 0;
   const double sign = largerIsBetter ? -1.0 : 1.0;
   std::vector<float> linkError(links.size());
@@ -161,11 +168,17 @@ RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgeb
   std::vector<std::int32_t> cycle;
   bool labelSetting = !in.model.anyImproving;
   if (labelSetting) {
+    if constexpr (Observer::kTraces) observer.begin(false, 0, model.arcCount());
     LabelSettingHeaps<double> heap;
-    dijkstra(g, kSource, labels, heap);
+    dijkstra(g, kSource, labels, heap, observer);
     labelSetting = treeHolds(g, labels, judge);
   }
-  if (!labelSetting) cycle = bellmanFord(g, kSource, labels, judge);
+  if (!labelSetting) {
+    if constexpr (Observer::kTraces) observer.begin(true, 0, model.arcCount());
+    LabelCorrectingSpace space;
+    cycle = bellmanFord(g, kSource, labels, judge, space, observer);
+  }
+  if constexpr (Observer::kTraces) observer.finish(g, labels, cycle);
   return tree(in, labels, cycle);
 }
 
@@ -176,6 +189,16 @@ RouteResult solveRoutes(int nodeCount, const LinkTable& links, const PathAlgebra
   const ExactSums sums(links);
   return labelsFitIn64(sums, nodeCount) ? solveSums<std::int64_t>(nodeCount, links, algebra, sums)
                                         : solveSums<Int128>(nodeCount, links, algebra, sums);
+}
+
+RouteResult solveRoutes(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
+                        TraceWriter& trace) {
+  const TraceObserver observer(trace, nodeCount);
+  if (!algebra.additive()) return solveProducts(nodeCount, links, algebra, observer);
+  const ExactSums sums(links);
+  return labelsFitIn64(sums, nodeCount)
+             ? solveSums<std::int64_t>(nodeCount, links, algebra, sums, observer)
+             : solveSums<Int128>(nodeCount, links, algebra, sums, observer);
 }
 
 }  // namespace kestrane::solver

@@ -12,6 +12,7 @@
 #include "solvers/input_error.h"
 #include "solvers/route_file.h"
 #include "solvers/text_file.h"
+#include "solvers/trace_branch.h"
 
 namespace kestrane::solver {
 
@@ -51,7 +52,8 @@ std::optional<int> knownNodeCount(const std::filesystem::path& directory) {
   }
 }
 
-std::string findPath(const std::vector<std::string>& args, const std::filesystem::path& directory) {
+std::string findPath(const std::vector<std::string>& args, const std::filesystem::path& directory,
+                     BranchWalk* walk) {
   const int target = parseTarget(args);
   if (const auto count = knownNodeCount(directory); count && target > *count)
     throw Failure{2, "node " + std::to_string(target) + " is above the node count " +
@@ -66,7 +68,9 @@ std::string findPath(const std::vector<std::string>& args, const std::filesystem
   if (route.verdict == kErrorVerdict)
     throw Failure{2, std::string(kRouteFile) + " holds no routes: the solver reported \"" +
                          std::string(kErrorVerdict) + "\""};
-  const Branch branch = findBranch(route, target);
+  if (walk) walk->target = target;
+  const Branch branch = findBranch(route, target, walk ? &walk->steps : nullptr);
+  if (walk) walk->outcome = branch.outcome;
   if (branch.outcome == BranchOutcome::NotReached)
     throw Failure{1, "node " + std::to_string(target) + " cannot be reached from node 1 (" +
                          kRouteFile + " has no line leading to it)"};
@@ -81,10 +85,23 @@ std::string findPath(const std::vector<std::string>& args, const std::filesystem
   return out;
 }
 
+// The trace goes in place before path.dat, so that a reader of path.dat finds it.
+void writeBranchTrace(const std::filesystem::path& directory, const std::filesystem::path& name,
+                      const BranchWalk& walk) {
+  std::optional<Condition> c;
+  try {
+    c = parseCondition(readTextFile(directory / kConditionFile, kConditionFile));
+  } catch (const InputError&) {  // search needs no condition.dat; the header then says null
+  }
+  formats::WriteFileAtomically(
+      directory / name,
+      branchTraceText(walk, c ? std::optional(c->problem) : std::nullopt, c ? c->nodeCount : 0));
+}
+
 }  // namespace
 
 int runSearch(const std::vector<std::string>& args, const std::filesystem::path& directory,
-              std::ostream& err, std::chrono::milliseconds lockWait) {
+              std::ostream& err, std::chrono::milliseconds lockWait, const TraceRequest& trace) {
   const std::filesystem::path pathFile = directory / kPathFile;
   std::optional<FolderLock> lock;
   try {
@@ -95,14 +112,21 @@ int runSearch(const std::vector<std::string>& args, const std::filesystem::path&
   }
   int status = 0;
   std::string out;
+  BranchWalk walk;
   try {
     formats::RemoveStaleTemporaries(pathFile);
-    out = findPath(args, directory);
+    if (!trace.fault.empty()) throw Failure{2, trace.fault};
+    if (trace.path) prepareTraceFile(directory / *trace.path);
+    out = findPath(args, directory, trace.path ? &walk : nullptr);
   } catch (const Failure& f) {
     err << "search: " << f.message << "\n";
     status = f.status;
+  } catch (const std::runtime_error& e) {  // the trace's name is no regular file's
+    err << "search: " << e.what() << "\n";
+    status = 2;
   }
   try {
+    if (trace.path && status != 2) writeBranchTrace(directory, *trace.path, walk);
     formats::WriteFileAtomically(pathFile, out);
     return status;
   } catch (const std::runtime_error& e) {

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "solvers/folder_lock.h"
+#include "solvers/trace_options.h"
 
 namespace kestrane::solver {
 
 // Waits at most `lockWait` for another run in the folder to end (see folder_lock.h), and gives up
-// with exit status 2 without touching any file.
+// with exit status 2 without touching any file. With a trace request (--trace FILE), the walk is
+// written to FILE as a trace as well.
 int runSearch(const std::vector<std::string>& args, const std::filesystem::path& directory,
-              std::ostream& err, std::chrono::milliseconds lockWait = kFolderLockWait);
+              std::ostream& err, std::chrono::milliseconds lockWait = kFolderLockWait,
+              const TraceRequest& trace = {});
 
 }  // namespace kestrane::solver

@@ -658,6 +658,90 @@ Value %3
         <translation>Save the Network as SVG...</translation>
     </message>
     <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>ネットワークを PNG で保存...</source>
+        <translation>Save the Network as PNG...</translation>
+    </message>
+    <message>
+        <source>ネットワークを PDF で保存...</source>
+        <translation>Save the Network as PDF...</translation>
+    </message>
+    <message>
+        <source>値で色分け</source>
+        <translation>Colour by Value</translation>
+    </message>
+    <message>
+        <source>リンクの値を表示</source>
+        <translation>Show Link Values</translation>
+    </message>
+    <message>
+        <source>＋ 経路長</source>
+        <translation>+ path length</translation>
+    </message>
+    <message>
+        <source>× 信頼度</source>
+        <translation>× reliability</translation>
+    </message>
+    <message>
+        <source>－ 欠損数</source>
+        <translation>− loss count</translation>
+    </message>
+    <message>
+        <source>÷ 欠損度</source>
+        <translation>÷ loss degree</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>maximised</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>minimised</translation>
+    </message>
+    <message>
+        <source>値 0〜1</source>
+        <translation>values 0 to 1</translation>
+    </message>
+    <message>
+        <source>値 1〜∞</source>
+        <translation>values 1 to ∞</translation>
+    </message>
+    <message>
+        <source>値 0〜∞</source>
+        <translation>values 0 to ∞</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3。ノード %4、リンク %5</source>
+        <translation>%1, %2, %3; %4 nodes, %5 links</translation>
+    </message>
+    <message>
+        <source>倍率</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>1 倍</source>
+        <translation>1 ×</translation>
+    </message>
+    <message>
+        <source>2 倍</source>
+        <translation>2 ×</translation>
+    </message>
+    <message>
+        <source>4 倍</source>
+        <translation>4 ×</translation>
+    </message>
+    <message>
+        <source>リンクの値（%1、%2）</source>
+        <translation>Link values (%1, %2)</translation>
+    </message>
+    <message>
+        <source>ノードの色：経路の値 %1 〜 %2</source>
+        <translation>Node colour: path value %1 to %2</translation>
+    </message>
+    <message>
         <source>経路を CSV で保存...</source>
         <translation>Save the Routes as CSV...</translation>
     </message>

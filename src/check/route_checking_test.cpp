@@ -117,6 +117,12 @@ TEST_F(CheckFolder, TheVerdictGoesToThePaneTheFaultsToTheWindowAChosenFaultToThe
   EXPECT_TRUE(cleared) << "closing the report takes the highlight away";
   EXPECT_EQ(checking.ChosenFault(), -1);
   EXPECT_FALSE(checking.ChooseFault(5)) << "no such fault";
+  // The fault one past the last (its index is the number of faults) is no fault either.
+  checking.ChooseFault(0);
+  cleared = false;
+  EXPECT_FALSE(checking.ChooseFault(1)) << "one fault: index 1 is past it";
+  EXPECT_EQ(checking.ChosenFault(), -1);
+  EXPECT_TRUE(cleared);
 
   QFile::remove(dir.filePath("route.dat"));
   checking.Start(dir.path(), "net.dat", false);

@@ -18,8 +18,12 @@
 
 #include "features/answers/answer_notes.h"
 #include "features/exports/exports.h"
+<<<<<<< HEAD
 #include "features/import/network_import.h"
 #include "features/node_names.h"
+=======
+#include "features/figures/figures.h"
+>>>>>>> main
 #include "features/pace/pace.h"
 #include "features/reading/route_reading.h"
 #include "features/route_check/route_check_view.h"
@@ -40,6 +44,7 @@ class ViewFeatures {
   features::Pace pace;
   features::RouteReading reading;
   features::RouteCheckView check;
+  features::Figures figures;
   features::Exports exports;
   features::NetworkImport import;
 

@@ -13,7 +13,11 @@
 #include "check/route_checking.h"
 #include "features/exports/export_verbs.h"
 #include "features/exports/network_export.h"
+<<<<<<< HEAD
 #include "features/import/import_verbs.h"
+=======
+#include "features/figures/figure_verbs.h"
+>>>>>>> main
 #include "features/pace/pace_verbs.h"
 #include "features/reading/reading_verbs.h"
 #include "features/route_check/check_verbs.h"
@@ -151,8 +155,14 @@ template <class F>
 void Join(std::vector<ScriptVerb>& verbs, std::span<const features::VerbRow<F>> rows,
           F ViewFeatures::*feature) {
   for (const features::VerbRow<F>& row : rows)
-    verbs.push_back({row.name, row.minArgs, row.maxArgs, row.intArgs, row.numberArgs, row.rest,
-                     row.check, [run = row.run, feature](ScriptRunner& r, const ScriptLine& line) {
+    verbs.push_back({.name = row.name,
+                     .minArgs = row.minArgs,
+                     .maxArgs = row.maxArgs,
+                     .intArgs = row.intArgs,
+                     .numberArgs = row.numberArgs,
+                     .rest = row.rest,
+                     .check = row.check,
+                     .run = [run = row.run, feature](ScriptRunner& r, const ScriptLine& line) {
                        const features::VerbLine verbLine{
                            line.args, line.rest, [&r](const QString& p) { return r.Resolve(p); }};
                        return run(r.App().MainFrame()->Features().*feature, verbLine);
@@ -161,15 +171,15 @@ void Join(std::vector<ScriptVerb>& verbs, std::span<const features::VerbRow<F>> 
 
 using R = RestStart;
 const ScriptVerb kVerbs[] = {
-    {"command", 1, 1, 1, 0, R::AfterFirstArgument, nullptr, RunCommand},
-    {"click", 1, 1, 1, 0, R::AfterFirstArgument, nullptr, RunClick},
-    {"slider", 2, 2, 2, 0, R::AfterFirstArgument, nullptr, RunSlider},
-    {"type", 1, -1, 1, 0, R::AfterFirstArgument, nullptr, RunType},
-    {"pick", 1, -1, 0, 0, R::AfterVerb, nullptr, RunPick},
-    {"tick", 0, 1, 1, 0, R::AfterFirstArgument, CheckTick, RunTick},
-    {"wait-solver", 0, 1, 0, 0, R::AfterFirstArgument, CheckWaitSolver, RunWaitSolver},
-    {"snapshot", 1, -1, 0, 0, R::AfterVerb, nullptr, RunSnapshot},
-    {"dump", 1, -1, 0, 0, R::AfterVerb, nullptr, RunDump},
+    {.name = "command", .minArgs = 1, .maxArgs = 1, .intArgs = 1, .run = RunCommand},
+    {.name = "click", .minArgs = 1, .maxArgs = 1, .intArgs = 1, .run = RunClick},
+    {.name = "slider", .minArgs = 2, .maxArgs = 2, .intArgs = 2, .run = RunSlider},
+    {.name = "type", .minArgs = 1, .maxArgs = -1, .intArgs = 1, .run = RunType},
+    {.name = "pick", .minArgs = 1, .maxArgs = -1, .rest = R::AfterVerb, .run = RunPick},
+    {.name = "tick", .maxArgs = 1, .intArgs = 1, .check = CheckTick, .run = RunTick},
+    {.name = "wait-solver", .maxArgs = 1, .check = CheckWaitSolver, .run = RunWaitSolver},
+    {.name = "snapshot", .minArgs = 1, .maxArgs = -1, .rest = R::AfterVerb, .run = RunSnapshot},
+    {.name = "dump", .minArgs = 1, .maxArgs = -1, .rest = R::AfterVerb, .run = RunDump},
 };
 
 std::vector<ScriptVerb> AllVerbs() {
@@ -177,6 +187,7 @@ std::vector<ScriptVerb> AllVerbs() {
   Join(verbs, features::ReadingVerbs(), &ViewFeatures::reading);
   Join(verbs, features::PaceVerbs(), &ViewFeatures::pace);
   Join(verbs, features::ExportVerbs(), &ViewFeatures::exports);
+  Join(verbs, features::FigureVerbs(), &ViewFeatures::figures);
   Join(verbs, features::CheckVerbs(), &ViewFeatures::check);
   Join(verbs, features::ImportVerbs(), &ViewFeatures::import);
   return verbs;

@@ -17,16 +17,18 @@ struct ScriptLine;
 // Where a line's free text (ScriptLine::rest) begins.
 using RestStart = features::RestStart;
 
+// A row names only what differs from the defaults: no arguments, none of them numbers, the free
+// text after the first argument, no further check.
 struct ScriptVerb {
   const char* name;
-  int minArgs;
-  int maxArgs;     // -1: the rest of the line
-  int intArgs;     // how many leading arguments must be integers
-  int numberArgs;  // how many leading arguments must be (finite) numbers
-  RestStart rest;
+  int minArgs = 0;
+  int maxArgs = 0;     // -1: the rest of the line
+  int intArgs = 0;     // how many leading arguments must be integers
+  int numberArgs = 0;  // how many leading arguments must be (finite) numbers
+  RestStart rest = RestStart::AfterFirstArgument;
   // What else the arguments must satisfy: the reason they do not, or an empty string.
   // nullptr when the counts and kinds above say it all.
-  QString (*check)(const QStringList& args);
+  QString (*check)(const QStringList& args) = nullptr;
   // Runs the line: empty on success, else why it could not run.
   std::function<QString(ScriptRunner& runner, const ScriptLine& line)> run;
 };

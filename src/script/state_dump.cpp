@@ -154,6 +154,7 @@ QJsonObject DumpState(const CTarvikApp& app, const platform::Env& env,
   features.reading.Dump(dump);
   features.check.Dump(dump);
   features.pace.Dump(dump);
+  features.figures.Dump(dump);
   frame.Features().import.Dump(dump);
   dump["dialog"] = openDialog ? QJsonValue(DumpDialog(*openDialog)) : QJsonValue(QJsonValue::Null);
   return dump;

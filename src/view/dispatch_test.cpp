@@ -23,23 +23,38 @@ const char* const kSetUpFirst = "まず、ノード情報の設定から行っ�
 TEST(CheckDispatch, NoticesInOrderAndWhetherToGoOn) {
   struct Row {
     const char* name;
-    int noSolution, needsPlacement, layoutState;
-    std::vector<QString> texts, captions;
-    bool proceed;
+    int noSolution = 0, needsPlacement = 0, layoutState = 0;
+    std::vector<QString> texts{}, captions{};
+    bool proceed = false;
   } rows[] = {
-      {"placed", 0, 0, 3, {}, {}, true},
-      {"no solution, placed", 1, 0, 3, {kNoSolution}, {"False"}, true},
-      {"needs placement", 0, 1, 3, {kPlaceFirst}, {"エラー"}, false},
-      {"no solution, needs placement",
-       1,
-       1,
-       2,
-       {kNoSolution, kPlaceFirst},
-       {"False", "エラー"},
-       false},
-      {"node & path error", 1, 0, 2, {kNoSolution, kBadNodes}, {"False", "エラー"}, false},
-      {"never placed", 0, 0, 0, {kSetUpFirst}, {"未設定"}, false},
-      {"needs placement wins over the layout state", 0, 1, 0, {kPlaceFirst}, {"エラー"}, false},
+      {.name = "placed", .layoutState = 3, .proceed = true},
+      {.name = "no solution, placed",
+       .noSolution = 1,
+       .layoutState = 3,
+       .texts = {kNoSolution},
+       .captions = {"False"},
+       .proceed = true},
+      {.name = "needs placement",
+       .needsPlacement = 1,
+       .layoutState = 3,
+       .texts = {kPlaceFirst},
+       .captions = {"エラー"}},
+      {.name = "no solution, needs placement",
+       .noSolution = 1,
+       .needsPlacement = 1,
+       .layoutState = 2,
+       .texts = {kNoSolution, kPlaceFirst},
+       .captions = {"False", "エラー"}},
+      {.name = "node & path error",
+       .noSolution = 1,
+       .layoutState = 2,
+       .texts = {kNoSolution, kBadNodes},
+       .captions = {"False", "エラー"}},
+      {.name = "never placed", .texts = {kSetUpFirst}, .captions = {"未設定"}},
+      {.name = "needs placement wins over the layout state",
+       .needsPlacement = 1,
+       .texts = {kPlaceFirst},
+       .captions = {"エラー"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -62,60 +77,44 @@ TEST_F(Dispatch, MessageSequencesAndWhatGetsLoaded) {
   struct Row {
     const char* name;
     std::string route;
-    bool place;
-    int needsPlacementAtSend;
-    int targetMode;
-    std::string path;
-    std::vector<QString> texts;
-    bool animates;
-    std::vector<Slot> hops;
+    bool place = true;
+    int needsPlacementAtSend = 0;
+    int targetMode = 0;
+    std::string path{};
+    std::vector<QString> texts{};
+    bool animates = false;
+    std::vector<Slot> hops{};
   } rows[] = {
-      {"no solution: notice, then the first route line takes slot 0",
-       "False\r\n" + Line(2, 1) + Line(3, 2),
-       true,
-       0,
-       0,
-       "",
-       {kNoSolution},
-       true,
-       {{1, 0, 2}, {2, 1, 3}}},
-      {"node & path error after a solver launch",
-       "node & path error\r\n" + Line(2, 1),
-       true,
-       1,
-       0,
-       "",
-       {kNoSolution, kPlaceFirst},
-       false,
-       {{1, 0, 0}}},
-      {"node & path error without a solver launch",
-       "node & path error\r\n" + Line(2, 1),
-       true,
-       0,
-       0,
-       "",
-       {kNoSolution, kBadNodes},
-       false,
-       {{1, 0, 0}}},
-      {"never placed", Line(2, 1), false, 0, 0, "", {kSetUpFirst}, false, {{1, 0, 0}}},
-      {"target mode reads all of path.dat",
-       "False\r\n" + Line(2, 1),
-       true,
-       0,
-       1,
-       Line(3, 1) + Line(1, 3),
-       {kNoSolution},
-       true,
-       {{1, 0, 3}, {3, 1, 1}}},
-      {"two lines for node 5 give two packets",
-       Line(2, 5) + Line(3, 5) + Line(0, 4),
-       true,
-       0,
-       0,
-       "",
-       {},
-       true,
-       {{5, 0, 2}, {5, 1, 3}, {4, 2, 0}}},
+      {.name = "no solution: notice, then the first route line takes slot 0",
+       .route = "False\r\n" + Line(2, 1) + Line(3, 2),
+       .texts = {kNoSolution},
+       .animates = true,
+       .hops = {{1, 0, 2}, {2, 1, 3}}},
+      {.name = "node & path error after a solver launch",
+       .route = "node & path error\r\n" + Line(2, 1),
+       .needsPlacementAtSend = 1,
+       .texts = {kNoSolution, kPlaceFirst},
+       .hops = {{1, 0, 0}}},
+      {.name = "node & path error without a solver launch",
+       .route = "node & path error\r\n" + Line(2, 1),
+       .texts = {kNoSolution, kBadNodes},
+       .hops = {{1, 0, 0}}},
+      {.name = "never placed",
+       .route = Line(2, 1),
+       .place = false,
+       .texts = {kSetUpFirst},
+       .hops = {{1, 0, 0}}},
+      {.name = "target mode reads all of path.dat",
+       .route = "False\r\n" + Line(2, 1),
+       .targetMode = 1,
+       .path = Line(3, 1) + Line(1, 3),
+       .texts = {kNoSolution},
+       .animates = true,
+       .hops = {{1, 0, 3}, {3, 1, 1}}},
+      {.name = "two lines for node 5 give two packets",
+       .route = Line(2, 5) + Line(3, 5) + Line(0, 4),
+       .animates = true,
+       .hops = {{5, 0, 2}, {5, 1, 3}, {4, 2, 0}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

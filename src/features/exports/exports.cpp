@@ -6,6 +6,7 @@
 #include "data/app_context.h"
 #include "features/action_rows.h"
 #include "features/exports/network_export.h"
+#include "features/figures/figures.h"
 #include "features/reading/route_reading.h"
 #include "platform/framework/env.h"
 #include "platform/framework/message_box.h"
@@ -44,8 +45,25 @@ const ActionRow<Exports> kActions[] = {
 
 }  // namespace
 
+<<<<<<< HEAD
 Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading, NodeNames& names)
     : view_(view), context_(context), reading_(reading), names_(names) {}
+=======
+void SaveAsked(AppContext& context, const platform::SaveFileRequest& request,
+               const std::function<bool(const QString& path, QString* error)>& write) {
+  const std::optional<QString> path = context.env.AskSaveFileName(request);
+  if (!path) return;
+  QString error;
+  if (write(*path, &error))
+    context.env.ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
+  else
+    platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error),
+                         "エラー", platform::MsgIcon::Exclamation);
+}
+
+Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures)
+    : view_(view), context_(context), reading_(reading), figures_(figures) {}
+>>>>>>> main
 
 bool Exports::HasNetwork() const { return reading_.IsPlaced(); }
 
@@ -59,6 +77,7 @@ bool Exports::Export(Kind kind, const QString& path, QString* error) {
   const int nodes = view_.m_nNodes;
   const int linkCount = context_.app.m_nLinkCount;
   switch (kind) {
+<<<<<<< HEAD
     case Kind::Svg: {
       const SvgScene scene{view_.SurfaceSize(), nodes, linkCount, view_.m_bShowNodeInfo == 1,
                            &view_.Trails()};
@@ -67,6 +86,10 @@ bool Exports::Export(Kind kind, const QString& path, QString* error) {
     case Kind::Csv:
       names_.Refresh(context_.app.m_strGraphFile);
       return SaveWhole(path, RoutesCsv(nodes, reading_.Routes(), names_.Entries()), error);
+=======
+    case Kind::Svg: return figures_.Export(Figures::Kind::Svg, path, 1, error);
+    case Kind::Csv: return SaveWhole(path, RoutesCsv(nodes, reading_.Routes()), error);
+>>>>>>> main
     case Kind::GraphMl:
       names_.Refresh(context_.app.m_strGraphFile);
       return SaveWhole(
@@ -79,14 +102,8 @@ bool Exports::Export(Kind kind, const QString& path, QString* error) {
 
 void Exports::ExportWithDialog(Kind kind) {
   const Format& f = kFormats[static_cast<int>(kind)];
-  const std::optional<QString> path = context_.env.AskSaveFileName({f.caption, f.filter, f.name});
-  if (!path) return;
-  QString error;
-  if (Export(kind, *path, &error))
-    context_.env.ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
-  else
-    platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error),
-                         "エラー", platform::MsgIcon::Exclamation);
+  SaveAsked(context_, {f.caption, f.filter, f.name},
+            [&](const QString& path, QString* error) { return Export(kind, path, error); });
 }
 
 std::vector<platform::ViewAction> Exports::Actions() {

@@ -5,22 +5,40 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "view/view_hooks.h"
 
 class AppContext;
 class CTarvikView;
 
+namespace platform {
+struct SaveFileRequest;
+}
+
 namespace features {
 
+<<<<<<< HEAD
 class NodeNames;
+=======
+class Figures;
+>>>>>>> main
 class RouteReading;
+
+// Asks for the file with `request`, writes it with `write` (false with the reason) and says
+// where in the message pane, or why not in a message box.
+void SaveAsked(AppContext& context, const platform::SaveFileRequest& request,
+               const std::function<bool(const QString& path, QString* error)>& write);
 
 class Exports : public ViewHooks {
  public:
   enum class Kind { Png, Svg, Csv, GraphMl };
 
+<<<<<<< HEAD
   Exports(CTarvikView& view, AppContext& context, RouteReading& reading, NodeNames& names);
+=======
+  Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures);
+>>>>>>> main
 
   // False with the reason.
   bool Export(Kind kind, const QString& path, QString* error);
@@ -34,7 +52,11 @@ class Exports : public ViewHooks {
   CTarvikView& view_;
   AppContext& context_;
   RouteReading& reading_;
+<<<<<<< HEAD
   NodeNames& names_;
+=======
+  Figures& figures_;
+>>>>>>> main
 };
 
 }  // namespace features

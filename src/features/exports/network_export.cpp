@@ -16,19 +16,13 @@
 
 namespace {
 
-constexpr double kCentre = kSpriteSize / 2.0;
-constexpr double kNodeRadius = 7.5;
-constexpr double kNodeHole = 4.5;
-constexpr double kPacketRadius = 5.5;
-const QColor kTrailColour(192, 192, 192);
-const QColor kPacketColour(255, 0, 0);
-
 QString PathText(const std::vector<int>& path) {
   QStringList parts;
   for (int n : path) parts << QString::number(n);
   return parts.join(' ');
 }
 
+<<<<<<< HEAD
 void Disc(QPainter& p, double left, double top, double radius, const QColor& colour) {
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
@@ -49,6 +43,8 @@ QString CsvField(QString text) {
   return '"' + text.replace('"', QLatin1String("\"\"")) + '"';
 }
 
+=======
+>>>>>>> main
 }  // namespace
 
 QByteArray RoutesCsv(int nodeCount, const RouteTree& routes, const features::NodeEntries& names) {
@@ -142,60 +138,6 @@ QByteArray GraphMl(NodeTable table, int nodeCount, int linkCount, const RouteTre
   xml.writeEndElement();
   xml.writeEndDocument();
   return out;
-}
-
-QByteArray NetworkSvg(NodeTable table, const SvgScene& scene) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(scene.size);
-  svg.setViewBox(QRect(QPoint(0, 0), scene.size));
-  svg.setTitle("Kestrane");
-  svg.setResolution(96);
-  {
-    QPainter p(&svg);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRect(QPoint(0, 0), scene.size), QColor(platform::kWindowColour));
-    const QFont font = platform::DefaultWindowFont();
-    p.setFont(font);
-    const double ascent = QFontMetricsF(font).ascent();
-    const auto text = [&](double x, double y, const QString& s) {
-      p.setPen(Qt::black);
-      p.drawText(QPointF(x, y + ascent), s);
-    };
-    const int lastSlot = LastSlot(scene.linkCount);
-    for (int i = 1; i <= LastNode(scene.nodeCount); ++i) {
-      const NodeRecord& r = table[i];
-      const double x = std::trunc(r.x), y = std::trunc(r.y);
-      text(x + 13, y + 13, NodeNumberText(i));
-      if (scene.showNodeInfo) {
-        int k = 0;
-        for (int s = 0; s <= lastSlot; ++s) {
-          if (r.linkTo[s] == 0) continue;
-          text(x + 48, y + 30 + 15 * k, LinkValueText(r.linkValue[s]));
-          text(x + 13, y + 30 + 15 * k, LinkTargetText(r.linkTo[s]));
-          ++k;
-        }
-      }
-      p.setPen(QPen(Qt::black, 1));
-      for (int s = 0; s <= lastSlot; ++s) {
-        const int t = r.linkTo[s];
-        if (t == 0 || !IsNodeInTable(t)) continue;
-        p.drawLine(QPointF(x + kCentre, y + kCentre),
-                   QPointF(std::trunc(table[t].x) + kCentre, std::trunc(table[t].y) + kCentre));
-      }
-      Disc(p, x, y, kNodeRadius, Qt::black);
-      Disc(p, x, y, kNodeHole, Qt::white);
-      if (scene.trails && i < scene.trails->Nodes())
-        for (const auto& [tx, ty] : scene.trails->Of(i))
-          Disc(p, tx, ty, kPacketRadius, kTrailColour);
-      for (int s = 0; s <= lastSlot; ++s)
-        if (r.nextHop[s] != 0)
-          Disc(p, std::trunc(r.packetX[s]), std::trunc(r.packetY[s]), kPacketRadius, kPacketColour);
-    }
-  }
-  return buffer.data();
 }
 
 bool SaveWhole(const QString& path, const QByteArray& bytes, QString* error) {

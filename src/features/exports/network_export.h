@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The network leaving the program: the routes as CSV, the graph as GraphML (positions and
-// values, for networkx, Gephi or yEd) and the picture as SVG, all vector, in the surface's
-// coordinates. Files are written whole or not at all: a failed write leaves an earlier file as
-// it was.
+// The network leaving the program: the routes as CSV and the graph as GraphML (positions and
+// values, for networkx, Gephi or yEd), in the surface's coordinates; the figures (SVG, PDF, PNG
+// of the network) are drawn from the scene (features/figures). Files are written whole or not at
+// all: a failed write leaves an earlier file as it was.
 #pragma once
 
 #include <QByteArray>
@@ -28,15 +28,6 @@ QByteArray RoutesCsv(int nodeCount, const RouteTree& routes,
 // link of the graph file with its value and whether a route uses it.
 QByteArray GraphMl(NodeTable table, int nodeCount, int linkCount, const RouteTree& routes,
                    const features::NodeEntries& names = {});
-
-struct SvgScene {
-  QSize size;
-  int nodeCount = 0;
-  int linkCount = 0;
-  bool showNodeInfo = false;
-  const TrailDots* trails = nullptr;
-};
-QByteArray NetworkSvg(NodeTable table, const SvgScene& scene);
 
 // Writes the bytes through a temporary file and a rename; false with the reason otherwise.
 bool SaveWhole(const QString& path, const QByteArray& bytes, QString* error);

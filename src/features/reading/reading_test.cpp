@@ -298,7 +298,8 @@ TEST_F(ReadingTest, TheSvgPutsEveryNodeWhereTheSurfaceHasIt) {
   QImage drawn(view_->SurfaceImage().size(), QImage::Format_RGB32);
   drawn.fill(Qt::white);
   QPainter p(&drawn);
-  renderer.render(&p, QRectF(QPointF(0, 0), drawn.size()));
+  // The figure is cropped to the network, its view box in the surface's pixels.
+  renderer.render(&p, renderer.viewBoxF());
   p.end();
   const QImage& surface = view_->SurfaceImage();
   const auto dark = [](const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 100; };

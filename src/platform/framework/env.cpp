@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSpacerItem>
@@ -158,6 +159,17 @@ std::optional<QString> QtEnv::AskSaveFileName(const SaveFileRequest& request) {
   dialog.setDefaultSuffix(suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
+}
+
+std::optional<int> QtEnv::AskChoice(const ChoiceRequest& request) {
+  FocusReturn focus;
+  QStringList items;
+  for (const QString& item : request.items) items << Tr(item);
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(TopWindow(), Tr(request.caption), Tr(request.label),
+                                               items, request.current, false, &ok);
+  if (!ok) return std::nullopt;
+  return static_cast<int>(items.indexOf(chosen));
 }
 
 void QtEnv::RunModal(Dialog& dialog) {

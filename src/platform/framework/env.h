@@ -80,6 +80,14 @@ struct SaveFileRequest {
   QString suggestedName;
 };
 
+// A choice of one item among a few (texts translated when shown), `current` offered first.
+struct ChoiceRequest {
+  QString caption;
+  QString label;
+  QStringList items;
+  int current = 0;
+};
+
 using res::ProgramChoices;
 
 class Env {
@@ -95,6 +103,8 @@ class Env {
   virtual std::optional<QString> AskOpenFileName(const OpenFileRequest& request) = 0;
   // nullopt: cancelled. Nothing asks a person unless the environment can.
   virtual std::optional<QString> AskSaveFileName(const SaveFileRequest&) { return std::nullopt; }
+  // The index chosen, nullopt when cancelled; without a person, the one offered.
+  virtual std::optional<int> AskChoice(const ChoiceRequest& request) { return request.current; }
   // Starts the program as a child in the current directory, its standard error into
   // `errorFile` unless that is empty, with the "NAME=value" entries of `environment` added to
   // its environment; nothing waits for it.
@@ -151,6 +161,7 @@ class QtEnv : public Env {
   void ShowMessageBox(const MessageRecord& box) override;
   std::optional<QString> AskOpenFileName(const OpenFileRequest& request) override;
   std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
+  std::optional<int> AskChoice(const ChoiceRequest& request) override;
   void RunModal(Dialog& dialog) override;
   bool VirtualClock() const override { return false; }
 };

@@ -189,6 +189,12 @@ void View::PostPaint() {
 void View::paintEvent(QPaintEvent* event) {
   SyncSurface();
   QPainter p(this);
+  if (ShowsVectors()) {
+    inSync_ = false;
+    requested_ = QRegion();
+    surface_.ForgetExactDamage();
+    return PaintVectors(p, event->region());
+  }
   // At one to one with nothing above the surface, the region's rectangles are row copies.
   const QRegion& region = event->region();
   if (viewport_ == Viewport{}) {
@@ -341,10 +347,43 @@ void View::UpdateLayerImage() {
 
 QImage View::PresentedImage() {
   SyncSurface();
-  QImage picture(size(), QImage::Format_RGB32);
+  if (!ShowsVectors()) {
+    QImage picture(size(), QImage::Format_RGB32);
+    QPainter p(&picture);
+    Present(p, picture.rect());
+    return picture;
+  }
+  const double ratio = devicePixelRatioF();
+  QImage picture(size() * ratio, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
   QPainter p(&picture);
-  Present(p, picture.rect());
+  PaintVectors(p, QRegion(rect()));
   return picture;
+}
+
+void View::SetVectorDrawing(VectorDrawing drawing) {
+  vectors_ = std::move(drawing);
+  update();
+}
+
+bool View::ShowsVectors() const {
+  if (!vectors_.paint || (vectors_.ready && !vectors_.ready())) return false;
+  return viewport_.scale != 1.0 || devicePixelRatioF() != 1.0 ||
+         (vectors_.wanted && vectors_.wanted());
+}
+
+void View::PaintVectors(QPainter& p, const QRegion& region) {
+  p.save();
+  p.setClipRegion(region);
+  p.fillRect(rect(), QColor(kBeyondSurface));
+  p.translate(viewport_.dx, viewport_.dy);
+  p.scale(viewport_.scale, viewport_.scale);
+  p.fillRect(QRect(QPoint(0, 0), surface_.Image().size()), QColor(kWindowColour));
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  vectors_.paint(p, QRectF(rect()));
+  if (!overlay_.IsEmpty()) overlay_.Paint(p);
+  p.restore();
 }
 
 void View::SetViewport(const Viewport& viewport) {

@@ -13,6 +13,7 @@
 
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,10 +74,27 @@ class View : public QWidget, public CommandTarget {
   // A line at the top of the window, over the picture; empty removes it.
   void SetLayerNotice(const QString& text);
 
+  // Where the surface is not shown one to one (a zoom other than 1, or a screen whose device
+  // pixels are not the window's), the window can draw its scene again as vectors instead of
+  // magnifying the surface's pixels: `ready` says whether there is a scene now, `wanted`
+  // whether the vectors are asked for at one to one too (a figure's style), and `paint` draws
+  // the scene in surface coordinates (the painter already maps them to the window and clips
+  // to what is repainted; `window` is the window's rectangle, for what stays in a corner).
+  // Without it, or while it is not ready, the surface is shown as it is.
+  struct VectorDrawing {
+    std::function<bool()> ready;
+    std::function<bool()> wanted;
+    std::function<void(QPainter&, const QRectF& window)> paint;
+  };
+  void SetVectorDrawing(VectorDrawing drawing);
+  // Whether a paint now draws the vectors.
+  bool ShowsVectors() const;
+  double DevicePixelRatio() const { return devicePixelRatioF(); }
+
   // Draws what the window shows over `area` (window pixels): the surface through the
   // viewport, then the layer.
   void Present(QPainter& painter, const QRect& area);
-  // The whole window's picture as Present draws it.
+  // The whole window's picture as a paint draws it, at the screen's device pixels.
   QImage PresentedImage();
   // The view's actions, as its context menu and its keys offer them.
   std::vector<ViewAction> ContextActions() { return Actions(); }
@@ -139,6 +157,8 @@ class View : public QWidget, public CommandTarget {
   void SyncSurface();
   QSize DesiredSurfaceSize() const;
   void UpdateLayerImage();
+  // The vectors and the layer over `region` (window pixels).
+  void PaintVectors(QPainter& painter, const QRegion& region);
   // The window's picture over the region, window pixel (x, y) at (x, y) + `at` of `target`:
   // the surface through the viewport, then the layer.
   void ComposeInto(QImage& target, QPoint at, const QRegion& region);
@@ -157,6 +177,7 @@ class View : public QWidget, public CommandTarget {
   QSize minimumSurface_;
   Viewport viewport_;
   Overlay overlay_;
+  VectorDrawing vectors_;
   // The window's picture when it is not the surface itself, and the layer drawn for the
   // viewport it was drawn for.
   QImage frame_;

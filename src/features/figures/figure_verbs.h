@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The script lines of the figures: export-network-png FILE [SCALE], export-pdf FILE,
+// color-by value|none and link-values on|off.
+#pragma once
+
+#include <span>
+
+#include "features/figures/figures.h"
+#include "features/verb_row.h"
+
+namespace features {
+std::span<const VerbRow<Figures>> FigureVerbs();
+}
