@@ -8,21 +8,13 @@ ViewFeatures::ViewFeatures(CTarvikView& view, AppContext& context)
       pace(view),
       reading(view, context, names),
       check(view, context),
-<<<<<<< HEAD
-      exports(view, context, reading, names),
+      figures(view, context, reading),
+      exports(view, context, reading, figures, names),
       import(view, context, names),
       view_(view) {
   // The answers' notes come first, so that a pane note another feature writes on the same
   // event (the selection's path after 送信) is the one left standing.
-  hooks_ = {&answers, &pace, &reading, &check, &exports, &import};
-=======
-      figures(view, context, reading),
-      exports(view, context, reading, figures),
-      view_(view) {
-  // The answers' notes come first, so that a pane note another feature writes on the same
-  // event (the selection's path after 送信) is the one left standing.
-  hooks_ = {&answers, &pace, &reading, &check, &figures, &exports};
->>>>>>> main
+  hooks_ = {&answers, &pace, &reading, &check, &figures, &exports, &import};
   for (ViewHooks* hooks : hooks_) view_.AddHooks(hooks);
 }
 

@@ -18,12 +18,9 @@
 
 #include "features/answers/answer_notes.h"
 #include "features/exports/exports.h"
-<<<<<<< HEAD
+#include "features/figures/figures.h"
 #include "features/import/network_import.h"
 #include "features/node_names.h"
-=======
-#include "features/figures/figures.h"
->>>>>>> main
 #include "features/pace/pace.h"
 #include "features/reading/route_reading.h"
 #include "features/route_check/route_check_view.h"

@@ -13,11 +13,8 @@
 #include "check/route_checking.h"
 #include "features/exports/export_verbs.h"
 #include "features/exports/network_export.h"
-<<<<<<< HEAD
-#include "features/import/import_verbs.h"
-=======
 #include "features/figures/figure_verbs.h"
->>>>>>> main
+#include "features/import/import_verbs.h"
 #include "features/pace/pace_verbs.h"
 #include "features/reading/reading_verbs.h"
 #include "features/route_check/check_verbs.h"

@@ -45,10 +45,6 @@ const ActionRow<Exports> kActions[] = {
 
 }  // namespace
 
-<<<<<<< HEAD
-Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading, NodeNames& names)
-    : view_(view), context_(context), reading_(reading), names_(names) {}
-=======
 void SaveAsked(AppContext& context, const platform::SaveFileRequest& request,
                const std::function<bool(const QString& path, QString* error)>& write) {
   const std::optional<QString> path = context.env.AskSaveFileName(request);
@@ -61,9 +57,9 @@ void SaveAsked(AppContext& context, const platform::SaveFileRequest& request,
                          "エラー", platform::MsgIcon::Exclamation);
 }
 
-Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures)
-    : view_(view), context_(context), reading_(reading), figures_(figures) {}
->>>>>>> main
+Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures,
+                 NodeNames& names)
+    : view_(view), context_(context), reading_(reading), figures_(figures), names_(names) {}
 
 bool Exports::HasNetwork() const { return reading_.IsPlaced(); }
 
@@ -77,19 +73,10 @@ bool Exports::Export(Kind kind, const QString& path, QString* error) {
   const int nodes = view_.m_nNodes;
   const int linkCount = context_.app.m_nLinkCount;
   switch (kind) {
-<<<<<<< HEAD
-    case Kind::Svg: {
-      const SvgScene scene{view_.SurfaceSize(), nodes, linkCount, view_.m_bShowNodeInfo == 1,
-                           &view_.Trails()};
-      return SaveWhole(path, NetworkSvg(view_.g_nodes, scene), error);
-    }
+    case Kind::Svg: return figures_.Export(Figures::Kind::Svg, path, 1, error);
     case Kind::Csv:
       names_.Refresh(context_.app.m_strGraphFile);
       return SaveWhole(path, RoutesCsv(nodes, reading_.Routes(), names_.Entries()), error);
-=======
-    case Kind::Svg: return figures_.Export(Figures::Kind::Svg, path, 1, error);
-    case Kind::Csv: return SaveWhole(path, RoutesCsv(nodes, reading_.Routes()), error);
->>>>>>> main
     case Kind::GraphMl:
       names_.Refresh(context_.app.m_strGraphFile);
       return SaveWhole(

@@ -18,11 +18,8 @@ struct SaveFileRequest;
 
 namespace features {
 
-<<<<<<< HEAD
-class NodeNames;
-=======
 class Figures;
->>>>>>> main
+class NodeNames;
 class RouteReading;
 
 // Asks for the file with `request`, writes it with `write` (false with the reason) and says
@@ -34,11 +31,8 @@ class Exports : public ViewHooks {
  public:
   enum class Kind { Png, Svg, Csv, GraphMl };
 
-<<<<<<< HEAD
-  Exports(CTarvikView& view, AppContext& context, RouteReading& reading, NodeNames& names);
-=======
-  Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures);
->>>>>>> main
+  Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures,
+          NodeNames& names);
 
   // False with the reason.
   bool Export(Kind kind, const QString& path, QString* error);
@@ -52,11 +46,8 @@ class Exports : public ViewHooks {
   CTarvikView& view_;
   AppContext& context_;
   RouteReading& reading_;
-<<<<<<< HEAD
-  NodeNames& names_;
-=======
   Figures& figures_;
->>>>>>> main
+  NodeNames& names_;
 };
 
 }  // namespace features

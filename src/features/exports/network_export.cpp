@@ -22,13 +22,6 @@ QString PathText(const std::vector<int>& path) {
   return parts.join(' ');
 }
 
-<<<<<<< HEAD
-void Disc(QPainter& p, double left, double top, double radius, const QColor& colour) {
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  p.drawEllipse(QPointF(left + kCentre, top + kCentre), radius, radius);
-}
-
 const features::NodeEntry& Entry(const features::NodeEntries& names, int node) {
   static const features::NodeEntry kNone;
   return node >= 1 && node <= static_cast<int>(names.size())
@@ -43,8 +36,6 @@ QString CsvField(QString text) {
   return '"' + text.replace('"', QLatin1String("\"\"")) + '"';
 }
 
-=======
->>>>>>> main
 }  // namespace
 
 QByteArray RoutesCsv(int nodeCount, const RouteTree& routes, const features::NodeEntries& names) {
