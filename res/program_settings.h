@@ -22,6 +22,10 @@ inline constexpr ExternalProgram kExternalPrograms[] = {kQosProgram, kSearchProg
 // The font of the window surfaces' text.
 inline constexpr WindowFont kWindowFont{"IPAPGothic", 12};
 
+// The family of every widget's text in the Japanese interface: one that has kana, kanji and
+// digits alike, so a line never mixes two fonts. The English interface keeps the system's.
+inline constexpr const char* kJapaneseInterfaceFamily = "IPAPGothic";
+
 // The installed fonts that stand in for the fonts the dialog templates name.
 inline constexpr FontSubstitution kFontSubstitutions[] = {
     {"ＭＳ Ｐゴシック", "IPAPGothic"},

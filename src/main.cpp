@@ -6,8 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/main_frame.h"
 #include "app/tarvik_app.h"
 #include "data/app_context.h"
+#include "features/view_features.h"
 #include "platform/framework/dialog_units.h"
 #include "platform/framework/env.h"
 #include "platform/framework/process.h"
@@ -22,12 +24,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kestrane [--lang LANG] [FILE]\n"
-    "       kestrane [--lang LANG] --script SCRIPT\n"
+    "Usage: kestrane [--lang LANG] [--experiment DIR] [FILE]\n"
+    "       kestrane [--lang LANG] [--experiment DIR] --script SCRIPT\n"
     "       kestrane --help | --version\n"
     "\n"
     "  FILE             open FILE as the document's file (nothing is read from it)\n"
     "  --lang LANG      the interface's language: ja (the default) or en\n"
+    "  --experiment DIR open the experiment in folder DIR (its files, mode and layout)\n"
+    "                   without running anything\n"
     "  --script SCRIPT  run SCRIPT against the program without showing a window\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
@@ -46,6 +50,7 @@ struct CommandLine {
   std::string fileName;
   std::string script;
   std::string language;
+  std::string experiment;
   std::string error;
 };
 
@@ -60,6 +65,10 @@ CommandLine Parse(int argc, char** argv) {
         return cl.action = CommandLine::Action::Error, cl.error = "--script needs a file", cl;
       cl.script = argv[++i];
       cl.action = CommandLine::Action::Script;
+    } else if (arg == "--experiment") {
+      if (i + 1 >= argc)
+        return cl.action = CommandLine::Action::Error, cl.error = "--experiment needs a folder", cl;
+      cl.experiment = argv[++i];
     } else if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
       if (arg == "--lang" && i + 1 >= argc)
         return cl.action = CommandLine::Action::Error, cl.error = "--lang needs a language", cl;
@@ -121,6 +130,8 @@ int main(int argc, char** argv) {
   if (!platform::InstallLanguage(language.language))
     std::fprintf(stderr, "kestrane: the %s translation is missing\n",
                  qPrintable(platform::LanguageName(language.language)));
+  if (language.language == platform::Language::Japanese)
+    platform::SetInterfaceFontFamily(QString::fromUtf8(res::kJapaneseInterfaceFamily));
   const QString startDir = platform::StartFolderPath();
 
   // One context for the run: the environment, the application state and the node table.
@@ -139,6 +150,14 @@ int main(int argc, char** argv) {
   options.fileName = platform::NameFromBytes(cl.fileName);
   if (script) options.screenSize = kScriptScreen;
   if (!theApp.InitInstance(options)) return 1;
+  // A folder that cannot be opened is said in the message pane; script mode stops there.
+  if (!cl.experiment.empty() &&
+      !theApp.MainFrame()->Features().experiments.Open(platform::NameFromBytes(cl.experiment)) &&
+      script) {
+    std::fprintf(stderr, "kestrane: cannot open the experiment %s: %s\n", cl.experiment.c_str(),
+                 qPrintable(theApp.MainFrame()->MessagePaneText()));
+    return 1;
+  }
   if (script) return RunScriptFile(theApp, scriptEnv, platform::NameFromBytes(cl.script), startDir);
   return qapp.exec();
 }

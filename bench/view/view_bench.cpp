@@ -21,6 +21,7 @@
 #include <string>
 
 #include "data/app_context.h"
+#include "features/figures/figure_export.h"
 #include "features/view_features.h"
 #include "platform/framework/env.h"
 #include "tick_floor.h"
@@ -247,6 +248,56 @@ void BM_Hover(benchmark::State& state) {
 }
 BENCHMARK(BM_Hover)->Name("hover/99_nodes/over_node")->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Hover)->Name("hover/99_nodes/over_nothing")->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Figures at the largest table with node texts on and a full trail set (400 ticks): a whole
+// repaint of the view as vectors at 200 %, a tick there (its paint redraws the damage only), and
+// the network as SVG and as PDF. Both stand beside the shown tick at 1:1 (tick+paint+show above).
+struct FigureWorld {
+  std::unique_ptr<CTarvikView> view;
+  std::unique_ptr<ViewFeatures> features;
+  FigureWorld() {
+    WriteProblem(99, 1);
+    view = MakeView();
+    features = std::make_unique<ViewFeatures>(*view, *g_context);
+    view->OnNodePlace();
+    view->OnPacketSend();
+    view->OnNodeInfo();
+    for (int k = 0; k < 400; ++k) Tick(*view);
+    view->SetViewport({2, 0, 0});
+  }
+};
+
+void BM_Figure(benchmark::State& state) {
+  FigureWorld w;
+  features::Figures& figures = w.features->figures;
+  const figures::NetworkScene scene = figures.Scene();
+  for (auto _ : state) {
+    switch (state.range(0)) {
+      case 0: benchmark::DoNotOptimize(w.view->PresentedImage()); break;
+      case 3: Tick(*w.view); break;
+      case 1: benchmark::DoNotOptimize(figures::SceneSvg(figures.Scene(), figures.Style())); break;
+      case 2: benchmark::DoNotOptimize(figures::ScenePdf(figures.Scene(), figures.Style())); break;
+    }
+  }
+  state.counters["trail_dots"] = static_cast<double>(scene.trails.size());
+  state.counters["links"] = static_cast<double>(scene.links.size());
+}
+BENCHMARK(BM_Figure)
+    ->Name("figure/vector_repaint_200pc/99_nodes/node_info/full_trails")
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Figure)
+    ->Name("figure/vector_tick+paint+show_200pc/99_nodes/node_info/full_trails")
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Figure)
+    ->Name("figure/svg/99_nodes/node_info/full_trails")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Figure)
+    ->Name("figure/pdf/99_nodes/node_info/full_trails")
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Place(benchmark::State& state) {
   const int nodes = static_cast<int>(state.range(0));

@@ -1044,6 +1044,78 @@ Better path %1: value %2</translation>
         <translation>%1 running… %2 s</translation>
     </message>
     <message>
+        <source>実験を開きました: %1</source>
+        <translation>Opened the experiment: %1</translation>
+    </message>
+    <message>
+        <source>保存の後に変わったファイル: %1</source>
+        <translation>changed since the save: %1</translation>
+    </message>
+    <message>
+        <source>ノードが保存の後に変わったため、保存した配置は使いません</source>
+        <translation>the nodes changed since the save, so the saved layout is not used</translation>
+    </message>
+    <message>
+        <source>実験を開く…</source>
+        <translation>Open Experiment…</translation>
+    </message>
+    <message>
+        <source>実験を保存</source>
+        <translation>Save Experiment</translation>
+    </message>
+    <message>
+        <source>最近の実験</source>
+        <translation>Recent Experiments</translation>
+    </message>
+    <message>
+        <source>同じネットワークで再実行</source>
+        <translation>Rerun on the Same Network</translation>
+    </message>
+    <message>
+        <source>実行後に自動配置</source>
+        <translation>Place after Each Run</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に入れません</source>
+        <translation>cannot enter the folder %1</translation>
+    </message>
+    <message>
+        <source>実験のフォルダを開く</source>
+        <translation>Open an Experiment Folder</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 はもうないため、最近の実験から外しました</source>
+        <translation>the folder %1 is gone and was taken off the recent experiments</translation>
+    </message>
+    <message>
+        <source>実験を保存できません: %1</source>
+        <translation>cannot save the experiment: %1</translation>
+    </message>
+    <message>
+        <source>実験を保存しました: %1</source>
+        <translation>Saved the experiment: %1</translation>
+    </message>
+    <message>
+        <source>シードがわからないため、同じネットワークで再実行できません</source>
+        <translation>the seed of the network is not known, so it cannot be rerun on the same network</translation>
+    </message>
+    <message>
+        <source>%1 がないため再実行できません</source>
+        <translation>cannot rerun without %1</translation>
+    </message>
+    <message>
+        <source>実行中のソルバーはありません</source>
+        <translation>no solver is running</translation>
+    </message>
+    <message>
+        <source>ソルバーを止める</source>
+        <translation>Stop the Solver</translation>
+    </message>
+    <message>
+        <source>ソルバーを止めています…</source>
+        <translation>Stopping the solver…</translation>
+    </message>
+    <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>

@@ -4,7 +4,9 @@
 #include "app/tarvik_doc.h"
 #include "features/view_features.h"
 #include "platform/framework/icons.h"
+#include "platform/framework/status_bar.h"
 #include "platform/framework/strings.h"
+#include "platform/os/files.h"
 #include "res/resources.h"
 #include "view/tarvik_view.h"
 
@@ -22,6 +24,8 @@ CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::OnCreate(AppContext& context, CTarvikDoc* doc, platform::CommandTarget* app) {
   if (!CreateStatusBar(res::StatusIndicators())) return false;
+  // Where the data files are read and written: the current folder.
+  StatusBar()->SetMessageToolTip(&platform::CurrentDirectory);
   m_pView = new CTarvikView(context, this);
   m_pFeatures = std::make_unique<ViewFeatures>(*m_pView, context);
   SetView(m_pView);

@@ -5,14 +5,16 @@
 
 #include <QString>
 
+#include "data/window_titles.h"
+
 namespace platform {
 class Env;
 }
 
 namespace dialogs {
 
-inline constexpr const char* kMainTitle = "Kestrane";
-inline constexpr const char* kTargetModeTitle = "Kestrane ： 特定経路探索モード";
+using data::kMainTitle;
+using data::kTargetModeTitle;
 
 // Sets the title of the application's main window; does nothing while there is none.
 void SetMainTitle(platform::Env& env, const QString& title);

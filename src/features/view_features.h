@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "features/answers/answer_notes.h"
+#include "features/experiment/experiments.h"
 #include "features/exports/exports.h"
 #include "features/figures/figures.h"
 #include "features/import/network_import.h"
@@ -43,6 +44,7 @@ class ViewFeatures {
   features::RouteCheckView check;
   features::Figures figures;
   features::Exports exports;
+  features::Experiments experiments;
   features::NetworkImport import;
 
  private:

@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
 #include "check/route_checking.h"
+#include "features/experiment/experiment_verbs.h"
 #include "features/exports/export_verbs.h"
 #include "features/exports/network_export.h"
 #include "features/figures/figure_verbs.h"
@@ -186,6 +187,7 @@ std::vector<ScriptVerb> AllVerbs() {
   Join(verbs, features::ExportVerbs(), &ViewFeatures::exports);
   Join(verbs, features::FigureVerbs(), &ViewFeatures::figures);
   Join(verbs, features::CheckVerbs(), &ViewFeatures::check);
+  Join(verbs, features::ExperimentVerbs(), &ViewFeatures::experiments);
   Join(verbs, features::ImportVerbs(), &ViewFeatures::import);
   return verbs;
 }

@@ -9,6 +9,7 @@
 #include "features/view_features.h"
 #include "platform/framework/dialog.h"
 #include "platform/framework/env.h"
+#include "platform/framework/status_bar.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
 
@@ -139,6 +140,7 @@ QJsonObject DumpState(const CTarvikApp& app, const platform::Env& env,
   QJsonObject dump{
       {"title", frame.GetWindowText()},
       {"status", frame.MessagePaneText()},
+      {"statusTooltip", frame.StatusBar()->MessageToolTip()},
       {"cwd", QDir::currentPath()},
       {"app", DumpAppState(app.Context().app)},
       {"view", DumpView(view)},
@@ -155,6 +157,7 @@ QJsonObject DumpState(const CTarvikApp& app, const platform::Env& env,
   features.check.Dump(dump);
   features.pace.Dump(dump);
   features.figures.Dump(dump);
+  features.experiments.Dump(dump);
   frame.Features().import.Dump(dump);
   dump["dialog"] = openDialog ? QJsonValue(DumpDialog(*openDialog)) : QJsonValue(QJsonValue::Null);
   return dump;

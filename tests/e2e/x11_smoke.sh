@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real window under Xvfb, first without a window manager, then under openbox. Without one:
-# the 表示 menu opens by its mnemonic, the lock panes follow Caps Lock, and after a modal dialog
+# the main window takes the keyboard when shown, a dialog opens in its middle, the 表示 menu
+# opens by its mnemonic, the lock panes follow Caps Lock, and after a modal dialog
 # closes the keyboard comes back to the main window. Under openbox: the menu opens too, the
 # restored frame lies inside the screen with its title bar, a dialog shows each time it opens,
 # and a message box is wide enough for its caption. Every wait polls for what it waits for;
@@ -76,7 +77,8 @@ maximised() { xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
 pass="no window manager"
 start_display
 start_program
-# Nothing gives a new window the keyboard here: the person clicks into it first.
+# Nobody here gives a new window the keyboard: the program takes it when the window is shown.
+await 30 "the main window did not take the keyboard when it was shown" focused "$win"
 xdotool windowfocus --sync "$win"
 await 30 "the main window did not take the keyboard" focused "$win"
 xdotool mousemove --window "$win" 400 300 click 1
@@ -101,6 +103,21 @@ xdotool key alt+v
 await 30 "keys are lost after a modal dialog" differs after-dialog menu-after-dialog 100
 echo "$pass: the keyboard came back after the About box"
 xdotool key Escape Escape
+await 30 "the menu did not close" menu_closed
+
+# A dialog that nobody places opens in the middle of the main window (the whole screen here),
+# not at (0, 0) over the menu bar.
+menu_item alt+r r
+await 30 "the search setup dialog did not open" shown '経路探索用'
+dlg=$(window_named '経路探索用')
+read -r dx dy dw dh <<<"$(frame_of "$dlg")"
+echo "$pass: the search setup dialog opened at ($dx, $dy), $dw x $dh"
+off_x=$((2 * dx + dw - 1280)) off_y=$((2 * dy + dh - 1024))
+((off_x * off_x <= 4 && off_y * off_y <= 4)) ||
+  fail "the search setup dialog opened at ($dx, $dy), not in the middle of the screen"
+xdotool key Escape
+await 30 "the search setup dialog did not close" gone '経路探索用'
+await 30 "the keyboard did not come back after the search setup dialog" focused "$win"
 kill -0 "$app_pid" || fail "the program ended early"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true

@@ -44,6 +44,12 @@ QString SolverRunningPane::Text() const {
   return RunningText(latest.program, latest.since.elapsed());
 }
 
+std::vector<qint64> SolverRunningPane::RunningIds() const {
+  std::vector<qint64> ids;
+  for (const Run& r : running_) ids.push_back(r.pid);
+  return ids;
+}
+
 void SolverRunningPane::Started(const platform::LaunchRecord& launch) {
   if (!IsSolver(launch)) return;
   Run run{launch.pid, QFileInfo(launch.resolved).fileName(), {}};

@@ -29,6 +29,8 @@ class SolverRunningPane {
   bool ClockRunning() const { return timer_.isActive(); }
   // The latest solver still running, as the pane shows it; empty when none runs.
   QString Text() const;
+  // The process ids of the solvers still running, the latest last.
+  std::vector<qint64> RunningIds() const;
 
  private:
   struct Run {

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -22,16 +23,49 @@ const QColor kTrailColour(192, 192, 192);
 const QColor kPacketColour(255, 0, 0);
 constexpr double kHalo = 0.7;  // surface pixels the white halo reaches beyond a glyph
 
-// What the painter redraws; an item whose box misses it is skipped.
-struct Clip {
-  bool all = true;
-  QRectF rect;
-  bool Misses(const QRectF& box) const { return !all && !rect.intersects(box); }
+// What the painter redraws, as tiles of the surface; an item whose box touches none of them
+// is skipped. A tick's damage is a few hundred small rectangles spread over the window, so
+// their bounding rectangle alone would keep almost everything.
+class Clip {
+ public:
+  Clip() = default;
+  explicit Clip(const QRegion& region) : all_(false) {
+    bounds_ = region.boundingRect();
+    columns_ = bounds_.width() / kTile + 1;
+    rows_ = bounds_.height() / kTile + 1;
+    tiles_.assign(static_cast<std::size_t>(columns_ * rows_), false);
+    for (const QRect& r : region)
+      for (int y = (r.top() - bounds_.top()) / kTile; y <= (r.bottom() - bounds_.top()) / kTile;
+           ++y)
+        for (int x = (r.left() - bounds_.left()) / kTile; x <= (r.right() - bounds_.left()) / kTile;
+             ++x)
+          tiles_[static_cast<std::size_t>(y * columns_ + x)] = true;
+  }
+  bool Misses(const QRectF& box) const {
+    if (all_) return false;
+    const QRect b = box.toAlignedRect() & bounds_;
+    if (b.isEmpty()) return true;
+    for (int y = (b.top() - bounds_.top()) / kTile; y <= (b.bottom() - bounds_.top()) / kTile; ++y)
+      for (int x = (b.left() - bounds_.left()) / kTile; x <= (b.right() - bounds_.left()) / kTile;
+           ++x)
+        if (tiles_[static_cast<std::size_t>(y * columns_ + x)]) return false;
+    return true;
+  }
+
+ private:
+  static constexpr int kTile = 16;  // surface pixels
+  bool all_ = true;
+  QRect bounds_;
+  int columns_ = 0, rows_ = 0;
+  std::vector<bool> tiles_;
 };
 
 Clip ClipOf(const QPainter& p) {
   if (!p.hasClipping()) return {};
-  return {false, p.clipBoundingRect()};
+  // In the painter's logical coordinates, grown by a pixel for anti-aliased edges.
+  QRegion region;
+  for (const QRect& r : p.clipRegion()) region += r.adjusted(-1, -1, 1, 1);
+  return Clip(region);
 }
 
 QRectF Around(QPointF centre, double radius) {
@@ -69,15 +103,50 @@ void PaintLinks(QPainter& p, const NetworkScene& scene, const SceneStyle& style,
   }
 }
 
+// On a raster device (the window, a PNG) thousands of trail dots are stamped from one disc drawn
+// at the device's own scale, which gives the same pixels as drawing each as a vector; on SVG and
+// PDF each stays a vector.
+bool StampsDots(const QPainter& p) {
+  const int type = p.device()->devType();
+  return (type == QInternal::Image || type == QInternal::Widget || type == QInternal::Pixmap) &&
+         p.transform().type() <= QTransform::TxScale;
+}
+
+QImage DiscStamp(const QColor& colour, double radius, double ratio, double* half) {
+  *half = std::ceil(radius) + 1;
+  const int side = static_cast<int>(std::ceil(2 * *half * ratio));
+  QImage stamp(side, side, QImage::Format_ARGB32_Premultiplied);
+  stamp.fill(Qt::transparent);
+  stamp.setDevicePixelRatio(ratio);
+  QPainter s(&stamp);
+  s.setRenderHint(QPainter::Antialiasing);
+  s.setPen(Qt::NoPen);
+  s.setBrush(colour);
+  s.drawEllipse(QPointF(*half, *half), radius, radius);
+  return stamp;
+}
+
 void PaintDots(QPainter& p, const std::vector<SceneDot>& dots, const QColor& colour,
                const Clip& clip) {
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  for (const SceneDot& dot : dots) {
-    const QPointF centre = dot.cell + QPointF(kCellCentre, kCellCentre);
-    if (clip.Misses(Around(centre, kPacketRadius))) continue;
-    p.drawEllipse(centre, kPacketRadius, kPacketRadius);
+  const auto each = [&](auto draw) {
+    for (const SceneDot& dot : dots) {
+      const QPointF centre = dot.cell + QPointF(kCellCentre, kCellCentre);
+      if (!clip.Misses(Around(centre, kPacketRadius))) draw(centre);
+    }
+  };
+  if (!StampsDots(p)) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    return each([&](QPointF c) { p.drawEllipse(c, kPacketRadius, kPacketRadius); });
   }
+  const QTransform t = p.transform();
+  double half = 0;
+  const QImage stamp =
+      DiscStamp(colour, kPacketRadius * t.m11(), p.device()->devicePixelRatioF(), &half);
+  p.save();
+  p.resetTransform();
+  each([&](QPointF c) { p.drawImage(t.map(c) - QPointF(half, half), stamp); });
+  p.restore();
 }
 
 void PaintNodes(QPainter& p, const NetworkScene& scene, const SceneStyle& style, const Clip& clip) {
@@ -99,27 +168,65 @@ void PaintNodes(QPainter& p, const NetworkScene& scene, const SceneStyle& style,
   }
 }
 
-// Text whose top-left corner is at `at`, as the surface places a text cell, over a halo.
-void HaloText(QPainter& p, QPointF at, const QString& text, double ascent) {
+// Whether the segment passes through the box (Liang-Barsky clipping).
+bool SegmentCrosses(const QLineF& line, const QRectF& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = line.dx(), dy = line.dy();
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
+                      box.bottom() - line.y1()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// The links as segments between the node centres, for the texts they cross.
+std::vector<QLineF> LinkLines(const NetworkScene& scene) {
+  std::vector<QLineF> lines;
+  for (const SceneLink& link : scene.links) {
+    const SceneNode* a = scene.Node(link.from);
+    const SceneNode* b = scene.Node(link.to);
+    if (a && b) lines.emplace_back(a->Centre(), b->Centre());
+  }
+  return lines;
+}
+
+// Text whose top-left corner is at `at`, as the surface places a text cell; over a thin white
+// halo where a link crosses it.
+void HaloText(QPainter& p, QPointF at, const QString& text, double ascent, const QRectF& box,
+              const std::vector<QLineF>& links) {
   const QPointF base = at + QPointF(0, ascent);
-  p.setPen(Qt::white);
-  for (const QPointF d :
-       {QPointF(-kHalo, 0), QPointF(kHalo, 0), QPointF(0, -kHalo), QPointF(0, kHalo)})
-    p.drawText(base + d, text);
+  if (std::any_of(links.begin(), links.end(),
+                  [&](const QLineF& l) { return SegmentCrosses(l, box); })) {
+    p.setPen(Qt::white);
+    for (const QPointF d :
+         {QPointF(-kHalo, 0), QPointF(kHalo, 0), QPointF(0, -kHalo), QPointF(0, kHalo)})
+      p.drawText(base + d, text);
+  }
   p.setPen(Qt::black);
   p.drawText(base, text);
 }
 
-void PaintTexts(QPainter& p, const NetworkScene& scene, const Clip& clip) {
+void PaintTexts(QPainter& p, const NetworkScene& scene, const std::vector<QLineF>& links,
+                const Clip& clip) {
   const QFont font = platform::DefaultWindowFont();
   p.setFont(font);
   const QFontMetricsF metrics(font);
   const double ascent = metrics.ascent();
   const auto draw = [&](QPointF at, const QString& text) {
-    if (clip.Misses(QRectF(at, QSizeF(metrics.horizontalAdvance(text), metrics.height()))
-                        .adjusted(-1, -1, 1, 1)))
-      return;
-    HaloText(p, at, text, ascent);
+    const QRectF box(at, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+    if (clip.Misses(box.adjusted(-1, -1, 1, 1))) return;
+    HaloText(p, at, text, ascent, box, links);
   };
   for (const SceneNode& node : scene.nodes) {
     draw(node.cell + QPointF(kNodeTextOffset, kNodeTextOffset), node.numberText);
@@ -133,7 +240,8 @@ void PaintTexts(QPainter& p, const NetworkScene& scene, const Clip& clip) {
 
 // Each value at its link's middle, moved along the link (up to a third of it each way) to the
 // first place where it overlaps no node number and no value placed before it.
-void PaintLinkValues(QPainter& p, const NetworkScene& scene, const Clip& clip) {
+void PaintLinkValues(QPainter& p, const NetworkScene& scene, const std::vector<QLineF>& links,
+                     const Clip& clip) {
   QFont font = platform::DefaultWindowFont();
   if (font.pixelSize() > 0)
     font.setPixelSize(std::max(8, static_cast<int>(std::lround(font.pixelSize() * 0.85))));
@@ -163,7 +271,7 @@ void PaintLinkValues(QPainter& p, const NetworkScene& scene, const Clip& clip) {
     }
     taken.push_back(box);
     if (clip.Misses(box.adjusted(-1, -1, 1, 1))) continue;
-    HaloText(p, box.topLeft(), text, metrics.ascent());
+    HaloText(p, box.topLeft(), text, metrics.ascent(), box, links);
   }
 }
 
@@ -178,8 +286,9 @@ void PaintScene(QPainter& p, const NetworkScene& scene, const SceneStyle& style)
   PaintDots(p, scene.trails, kTrailColour, clip);
   PaintNodes(p, scene, style, clip);
   PaintDots(p, scene.packets, kPacketColour, clip);
-  PaintTexts(p, scene, clip);
-  if (style.linkValues) PaintLinkValues(p, scene, clip);
+  const std::vector<QLineF> links = LinkLines(scene);
+  PaintTexts(p, scene, links, clip);
+  if (style.linkValues) PaintLinkValues(p, scene, links, clip);
   p.restore();
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/dialog_units.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QToolTip>
 
 namespace platform {
 namespace {
@@ -18,6 +20,13 @@ int MulDiv(int value, int numerator, int denominator) {
 void InstallFontSubstitutions(std::span<const res::FontSubstitution> substitutions) {
   for (const res::FontSubstitution& s : substitutions)
     QFont::insertSubstitution(QString::fromUtf8(s.named), QString::fromUtf8(s.installed));
+}
+
+void SetInterfaceFontFamily(const QString& family) {
+  QFont font = QApplication::font();
+  font.setFamilies({family});
+  QApplication::setFont(font);
+  QToolTip::setFont(font);
 }
 
 QFont DialogFont(const char* face, int pointSize) {

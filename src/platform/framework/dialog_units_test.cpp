@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QLineEdit>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QWidget>
 
 #include "platform/framework/dialog.h"
@@ -21,6 +26,37 @@ TEST(DialogUnits, TheJapaneseDialogFontGivesSevenByThirteen) {
   const BaseUnits base = DialogBaseUnits(font);
   EXPECT_EQ(base.x, 7);
   EXPECT_EQ(base.y, 13);
+}
+
+// The families a line is drawn in: one per run of glyphs of one font.
+QStringList FamiliesOf(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QStringList families;
+  for (const QGlyphRun& run : layout.glyphRuns())
+    if (!families.contains(run.rawFont().familyName())) families << run.rawFont().familyName();
+  return families;
+}
+
+// Lines of the status bar, the tooltips and the link rows: one family for kana, kanji and digits,
+// in every widget's font and the tooltips'.
+TEST(InterfaceFont, AJapaneseLineIsDrawnInOneFamily) {
+  if (!QFontDatabase::families().contains("IPAPGothic")) GTEST_SKIP() << "IPAPGothic missing";
+  const QFont before = QApplication::font();
+  SetInterfaceFontFamily("IPAPGothic");
+  const QString lines[] = {"ノード 18 への経路 1 → 9 → 3 → 18", "ノード 7\n値 0.483",
+                           "18  →  3   1.587", "経路 0 本、すべてのノードに到達"};
+  for (const QString& line : lines) {
+    SCOPED_TRACE(line.toStdString());
+    EXPECT_EQ(FamiliesOf(line, QApplication::font()), QStringList{"IPAPGothic"});
+    EXPECT_EQ(FamiliesOf(line, QToolTip::font()), QStringList{"IPAPGothic"});
+    EXPECT_EQ(FamiliesOf(line, QWidget().font()), QStringList{"IPAPGothic"});
+  }
+  EXPECT_EQ(QApplication::font().pointSizeF(), before.pointSizeF()) << "the system's size stays";
+  QApplication::setFont(before);
+  QToolTip::setFont(before);
 }
 
 TEST(DialogUnits, ConversionRoundsLikeMulDiv) {

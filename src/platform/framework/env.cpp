@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSpacerItem>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "platform/framework/file_filter.h"
 #include "platform/framework/translation.h"
 #include "platform/framework/window.h"
+#include "platform/framework/window_placement.h"
 #include "platform/os/child_process.h"
 
 namespace platform {
@@ -45,6 +47,18 @@ class FocusReturn {
  private:
   QPointer<QWidget> window_;
 };
+
+// A dialog is centred on the window it is opened over, as Qt centres a message box on its
+// parent: without a window manager a window nobody places opens at (0, 0), over the menu bar.
+void CentreOnTopWindow(QWidget& dialog) {
+  QWidget* over = TopWindow();
+  if (!over)
+    if (Window* main = Env::Current().MainWindow()) over = main->Widget();
+  if (!over || over == &dialog || !over->isVisible()) return;
+  const QScreen* screen = over->screen();
+  dialog.move(CentredOn(over->frameGeometry(), dialog.frameGeometry().size(),
+                        screen ? screen->availableGeometry() : QRect()));
+}
 
 // A window manager titles a box with its caption: the box is made wide enough for the caption
 // and for what the manager puts beside it (icon and buttons).
@@ -174,6 +188,7 @@ std::optional<int> QtEnv::AskChoice(const ChoiceRequest& request) {
 
 void QtEnv::RunModal(Dialog& dialog) {
   FocusReturn focus;
+  CentreOnTopWindow(*dialog.Widget());
   dialog.Widget()->exec();
 }
 
@@ -185,6 +200,20 @@ std::optional<QString> RecordingEnv::AskOpenFileName(const OpenFileRequest& requ
   fileAnswers.erase(fileAnswers.begin());
   if (!picked) return std::nullopt;
   return path;
+}
+
+std::optional<QString> QtEnv::AskFolderName(const QString& caption) {
+  FocusReturn focus;
+  const QString folder = QFileDialog::getExistingDirectory(TopWindow(), Tr(caption));
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
+std::optional<QString> RecordingEnv::AskFolderName(const QString&) {
+  if (folderAnswers.empty()) return std::nullopt;
+  const std::optional<QString> answer = folderAnswers.front();
+  folderAnswers.erase(folderAnswers.begin());
+  return answer;
 }
 
 std::optional<QString> RecordingEnv::AskSaveFileName(const SaveFileRequest& request) {

@@ -105,6 +105,8 @@ class Env {
   virtual std::optional<QString> AskSaveFileName(const SaveFileRequest&) { return std::nullopt; }
   // The index chosen, nullopt when cancelled; without a person, the one offered.
   virtual std::optional<int> AskChoice(const ChoiceRequest& request) { return request.current; }
+  // A folder to work in, chosen under `caption`; nullopt: cancelled.
+  virtual std::optional<QString> AskFolderName(const QString& /*caption*/) { return std::nullopt; }
   // Starts the program as a child in the current directory, its standard error into
   // `errorFile` unless that is empty, with the "NAME=value" entries of `environment` added to
   // its environment; nothing waits for it.
@@ -162,6 +164,7 @@ class QtEnv : public Env {
   std::optional<QString> AskOpenFileName(const OpenFileRequest& request) override;
   std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
   std::optional<int> AskChoice(const ChoiceRequest& request) override;
+  std::optional<QString> AskFolderName(const QString& caption) override;
   void RunModal(Dialog& dialog) override;
   bool VirtualClock() const override { return false; }
 };
@@ -182,6 +185,9 @@ class RecordingEnv : public Env {
   std::vector<std::optional<QString>> saveAnswers;
   std::vector<SaveFileRequest> saveRequests;
   std::optional<QString> AskSaveFileName(const SaveFileRequest& request) override;
+  // Answers for the folder pickers to come, taken in order; none left stands for Cancel.
+  std::vector<std::optional<QString>> folderAnswers;
+  std::optional<QString> AskFolderName(const QString& caption) override;
   // Called with each dialog while it runs modally; without one the dialog is cancelled.
   std::function<void(Dialog&)> modalLoop;
   // When set, programs are not really started: they are logged as started with this result,

@@ -81,6 +81,9 @@ void FrameWindow::ShowMaximizedOnScreen(QSize screen) {
     setGeometry(WindowManagerRunning() ? NormalGeometryIn(area) : area);
   }
   showMaximized();
+  // Without a window manager nothing gives a new window the keyboard: keys such as Alt+F would
+  // go nowhere until a click. With one, this asks it to.
+  activateWindow();
   if (screen.isValid()) {
     QCoreApplication::processEvents();
     setGeometry(QRect(QPoint(0, 0), screen));

@@ -32,6 +32,10 @@ class ReportWindow::Impl {
     QObject::connect(&dialog, &QDialog::finished, &dialog, [this] {
       list.clearSelection();
       if (chosen) chosen(-1);
+      // Without a window manager the keyboard would stay with the root window once this one
+      // has gone: it goes back to the window the report was read beside, as after a modal one.
+      if (QWidget* owner = dialog.parentWidget(); owner && owner->window()->isVisible())
+        owner->window()->activateWindow();
     });
     QObject::connect(&list, &QTreeWidget::itemSelectionChanged, &dialog, [this] {
       const QList<QTreeWidgetItem*> items = list.selectedItems();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/framework/status_bar.h"
 
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 
 #include "platform/framework/strings.h"
 #include "platform/os/key_locks.h"
@@ -21,6 +23,7 @@ bool StatusBar::SetIndicators(std::span<const res::StatusPane> panes) {
     if (id == 0) {
       message_ = new QLabel(this);
       message_->setTextFormat(Qt::PlainText);
+      message_->installEventFilter(this);
       addWidget(message_, 1);
       continue;
     }
@@ -37,6 +40,13 @@ bool StatusBar::SetIndicators(std::span<const res::StatusPane> panes) {
   locks_ = WatchKeyLocks([this] { UpdateIndicators(); });
   UpdateIndicators();
   SetIdle();
+  return true;
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != message_ || event->type() != QEvent::ToolTip || !tip_)
+    return QStatusBar::eventFilter(watched, event);
+  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip_(), message_);
   return true;
 }
 

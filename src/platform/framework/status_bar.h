@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStatusBar>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -35,6 +36,12 @@ class StatusBar : public QStatusBar {
   // Reads the keyboard locks and updates the indicator panes.
   void UpdateIndicators();
   QString IndicatorText(int id) const;
+  // The message pane's tooltip, asked for each time it shows (the current folder, say).
+  void SetMessageToolTip(std::function<QString()> tip) { tip_ = std::move(tip); }
+  QString MessageToolTip() const { return tip_ ? tip_() : QString(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Indicator {
@@ -47,6 +54,7 @@ class StatusBar : public QStatusBar {
   QString resting_;
   std::vector<Indicator> indicators_;
   std::unique_ptr<KeyLockWatch> locks_;
+  std::function<QString()> tip_;
 };
 
 }  // namespace platform

@@ -19,6 +19,8 @@ struct ViewAction {
   bool checked = false;
   // Checkable actions of one non-zero group are one choice among them (radio items).
   int group = 0;
+  // Not empty: the entry opens these as a menu of their own, and `run` is not used.
+  std::vector<ViewAction> submenu{};
 };
 
 // Runs the enabled action bound to the key; false when none is.

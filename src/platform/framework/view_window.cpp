@@ -464,14 +464,19 @@ void View::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
-void View::contextMenuEvent(QContextMenuEvent* event) {
-  const std::vector<ViewAction> actions = Actions();
-  if (actions.empty()) return;
-  QMenu menu(this);
+namespace {
+
+void AddViewActions(QMenu& menu, const std::vector<ViewAction>& actions) {
   std::map<int, QActionGroup*> groups;
   for (const ViewAction& a : actions) {
     if (a.text.isEmpty()) {
       menu.addSeparator();
+      continue;
+    }
+    if (!a.submenu.empty()) {
+      QMenu* sub = menu.addMenu(a.text);
+      sub->setEnabled(a.enabled);
+      AddViewActions(*sub, a.submenu);
       continue;
     }
     QAction* item = menu.addAction(a.text);
@@ -486,6 +491,15 @@ void View::contextMenuEvent(QContextMenuEvent* event) {
     }
     QObject::connect(item, &QAction::triggered, &menu, a.run);
   }
+}
+
+}  // namespace
+
+void View::contextMenuEvent(QContextMenuEvent* event) {
+  const std::vector<ViewAction> actions = Actions();
+  if (actions.empty()) return;
+  QMenu menu(this);
+  AddViewActions(menu, actions);
   menu.exec(event->globalPos());
 }
 
