@@ -110,6 +110,38 @@ void Line(int x0, int y0, int x1, int y1, Raster& out) {
   }
 }
 
+// The pixels of a line, as Line draws them.
+template <class Visit>
+void LinePixels(int x0, int y0, int x1, int y1, Visit visit) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  while (x0 != x1 || y0 != y1) {
+    visit(x0, y0);
+    const int e2 = 2 * err;
+    if (e2 >= dy) err += dy, x0 += sx;
+    if (e2 <= dx) err += dx, y0 += sy;
+  }
+}
+
+// A rectangle of a source (sheet or cell) at (x, y) on the raster, inside clip: AND, OR or
+// a plain copy. The clip is inside the raster.
+void ClippedBlit(const Raster& src, int sx, int x, int y, int width, int height, const Box& clip,
+                 Op::Kind kind, Raster& out) {
+  const int r0 = std::max(0, clip.y0 - y), r1 = std::min(height, clip.y1 - y);
+  const int c0 = std::max(0, clip.x0 - x), c1 = std::min(width, clip.x1 - x);
+  for (int row = r0; row < r1; ++row) {
+    const std::uint32_t* s = &src.pixels[static_cast<std::size_t>(row) * src.width + sx];
+    std::uint32_t* d = &out.pixels[static_cast<std::size_t>(y + row) * out.width + x];
+    if (kind == Op::And)
+      for (int c = c0; c < c1; ++c) d[c] = 0xFF000000 | (d[c] & s[c]);
+    else if (kind == Op::Or)
+      for (int c = c0; c < c1; ++c) d[c] = 0xFF000000 | (d[c] | s[c]);
+    else
+      for (int c = c0; c < c1; ++c) d[c] = s[c];
+  }
+}
+
 void Text(const Raster& cell, int x, int y, Raster& out) {
   const int c0 = std::max(0, -x), c1 = std::min(cell.width, out.width - x);
   for (int row = std::max(0, -y); row < std::min(cell.height, out.height - y); ++row) {
@@ -130,6 +162,81 @@ void Draw(const Scene& scene, const Frame& frame, Raster& raster) {
       case Op::Text: Text(scene.cells[static_cast<std::size_t>(op.a)], op.x, op.y, raster); break;
     }
   }
+}
+
+namespace {
+
+Box BoxOf(const Scene& scene, const Op& op) {
+  switch (op.kind) {
+    case Op::And:
+    case Op::Or: return {op.x, op.y, op.x + kSpriteSize, op.y + kSpriteSize};
+    case Op::Text: {
+      const Raster& cell = scene.cells[static_cast<std::size_t>(op.a)];
+      return {op.x, op.y, op.x + cell.width, op.y + cell.height};
+    }
+    case Op::Line: break;
+  }
+  return {std::min(op.x, op.a), std::min(op.y, op.b), std::max(op.x, op.a) + 1,
+          std::max(op.y, op.b) + 1};
+}
+
+bool Inside(const Box& b, int x, int y) { return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1; }
+
+}  // namespace
+
+DamagedFrame CutToDamage(const Scene& scene, const Frame& frame, const std::vector<Box>& damage,
+                         int width, int height) {
+  DamagedFrame cut;
+  for (const Box& d : damage) {
+    const Box b{std::max(d.x0, 0), std::max(d.y0, 0), std::min(d.x1, width),
+                std::min(d.y1, height)};
+    if (b.x0 >= b.x1 || b.y0 >= b.y1) continue;
+    cut.damage.push_back(b);
+    cut.damagedPixels += static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0);
+  }
+  for (const Op& op : frame.ops) {
+    if (op.kind == Op::Line) {
+      DamagedFrame::Part part{op, {}, static_cast<std::uint32_t>(cut.linePixels.size()), 0};
+      LinePixels(op.x, op.y, op.a, op.b, [&](int x, int y) {
+        for (const Box& d : cut.damage)
+          if (Inside(d, x, y)) {
+            cut.linePixels.push_back(static_cast<std::uint32_t>(y * width + x));
+            break;
+          }
+      });
+      part.end = static_cast<std::uint32_t>(cut.linePixels.size());
+      if (part.end > part.begin) cut.parts.push_back(part);
+      continue;
+    }
+    const Box box = BoxOf(scene, op);
+    for (const Box& d : cut.damage) {
+      const Box c{std::max(box.x0, d.x0), std::max(box.y0, d.y0), std::min(box.x1, d.x1),
+                  std::min(box.y1, d.y1)};
+      if (c.x0 < c.x1 && c.y0 < c.y1) cut.parts.push_back({op, c});
+    }
+  }
+  return cut;
+}
+
+void DrawDamaged(const Scene& scene, const DamagedFrame& frame, Raster& raster, Raster& window) {
+  for (const DamagedFrame::Part& part : frame.parts) {
+    const Op& op = part.op;
+    if (op.kind == Op::Line) {
+      for (std::uint32_t i = part.begin; i < part.end; ++i)
+        raster.pixels[frame.linePixels[i]] = 0xFF000000;
+    } else if (op.kind == Op::Text) {
+      const Raster& cell = scene.cells[static_cast<std::size_t>(op.a)];
+      ClippedBlit(cell, 0, op.x, op.y, cell.width, cell.height, part.clip, Op::Text, raster);
+    } else {
+      ClippedBlit(scene.sheet, op.a, op.x, op.y, kSpriteSize, kSpriteSize, part.clip, op.kind,
+                  raster);
+    }
+  }
+  for (const Box& d : frame.damage)
+    for (int y = d.y0; y < d.y1; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * raster.width + d.x0;
+      std::copy_n(&raster.pixels[at], d.x1 - d.x0, &window.pixels[at]);
+    }
 }
 
 }  // namespace floor_bench

@@ -31,10 +31,31 @@ struct Frame {
   int blits = 0, lines = 0, texts = 0;
 };
 
+// A rectangle of pixels, [x0, x1) × [y0, y1).
+struct Box {
+  int x0, y0, x1, y1;
+};
+
+// The least work of one tick: the same frame drawn only where the program's paint shows it,
+// worked out before the clock starts. Each op keeps the parts of it inside the damage; a
+// line keeps its pixels there; then the damage is copied to the window as the show step does.
+struct DamagedFrame {
+  struct Part {
+    Op op;
+    Box clip;
+    std::uint32_t begin = 0, end = 0;  // a line: its pixels in linePixels
+  };
+  std::vector<Part> parts;
+  std::vector<std::uint32_t> linePixels;  // indices into the raster
+  std::vector<Box> damage;                // what the paint showed
+  long damagedPixels = 0;
+};
+
 struct Scene {
-  Raster sheet;               // the sprite sheet in the surface's format
-  std::vector<Raster> cells;  // the text cells
-  std::vector<Frame> frames;  // consecutive ticks
+  Raster sheet;                       // the sprite sheet in the surface's format
+  std::vector<Raster> cells;          // the text cells
+  std::vector<Frame> frames;          // consecutive ticks
+  std::vector<DamagedFrame> damaged;  // the same ticks, cut to what each paint showed
 };
 
 Raster FromImage(const QImage& image);
@@ -46,5 +67,11 @@ Frame CaptureFrame(NodeTable g_nodes, Scene& scene, int nodeCount, int linkCount
 
 // Replays the frame onto the raster.
 void Draw(const Scene& scene, const Frame& frame, Raster& raster);
+
+// The frame cut to the damage (rectangles of the raster).
+DamagedFrame CutToDamage(const Scene& scene, const Frame& frame, const std::vector<Box>& damage,
+                         int width, int height);
+// Draws the cut frame onto the raster, then copies the damage from it into the window.
+void DrawDamaged(const Scene& scene, const DamagedFrame& frame, Raster& raster, Raster& window);
 
 }  // namespace floor_bench

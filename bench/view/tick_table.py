@@ -19,7 +19,7 @@ kestrane = os.path.join(build, "kestrane")
 
 with tempfile.TemporaryDirectory() as work:
     out = os.path.join(work, "ticks.json")
-    subprocess.run([bench, "--benchmark_filter=^(tick|floor)", "--benchmark_repetitions=15",
+    subprocess.run([bench, "--benchmark_filter=^(tick|floor|least)", "--benchmark_repetitions=15",
                     "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1",
                     "--benchmark_out=" + out, "--benchmark_out_format=json"],
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -74,6 +74,7 @@ print("   (CPU time, medians of 15 interleaved repetitions; the floor: %d sprite
       "%d text cells as plain loops over one raster, %d pixels differing from the view's)"
       % (floor["blits"], floor["lines"], floor["texts"], floor["mismatched_pixels"]))
 print("%-44s %10s %10s %7s  %s" % ("row", "ours us", "floor us", "ratio", "target"))
+print("   (floor: the whole-call floor unless the row names the least work)")
 f = med["floor"]
 print("%-44s %10.1f %10.1f %7.2f  %s" % ("tick + paint + show (benchmark)", med["tick+paint+show"], f,
                                          med["tick+paint+show"] / f, "<= 1.5"))
@@ -81,5 +82,11 @@ print("%-44s %10.1f %10.1f %7.2f" % ("tick + paint, without the show step", med[
                                      med["tick+paint"] / f))
 print("%-44s %10.1f %10.1f %7.2f  %s" % ("script mode, tick 3000 against tick 0", script, f, script / f,
                                          "agrees with the benchmark: %.2f x it" % (script / med["tick+paint+show"])))
+least = by["least"][0]
+print("%-44s %10.1f %10.1f %7.2f" % ("tick + paint + show against the least work", med["tick+paint+show"],
+                                     med["least"], med["tick+paint+show"] / med["least"]))
+print("   (the whole-call floor draws every call whole and shows nothing; the least work draws only the "
+      "%.0f pixels a tick that the paint shows, by plain loops, and copies them to a window; %d pixels "
+      "differing from the view's)" % (least["damaged_pixels_per_tick"], least["mismatched_pixels"]))
 print("pixels shown a tick: %.0f of %d; script mode runs (us a tick): %s"
       % (shown, 1280 * 984, " ".join("%.0f" % t for t in per_tick)))

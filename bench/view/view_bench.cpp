@@ -71,9 +71,11 @@ class PaintCounter : public QObject {
  public:
   long paints = 0;
   double pixels = 0;  // shown
+  QRegion shown;      // since it was last cleared
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       ++paints;
+      shown += static_cast<QPaintEvent*>(event)->region();
       for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
         pixels += static_cast<double>(r.width()) * r.height();
     }
@@ -99,14 +101,18 @@ void Tick(CTarvikView& view) {
   QCoreApplication::sendPostedEvents();
 }
 
-// The largest table with its packets under way and node texts on, with its floor captured
-// over the first ticks (each frame checked to give the pixels the view gave).
+// The largest table with its packets under way and node texts on, with its floors captured
+// over the first ticks (each frame checked to give the pixels the view gave): the whole-call
+// floor, and the least work, the same frame cut to what each paint showed plus its copy to the
+// window.
 struct TickWorld {
   std::unique_ptr<CTarvikView> view;
   PaintCounter counter;
   floor_bench::Scene scene;
   floor_bench::Raster raster;
+  floor_bench::Raster damagedRaster, window;
   long mismatchedPixels = 0;
+  long mismatchedDamagedPixels = 0;
 
   TickWorld() {
     WriteProblem(99, 1);
@@ -121,14 +127,25 @@ struct TickWorld {
     for (int k = 0; k < 64; ++k) {
       view->DeliverTimer(CTarvikView::kPacketTimer);  // the step, its paint still pending
       raster = floor_bench::FromImage(view->SurfaceImage());
+      damagedRaster = raster;
       scene.frames.push_back(
           floor_bench::CaptureFrame(view->g_nodes, scene, 99, g_context->app.m_nLinkCount, true));
       floor_bench::Draw(scene, scene.frames.back(), raster);
+      counter.shown = QRegion();
       view->ServePendingPaint();
       QCoreApplication::sendPostedEvents();
+      std::vector<floor_bench::Box> damage;
+      for (const QRect& r : counter.shown)
+        damage.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+      scene.damaged.push_back(floor_bench::CutToDamage(scene, scene.frames.back(), damage,
+                                                       raster.width, raster.height));
+      window = damagedRaster;
+      floor_bench::DrawDamaged(scene, scene.damaged.back(), damagedRaster, window);
       const floor_bench::Raster shown = floor_bench::FromImage(view->SurfaceImage());
-      for (std::size_t i = 0; i < shown.pixels.size(); ++i)
+      for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
         mismatchedPixels += shown.pixels[i] != raster.pixels[i];
+        mismatchedDamagedPixels += shown.pixels[i] != damagedRaster.pixels[i];
+      }
     }
   }
 };
@@ -180,6 +197,26 @@ void BM_TickFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_TickFloor)
     ->Name("floor/99_nodes/L100/100_packets/node_info/1024x768")
+    ->Unit(benchmark::kMicrosecond);
+
+// The least work of a tick: what the paint shows, drawn by plain loops, and copied to a window.
+void BM_TickLeastWork(benchmark::State& state) {
+  TickWorld& w = World();
+  std::size_t k = 0;
+  for (auto _ : state) {
+    floor_bench::DrawDamaged(w.scene, w.scene.damaged[k++ % w.scene.damaged.size()],
+                             w.damagedRaster, w.window);
+    benchmark::DoNotOptimize(w.window.pixels.data());
+    benchmark::ClobberMemory();
+  }
+  double pixels = 0;
+  for (const floor_bench::DamagedFrame& f : w.scene.damaged)
+    pixels += static_cast<double>(f.damagedPixels);
+  state.counters["damaged_pixels_per_tick"] = pixels / static_cast<double>(w.scene.damaged.size());
+  state.counters["mismatched_pixels"] = static_cast<double>(w.mismatchedDamagedPixels);
+}
+BENCHMARK(BM_TickLeastWork)
+    ->Name("least/99_nodes/L100/100_packets/node_info/1024x768")
     ->Unit(benchmark::kMicrosecond);
 
 // Reading the routes: the shown tick with a selected path and a zoom, beside the same tick at

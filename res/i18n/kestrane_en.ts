@@ -602,6 +602,10 @@ Value %3
         <translation>The view shows the earlier run — place the nodes to update it</translation>
     </message>
     <message>
+        <source>経路の検査（古い結果：検査したファイルが変わりました）</source>
+        <translation>Route check (out of date: the files it checked have changed)</translation>
+    </message>
+    <message>
         <source>ノードとリンクの数が不適切です</source>
         <translation>The numbers of nodes and links are not valid</translation>
     </message>

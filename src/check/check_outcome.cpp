@@ -3,8 +3,11 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <filesystem>
 
+#include "formats/layout.h"
 #include "platform/framework/translation.h"
+#include "platform/os/byte_names.h"
 #include "platform/os/files.h"
 #include "solvers/input_error.h"
 
@@ -17,10 +20,12 @@ namespace {
 
 // The three files as they stand, to tell whether a run rewrote them while they were read.
 QString StampsOf(const QString& folder, const QString& graphFile) {
-  const QDir dir(folder);
-  return platform::FileStamp(dir.filePath("condition.dat")) + '|' +
-         platform::FileStamp(dir.filePath(graphFile)) + '|' +
-         platform::FileStamp(dir.filePath("route.dat"));
+  const std::filesystem::path dir = platform::BytesOfName(folder).toStdString();
+  const auto stamp = [&dir](const std::filesystem::path& name) {
+    return QString::fromStdString(platform::FileStampBytes((dir / name).string()));
+  };
+  return stamp(formats::kConditionFile) + '|' +
+         stamp(platform::BytesOfName(graphFile).toStdString()) + '|' + stamp(formats::kRouteFile);
 }
 
 constexpr int kReadsWhileRewritten = 3;
@@ -29,14 +34,15 @@ constexpr int kReadsWhileRewritten = 3;
 
 CheckOutcome CheckFolder(const QString& folder, const QString& graphFile,
                          const std::atomic<bool>* cancel) {
-  CheckOutcome outcome{folder, graphFile, false, {}, {}};
+  CheckOutcome outcome{folder, graphFile, false, {}, {}, {}};
   // A run that rewrites the files while they are read would mix two answers: read them again.
   for (int attempt = 0; attempt < kReadsWhileRewritten; ++attempt) {
     const QString before = StampsOf(folder, graphFile);
-    outcome = CheckOutcome{folder, graphFile, false, {}, {}};
+    outcome = CheckOutcome{folder, graphFile, false, {}, {}, before};
     try {
-      outcome.report = solver::checkRouteFiles(QFile::encodeName(folder).toStdString(),
-                                               QFile::encodeName(graphFile).toStdString(), cancel);
+      outcome.report =
+          solver::checkRouteFiles(platform::BytesOfName(folder).toStdString(),
+                                  platform::BytesOfName(graphFile).toStdString(), cancel);
       outcome.checked = true;
     } catch (const solver::InputError& e) {
       outcome.error = QString::fromStdString(e.what());
@@ -46,6 +52,10 @@ CheckOutcome CheckFolder(const QString& folder, const QString& graphFile,
   outcome.checked = false;
   outcome.error = platform::Tr("検査の間にファイルが書き換えられました");
   return outcome;
+}
+
+bool FilesChangedSince(const CheckOutcome& outcome) {
+  return StampsOf(outcome.folder, outcome.graphFile) != outcome.stamps;
 }
 
 QString KindText(FaultKind kind) {

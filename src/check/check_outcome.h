@@ -13,11 +13,14 @@
 namespace check {
 
 struct CheckOutcome {
-  QString folder;        // where condition.dat and route.dat were read
-  QString graphFile;     // relative to the folder
+  // Where condition.dat and route.dat were read, a name of the system's bytes
+  // (platform::NameFromBytes), so a folder whose name is not UTF-8 is reached all the same.
+  QString folder;
+  QString graphFile;     // relative to the folder, or absolute
   bool checked = false;  // false: the files could not be read, see error
   QString error;
   kestrane::solver::RouteCheck report;
+  QString stamps;  // of the three files as they were checked
 };
 
 // Checks route.dat in `folder` against condition.dat and the graph file; the files are read as
@@ -25,6 +28,8 @@ struct CheckOutcome {
 // kestrane::solver::CheckCancelled when `cancel` is set.
 CheckOutcome CheckFolder(const QString& folder, const QString& graphFile,
                          const std::atomic<bool>* cancel = nullptr);
+// Whether one of the files the outcome checked changed since: the report is then out of date.
+bool FilesChangedSince(const CheckOutcome& outcome);
 
 // "経路は正しい", or what is wrong in one line.
 QString PaneText(const CheckOutcome& outcome);

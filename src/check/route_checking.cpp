@@ -4,6 +4,7 @@
 #include "platform/framework/env.h"
 #include "platform/framework/process.h"
 #include "platform/framework/translation.h"
+#include "platform/os/byte_names.h"
 #include "res/program_settings.h"
 
 namespace check {
@@ -16,7 +17,8 @@ RouteChecking::RouteChecking(QWidget* windowParent, FaultHighlight highlight)
     : highlight_(std::move(highlight)), window_(windowParent) {
   subscription_ = platform::SubscribeProgramEnded([this](const platform::LaunchRecord& run) {
     if (!afterRuns_) return;
-    if (const std::optional<QString> graph = GraphFileOfRun(run)) Start(run.cwd, *graph, false);
+    if (const std::optional<QString> graph = GraphFileOfRun(run))
+      Start(platform::NameFromBytes(run.cwdBytes), *graph, false);
   });
 }
 
@@ -40,7 +42,7 @@ void RouteChecking::Start(const QString& folder, const QString& graphFile, bool 
     } catch (const kestrane::solver::CheckCancelled&) {
       return {};
     } catch (const std::exception& e) {  // out of memory and the like: told, never a crash
-      CheckOutcome failed{folder, graphFile, false, QString::fromStdString(e.what()), {}};
+      CheckOutcome failed{folder, graphFile, false, QString::fromStdString(e.what()), {}, {}};
       return [this, failed = std::move(failed), openReport]() mutable {
         Finish(std::move(failed), openReport);
       };
@@ -50,16 +52,32 @@ void RouteChecking::Start(const QString& folder, const QString& graphFile, bool 
 
 void RouteChecking::Finish(CheckOutcome outcome, bool openReport) {
   last_ = std::move(outcome);
+  stale_ = false;
   ChooseFault(-1);
   platform::ShowInMessagePane(PaneText(*last_));
-  window_.Fill({platform::Tr("経路の検査"), SummaryText(*last_), FaultHeaders(), FaultRows(*last_)},
+  window_.Fill({ReportTitle(false), SummaryText(*last_), FaultHeaders(), FaultRows(*last_)},
                [this](int row) { ChooseFault(row); });
   if (openReport && !platform::Env::Current().VirtualClock()) window_.Show();
 }
 
+bool RouteChecking::Stale() const { return last_ && (stale_ || FilesChangedSince(*last_)); }
+
+bool RouteChecking::Refresh() {
+  if (!last_ || stale_ || !FilesChangedSince(*last_)) return stale_;
+  // The files changed under the report: it stays readable, says that it is out of date, and
+  // nothing of it is drawn on a network it no longer describes.
+  stale_ = true;
+  window_.SetTitle(ReportTitle(true));
+  ChooseFault(-1);
+  return true;
+}
+
+int RouteChecking::FaultRowCount() const {
+  return last_ && last_->checked ? static_cast<int>(last_->report.faults.size()) : 0;
+}
+
 bool RouteChecking::ChooseFault(int index) {
-  const bool valid = last_ && last_->checked && index >= 0 &&
-                     index < static_cast<int>(last_->report.faults.size());
+  const bool valid = last_ && last_->checked && !Refresh() && index >= 0 && index < FaultRowCount();
   if (!valid) {
     chosen_ = -1;
     if (highlight_.clear) highlight_.clear();
@@ -69,6 +87,11 @@ bool RouteChecking::ChooseFault(int index) {
   const kestrane::solver::RouteFault& f = last_->report.faults[static_cast<std::size_t>(index)];
   if (highlight_.show) highlight_.show(f.node, f.betterPath.nodes);
   return true;
+}
+
+QString ReportTitle(bool stale) {
+  return stale ? platform::Tr("経路の検査（古い結果：検査したファイルが変わりました）")
+               : platform::Tr("経路の検査");
 }
 
 }  // namespace check

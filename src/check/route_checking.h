@@ -50,8 +50,14 @@ class RouteChecking {
 
   const std::optional<CheckOutcome>& Last() const { return last_; }
   // Highlights fault `index` of the last report (its node and better path); -1 clears.
-  // False when there is no such fault.
+  // False when there is no such fault, or the report is out of date.
   bool ChooseFault(int index);
+  // The faults listed in the report, its rows.
+  int FaultRowCount() const;
+  // Whether the files the last report checked changed since; it then says so in its title and
+  // its highlight is taken away (Refresh does both, and returns whether it is out of date).
+  bool Stale() const;
+  bool Refresh();
   int ChosenFault() const { return chosen_; }
   platform::ReportWindow& Window() { return window_; }
 
@@ -66,8 +72,12 @@ class RouteChecking {
   platform::ReportWindow window_;
   std::optional<CheckOutcome> last_;
   int chosen_ = -1;
+  bool stale_ = false;  // the title and the highlight already say so
   bool afterRuns_ = false;
   int subscription_ = 0;
 };
+
+// The report window's title, for a report that is current or out of date.
+QString ReportTitle(bool stale);
 
 }  // namespace check

@@ -3,17 +3,21 @@
 // arrives; the verdict reaches the message pane, the report its window, a chosen fault the
 // highlight; after a run of the solver that this program started, only once asked for.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
+#include <climits>
+#include <cstdio>
 
 #include "check/route_checking.h"
 #include "platform/framework/env.h"
 #include "platform/framework/process.h"
 #include "platform/os/background_task.h"
+#include "platform/os/byte_names.h"
 #include "res/program_settings.h"
 
 namespace {
@@ -150,6 +154,74 @@ TEST_F(CheckFolder, AfterARunOfTheSolverOnlyWhenAskedFor) {
     EXPECT_EQ(checking.Last().has_value(), asked);
   }
   qunsetenv("KESTRANE_QOS");
+}
+
+// A report belongs to the files it checked: a rewrite of any of them puts it out of date, which
+// its title says, its highlight goes and no fault can be chosen; a new check is current again.
+TEST_F(CheckFolder, AReportGoesOutOfDateWhenTheFilesItCheckedChange) {
+  RouteChecking checking(&parent, highlight);
+  for (const char* file : {"route.dat", "net.dat", "condition.dat"}) {
+    SCOPED_TRACE(file);
+    Write(dir.filePath("route.dat"), kWrongRoute);
+    Write(dir.filePath("net.dat"), kGraph);
+    Write(dir.filePath("condition.dat"), kCondition);
+    checking.Start(dir.path(), "net.dat", false);
+    ASSERT_TRUE(checking.WaitForIdle(5000));
+    EXPECT_FALSE(checking.Stale());
+    EXPECT_EQ(checking.Window().Title(), "経路の検査");
+    ASSERT_TRUE(checking.ChooseFault(0));
+    cleared = false;
+    const QString path = dir.filePath(file);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    Write(path, bytes);  // the same bytes, written again, as a new run would
+    EXPECT_TRUE(checking.Stale());
+    EXPECT_TRUE(checking.Refresh());
+    EXPECT_TRUE(cleared) << "the highlight goes";
+    EXPECT_EQ(checking.ChosenFault(), -1);
+    EXPECT_TRUE(checking.Window().Title().contains("古い結果"));
+    EXPECT_FALSE(checking.ChooseFault(0));
+    EXPECT_EQ(checking.Window().RowCount(), 1) << "the report itself stays readable";
+  }
+}
+
+// The rows a fault number may name are those of the report, from 0 to one short of its count.
+TEST_F(CheckFolder, OnlyAFaultOfTheReportCanBeChosen) {
+  RouteChecking checking(&parent, highlight);
+  Write(dir.filePath("route.dat"), kWrongRoute);
+  checking.Start(dir.path(), "net.dat", false);
+  ASSERT_TRUE(checking.WaitForIdle(5000));
+  ASSERT_EQ(checking.FaultRowCount(), 1);
+  const struct {
+    int index;
+    bool chosen;
+  } rows[] = {{0, true}, {1, false}, {2, false}, {-2, false}, {INT_MIN, false}, {INT_MAX, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.index);
+    EXPECT_EQ(checking.ChooseFault(row.index), row.chosen);
+    EXPECT_EQ(checking.ChosenFault(), row.chosen ? row.index : -1);
+  }
+}
+
+// A folder whose name is not UTF-8 is reached by its bytes, as placement and the exports reach it.
+TEST_F(CheckFolder, AFolderWhoseNameIsNotUtf8IsCheckedAllTheSame) {
+  const QByteArray name = QFile::encodeName(dir.path()) + "/r\xe9sultat";
+  ASSERT_EQ(::mkdir(name.constData(), 0700), 0);
+  for (const auto& [file, bytes] :
+       {std::pair{"condition.dat", kCondition}, {"net.dat", kGraph}, {"route.dat", kRightRoute}}) {
+    const std::string path = name.toStdString() + "/" + file;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), f);
+    std::fclose(f);
+  }
+  RouteChecking checking(&parent, highlight);
+  checking.Start(platform::NameFromBytes(name), "net.dat", false);
+  ASSERT_TRUE(checking.WaitForIdle(5000));
+  EXPECT_EQ(pane, "経路は正しい");
+  EXPECT_FALSE(checking.Stale());
 }
 
 TEST(RouteChecking, OnlyAnEndedRunOfTheAllRoutesSolverIsChecked) {

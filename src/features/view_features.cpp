@@ -7,7 +7,7 @@ ViewFeatures::ViewFeatures(CTarvikView& view, AppContext& context)
     : answers(context),
       pace(view),
       reading(view, context, names),
-      check(view, context),
+      check(view, context, reading),
       figures(view, context, reading),
       exports(view, context, reading, figures, names),
       experiments(view, context, reading),

@@ -41,7 +41,7 @@ class ViewFeatures {
   features::AnswerNotes answers;
   features::Pace pace;
   features::RouteReading reading;
-  features::RouteCheckView check;
+  features::RouteCheckView check;  // after reading, which it asks whether the view is current
   features::Figures figures;
   features::Exports exports;
   features::Experiments experiments;

@@ -10,11 +10,20 @@ namespace {
 constexpr int kCheckWaitMs = 300'000;
 
 QString CheckFaultArgument(const QStringList& args) {
-  bool isInt = false;
-  args[0].toInt(&isInt);
-  if (args[0] != "none" && !isInt)
-    return QString("\"%1\" is neither a node number nor \"none\"").arg(args[0]);
+  bool isNumber = false;
+  args[0].toLongLong(&isNumber);
+  if (args[0] != "none" && !isNumber)
+    return QString("\"%1\" is neither a fault number nor \"none\"").arg(args[0]);
   return {};
+}
+
+// Why a fault number names no row of the report, or empty when it does.
+QString FaultNumberReason(const QString& arg, int rows) {
+  bool isNumber = false;
+  const qlonglong n = arg.toLongLong(&isNumber);
+  if (isNumber && n >= 1 && n <= rows) return {};
+  if (rows == 0) return QString("the last check has no fault %1: it found none").arg(arg);
+  return QString("the last check has no fault %1: its faults are 1 to %2").arg(arg).arg(rows);
 }
 
 QString RunCheckRoutes(RouteCheckView& check, const VerbLine& line) {
@@ -23,7 +32,7 @@ QString RunCheckRoutes(RouteCheckView& check, const VerbLine& line) {
   if (line.rest.isEmpty())
     check.CheckRoutes(false);
   else
-    check.CheckAgainst(line.rest, false);
+    check.CheckAgainst(line.resolve(line.rest), false);
   if (!check.Checking().WaitForIdle(kCheckWaitMs))
     return QString("the check did not end within %1 s").arg(kCheckWaitMs / 1000);
   return {};
@@ -31,11 +40,18 @@ QString RunCheckRoutes(RouteCheckView& check, const VerbLine& line) {
 
 QString RunCheckFault(RouteCheckView& check, const VerbLine& line) {
   // As choosing a row of the report window does.
-  const int index = line.args[0] == "none" ? -1 : line.args[0].toInt() - 1;
   if (!check.CheckingIfAny() || !check.CheckingIfAny()->Last())
     return QString("no check has run yet");
-  if (!check.Checking().ChooseFault(index))
-    return QString("the last check has no fault %1").arg(line.args[0]);
+  check::RouteChecking& checking = check.Checking();
+  if (line.args[0] == "none") {
+    checking.ChooseFault(-1);
+    return {};
+  }
+  if (QString reason = FaultNumberReason(line.args[0], checking.FaultRowCount()); !reason.isEmpty())
+    return reason;
+  if (checking.Refresh())
+    return QString("the last check is out of date: the files it checked have changed");
+  checking.ChooseFault(line.args[0].toInt() - 1);
   return {};
 }
 

@@ -61,6 +61,10 @@ class ReportWindow::Impl {
 ReportWindow::ReportWindow(QWidget* parent) : impl_(std::make_unique<Impl>(parent)) {}
 ReportWindow::~ReportWindow() = default;
 
+void ReportWindow::SetTitle(const QString& title) { impl_->dialog.setWindowTitle(title); }
+
+QString ReportWindow::Title() const { return impl_->dialog.windowTitle(); }
+
 void ReportWindow::Fill(const Report& report, std::function<void(int row)> chosen) {
   impl_->chosen = nullptr;  // filling is no choice of the user's
   impl_->dialog.setWindowTitle(report.title);

@@ -32,6 +32,8 @@ class ReportWindow {
   // is cleared or the window closed.
   void Fill(const Report& report, std::function<void(int row)> chosen);
   void Show();  // shows and raises it
+  void SetTitle(const QString& title);
+  QString Title() const;
   bool IsVisible() const;
   // What the window shows, and selecting as the user would.
   QString Summary() const;

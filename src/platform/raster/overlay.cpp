@@ -26,6 +26,12 @@ bool Overlay::Has(const QString& group) const {
                      [&](const auto& g) { return g.first == group; });
 }
 
+const std::vector<OverlayShape>* Overlay::Shapes(const QString& group) const {
+  for (const auto& [name, list] : groups_)
+    if (name == group) return &list;
+  return nullptr;
+}
+
 void Overlay::Paint(QPainter& painter) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);

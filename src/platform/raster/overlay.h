@@ -27,6 +27,8 @@ class Overlay {
   void Set(const QString& group, std::vector<OverlayShape> shapes);
   void Remove(const QString& group);
   bool Has(const QString& group) const;
+  // The group's shapes, or nullptr when there is no such group.
+  const std::vector<OverlayShape>* Shapes(const QString& group) const;
   // Empty: no notice.
   void SetNotice(const QString& text) { notice_ = text; }
   const QString& Notice() const { return notice_; }
