@@ -10,7 +10,10 @@ JOBS       ?= $(shell nproc)
 # Extra configure options; `make test` adds -DKESTRANE_WERROR=ON so that a warning fails it.
 CONFIGURE  ?=
 
-.PHONY: all deps build run package deb release-check test test-format test-release test-asan test-fuzz fuzz fuzz-build soak bench clean
+# make judge: our solvers through JUDGE_PROBLEMS problems of a new seed.
+JUDGE_PROBLEMS ?= 20000
+
+.PHONY: all deps build run package deb release-check test test-format test-release test-asan test-fuzz fuzz fuzz-build soak bench judge clean
 
 all: build
 
@@ -88,6 +91,10 @@ bench:
 	@cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DKESTRANE_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@for r in bench/*/run; do [ -x "$$r" ] && "$$r" build-bench || exit 1; done
+
+judge: build
+	$(BUILD)/kestrane-judge $(BUILD)/qos --problems $(JUDGE_PROBLEMS) --search \
+	  --report $(BUILD)/judge-report.json --shrunk $(BUILD)/judge-shrunk
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench

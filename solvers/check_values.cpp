@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solvers/check_values.h"
 
+#include <tuple>
+
 namespace kestrane::solver::check {
 
 ExactInteger toExact(Int128 v) {
@@ -29,14 +31,28 @@ ProductEngine::ProductEngine(const Network& net, const Tree& tree) : m_net(net),
   const auto size = static_cast<std::size_t>(net.nodeCount) + 1;
   m_log.assign(size, 0.0);
   m_error.assign(size, 0.0);
+  m_relative.assign(size, 0.0);
+  m_mantissa.assign(size, 0.5);
+  m_exponent.assign(size, 1);
   m_isZero.assign(size, 0);
 }
 
 void ProductEngine::extend(int v, int u, std::int32_t link) {
   const auto i = static_cast<std::size_t>(link);
-  m_log[at(v)] = m_log[at(u)] + m_gain[i];
-  m_error[at(v)] = m_error[at(u)] + gainError(i) + 2 * kEpsilon * std::fabs(m_log[at(v)]);
   m_isZero[at(v)] = m_isZero[at(u)] || m_zero[i];
+  if (m_isZero[at(v)]) return;
+  // The value as m · 2^e, each step rounded once, so that its relative error grows by a few units
+  // of the last place a link however long the branch; its logarithm is worked out afresh. (A sum
+  // of logarithms would gain an error of the size of the sum at every step.)
+  const double w = m_net.links[i].value;
+  int shift = 0;
+  m_mantissa[at(v)] = std::frexp(divides() ? m_mantissa[at(u)] / w : m_mantissa[at(u)] * w, &shift);
+  m_exponent[at(v)] = m_exponent[at(u)] + shift;
+  constexpr double kLn2 = 0.693147180559945309417232121458176568;
+  const double power = static_cast<double>(m_exponent[at(v)]) * kLn2;
+  m_log[at(v)] = std::log(m_mantissa[at(v)]) + power;
+  m_relative[at(v)] = m_relative[at(u)] + 2.5 * kEpsilon;
+  m_error[at(v)] = m_relative[at(v)] + 2 * kEpsilon * (std::fabs(power) + 1.0);
 }
 
 bool ProductEngine::printedMatches(int v, const ExactDecimal& printed, std::string& actual) {
@@ -160,11 +176,41 @@ int ProductEngine::compareNear(double diff, double bound, int u, std::vector<std
   const int top = m_tree.commonAncestor(u, x);
   m_tree.branchLinks(top, u, left);
   m_tree.branchLinks(top, x, right);
-  return compareProducts(left, right);
+  return compareProducts(std::move(left), std::move(right));
 }
 
-int ProductEngine::compareProducts(const std::vector<std::int32_t>& left,
-                                   const std::vector<std::int32_t>& right) const {
+void ProductEngine::cancelCommon(std::vector<std::int32_t>& left,
+                                 std::vector<std::int32_t>& right) const {
+  // Values that need no ExactInteger, and are not 0, cancel when equal; the others come last, in
+  // an order of their own.
+  const auto key = [&](std::int32_t i) {
+    const LinkValue v = m_net.valueOf(static_cast<std::size_t>(i));
+    const bool plain = v.big < 0 && v.mantissa != 0;
+    return std::tuple{!plain, plain ? v.mantissa : std::int64_t{i}, plain ? v.exponent : 0};
+  };
+  const auto before = [&](std::int32_t x, std::int32_t y) { return key(x) < key(y); };
+  std::sort(left.begin(), left.end(), before);
+  std::sort(right.begin(), right.end(), before);
+  std::size_t i = 0, j = 0, keptLeft = 0, keptRight = 0;
+  while (i < left.size() || j < right.size()) {
+    if (j == right.size() || (i < left.size() && before(left[i], right[j]))) {
+      left[keptLeft++] = left[i++];
+    } else if (i == left.size() || before(right[j], left[i]) || std::get<0>(key(left[i]))) {
+      right[keptRight++] = right[j++];
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  left.resize(keptLeft);
+  right.resize(keptRight);
+}
+
+int ProductEngine::compareProducts(std::vector<std::int32_t> left,
+                                   std::vector<std::int32_t> right) const {
+  // Paths that tie are mostly the same values in another order (a ladder of 0.5): their
+  // products, thousands of digits long, need never be formed.
+  cancelCommon(left, right);
   ExactInteger a, b;
   int ea = 0, eb = 0;
   productOf(left, a, ea);

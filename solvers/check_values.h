@@ -174,8 +174,9 @@ class ProductEngine {
   // decide, inside it the exact products of the two tree paths from their common node.
   int compareNear(double diff, double bound, int u, std::vector<std::int32_t> left, int x,
                   std::vector<std::int32_t> right);
-  int compareProducts(const std::vector<std::int32_t>& left,
-                      const std::vector<std::int32_t>& right) const;
+  int compareProducts(std::vector<std::int32_t> left, std::vector<std::int32_t> right) const;
+  // Takes the links of equal value that both sides hold out of both.
+  void cancelCommon(std::vector<std::int32_t>& left, std::vector<std::int32_t>& right) const;
   bool divides() const { return m_net.problem.op == Operator::Divide; }
 
   // |printed - value| <= half a unit of the sixth significant digit of printed, as "%.6g" prints.
@@ -191,6 +192,9 @@ class ProductEngine {
   std::vector<double> m_gain;          // per link: ln w for x, -ln w for /
   std::vector<std::uint8_t> m_zero;    // per link: w = 0 (only x allows it)
   std::vector<double> m_log, m_error;  // per node: ln of its value, and a bound on that's rounding
+  std::vector<double> m_relative;      // per node: a bound on the relative error of m · 2^e
+  std::vector<double> m_mantissa;      // per node: its value as m · 2^e, m in [0.5, 1)
+  std::vector<std::int64_t> m_exponent;
   std::vector<std::uint8_t> m_isZero;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "solvers/exact_integer.h"
 
@@ -11,19 +12,13 @@ namespace kestrane::solver {
 namespace {
 
 struct Product {
-  bool zero = false;
   ExactInteger mantissa{1};
   std::int64_t exponent = 0;  // the product is mantissa × 10^exponent
 };
 
-Product productOf(const LinkTable& table, std::span<const std::int32_t> links) {
+Product productOf(const std::vector<ShortDecimal>& factors) {
   Product p;
-  for (const std::int32_t i : links) {
-    const ShortDecimal d = table.exact(static_cast<std::size_t>(i));
-    if (d.mantissa == 0) {
-      p.zero = true;
-      continue;
-    }
+  for (const ShortDecimal& d : factors) {
     p.mantissa *= ExactInteger(d.mantissa);
     p.exponent += d.exponent;
   }
@@ -32,12 +27,36 @@ Product productOf(const LinkTable& table, std::span<const std::int32_t> links) {
 
 // -1, 0 or 1 as the product a is smaller than, equal to or larger than b.
 int compareProducts(Product a, Product b) {
-  if (a.zero || b.zero) return a.zero == b.zero ? 0 : (a.zero ? -1 : 1);
   if (a.exponent > b.exponent)
     a.mantissa.timesPowerOfTen(static_cast<int>(a.exponent - b.exponent));
   else
     b.mantissa.timesPowerOfTen(static_cast<int>(b.exponent - a.exponent));
   return compare(a.mantissa, b.mantissa);
+}
+
+bool before(const ShortDecimal& x, const ShortDecimal& y) {
+  return x.mantissa != y.mantissa ? x.mantissa < y.mantissa : x.exponent < y.exponent;
+}
+
+// Takes the factors that both sides hold out of both (the decimals are without trailing zeros,
+// so equal values are equal pairs), and compares the products of what is left.
+int compareRest(std::vector<ShortDecimal>& left, std::vector<ShortDecimal>& right) {
+  std::sort(left.begin(), left.end(), before);
+  std::sort(right.begin(), right.end(), before);
+  std::size_t i = 0, j = 0, keptLeft = 0, keptRight = 0;
+  while (i < left.size() || j < right.size()) {
+    if (j == right.size() || (i < left.size() && before(left[i], right[j]))) {
+      left[keptLeft++] = left[i++];
+    } else if (i == left.size() || before(right[j], left[i])) {
+      right[keptRight++] = right[j++];
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  left.resize(keptLeft);
+  right.resize(keptRight);
+  return compareProducts(productOf(left), productOf(right));
 }
 
 }  // namespace
@@ -50,7 +69,22 @@ ExactProducts::ExactProducts(const LinkTable& links, bool largerIsBetter)
 }
 
 int ExactProducts::compare(std::span<const std::int32_t> a, std::span<const std::int32_t> b) const {
-  const int order = compareProducts(productOf(*m_links, a), productOf(*m_links, b));
+  // A factor on both sides does not change the comparison (none is 0 once the zeros are out):
+  // paths that tie are mostly the same values in another order (a ladder of 0.5), and their
+  // products, thousands of digits long, need never be formed.
+  auto decimals = [&](std::span<const std::int32_t> links, std::vector<ShortDecimal>& out) {
+    out.clear();
+    for (const std::int32_t i : links) out.push_back(m_links->exact(static_cast<std::size_t>(i)));
+    return std::any_of(out.begin(), out.end(),
+                       [](const ShortDecimal& d) { return d.mantissa == 0; });
+  };
+  std::vector<ShortDecimal> left, right;
+  const bool zeroA = decimals(a, left), zeroB = decimals(b, right);
+  int order = 0;
+  if (zeroA || zeroB)
+    order = zeroA == zeroB ? 0 : (zeroA ? -1 : 1);
+  else
+    order = compareRest(left, right);
   return m_largerIsBetter ? order : -order;
 }
 

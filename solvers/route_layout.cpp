@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "formats/fixed_columns.h"
 #include "solvers/decimal.h"
@@ -90,17 +91,35 @@ std::vector<std::int32_t> treeOrder(const std::vector<std::int32_t>& pred) {
   return order;
 }
 
-// Path values for × and ÷ beyond a double's range are told from their logarithm.
-long double log10AlongBranch(const LayoutInput& in, const std::vector<std::int32_t>& pred,
-                             const std::vector<std::int32_t>& predLink, std::int32_t v) {
-  long double sum = 0.0L;
-  for (; v != kSource; v = pred[static_cast<std::size_t>(v)]) {
-    const long double l = std::log10(static_cast<long double>(
-        in.links.value(static_cast<std::size_t>(predLink[static_cast<std::size_t>(v)]))));
-    sum += in.algebra.op() == Operator::Divide ? -l : l;
+// A path value under × or ÷ as m · 2^e, m in [0.5, 1) or 0: each node's from its parent's in one
+// step, exactly as a double would give it while in range (scaling by a power of 2 is exact), and
+// without leaving the range on long chains of products. Relative to the exact value, the error
+// after k links is at most about k · 2^-52 (each link's decimal read as a double, each step
+// rounded once), within the bound the checker allows: (k + 1) · 2^-50.
+struct ScaledValue {
+  double mantissa = 0.5;
+  std::int64_t exponent = 1;  // the identity, 1
+
+  ScaledValue step(double w, bool divide) const {
+    if (mantissa == 0.0 || w == 0.0) return {0.0, 0};  // 0 absorbs
+    int shift = 0;
+    const double m = std::frexp(divide ? mantissa / w : mantissa * w, &shift);
+    return {m, exponent + shift};
   }
-  return sum;
-}
+  void append(std::string& out) const {
+    if (mantissa == 0.0) {
+      appendGeneral6(out, 0.0);
+    } else if (exponent >= std::numeric_limits<double>::min_exponent &&
+               exponent <= std::numeric_limits<double>::max_exponent) {
+      appendGeneral6(out, std::ldexp(mantissa, static_cast<int>(exponent)));
+    } else {
+      // log10 2 to the precision of a long double.
+      constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
+      appendGeneral6FromLog10(out, std::log10(static_cast<long double>(mantissa)) +
+                                       static_cast<long double>(exponent) * kLog10Of2);
+    }
+  }
+};
 
 }  // namespace
 
@@ -150,11 +169,9 @@ RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& p
   startText(result, order.size());
 
   const bool minus = in.algebra.op() == Operator::Minus;
+  const bool divide = in.algebra.op() == Operator::Divide;
   std::vector<Int128> units(in.sums ? size : 0, 0);
-  std::vector<double> value(in.sums ? 0 : size, in.algebra.identity());
-  std::vector<std::uint8_t> inRange(in.sums ? 0 : size,
-                                    1);  // every product on the branch a normal double
-  std::vector<std::uint8_t> zero(in.sums ? 0 : size, 0);  // a link of 0 on the branch
+  std::vector<ScaledValue> value(in.sums ? 0 : size);
   std::string text;
   for (const std::int32_t node : order) {
     const auto v = static_cast<std::size_t>(node);
@@ -169,16 +186,8 @@ RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& p
       units[v] = units[u] + (minus ? -w : w);
       appendUnits(text, units[v], in.sums->decimals());
     } else {
-      const double linkValue = in.links.value(linkIndex);
-      value[v] = in.algebra.step(value[u], linkValue);
-      zero[v] = zero[u] || linkValue == 0.0;
-      inRange[v] = inRange[u] && std::isnormal(value[v]);
-      if (zero[v])
-        appendGeneral6(text, 0.0);
-      else if (inRange[v])
-        appendGeneral6(text, value[v]);
-      else
-        appendGeneral6FromLog10(text, log10AlongBranch(in, pred, predLink, node));
+      value[v] = value[u].step(in.links.value(linkIndex), divide);
+      value[v].append(text);
     }
     formats::AppendLinkLine(result.text, node, pred[v], text);
   }

@@ -3,8 +3,11 @@
 // the same report, a cluster run merges into the local run's report, and the limits end a
 // solver with its children.
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,7 +45,16 @@ std::string readFile(const fs::path& path) {
   return text.str();
 }
 
+// Programs built with AddressSanitizer reserve more address space than any limit allows.
+#ifdef KESTRANE_JUDGE_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 RunResult judge(const fs::path& folder, std::vector<std::string> args) {
+  if (kSanitized && std::find(args.begin(), args.end(), "--memory") == args.end())
+    args.insert(args.end(), {"--memory", "0"});
   return runProgram((kBuild / "kestrane-judge").string(), args, folder, {600, 0});
 }
 
@@ -62,11 +74,12 @@ std::map<std::string, std::string> folderFiles(const fs::path& root) {
 }
 
 struct BrokenSolver {
-  const char* script;
-  const char* outcome;  // that some problems get
-  const char* fault;    // the checker's first fault, for a wrong answer
-  int smallest;         // nodes of the smallest network that shows the fault
-  int largest;          // of any class's: over 0 to infinity two values must differ
+  const char* script;    // in tests/judge/broken; none: our own qos
+  const char* argument;  // its first argument: our qos when empty, or a mode of its own
+  const char* outcome;   // that some problems get
+  const char* fault;     // the checker's first fault, for a wrong answer
+  int smallest;          // nodes of the smallest network that shows the fault
+  int largest;           // of any class's: over 0 to infinity two values must differ
   std::vector<std::string> options;
 };
 
@@ -77,16 +90,12 @@ class JudgeBrokenSolver : public testing::TestWithParam<BrokenSolver> {};
 TEST_P(JudgeBrokenSolver, IsCaughtAndShrunkToTheSmallestNetworkOfItsFault) {
   const BrokenSolver& b = GetParam();
   Scratch dir;
-  std::vector<std::string> args{(kBroken / b.script).string(),
-                                (kBuild / "qos").string(),
-                                "--seed",
-                                "11",
-                                "--quiet",
-                                "--jobs",
-                                "4",
-                                "--shrink-time",
-                                "60"};
-  args.insert(args.end(), b.options.begin(), b.options.end());
+  // No script: our own qos, with a broken single-target solver.
+  std::vector<std::string> args{(kBuild / "qos").string()};
+  if (*b.script) args = {(kBroken / b.script).string(), *b.argument ? b.argument : args[0]};
+  args.insert(args.end(), {"--seed", "11", "--quiet", "--jobs", "4", "--shrink-time", "60"});
+  for (std::string option : b.options)  // the table names the broken solvers by their folder
+    args.push_back(option.starts_with("broken/") ? (kBroken / option.substr(7)).string() : option);
   const RunResult run = judge(dir.path(), args);
   ASSERT_TRUE(run.exited) << run.output;
   EXPECT_EQ(run.exitStatus, 1) << run.output;
@@ -111,34 +120,35 @@ TEST_P(JudgeBrokenSolver, IsCaughtAndShrunkToTheSmallestNetworkOfItsFault) {
   EXPECT_LE(smallest, b.smallest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, JudgeBrokenSolver,
-    testing::Values(
-        BrokenSolver{
-            "swap-parents.sh", "wrong-answer", "", 7, 7, {"--problems", "150", "--nodes", "2-12"}},
-        BrokenSolver{"round-values.sh", "wrong-answer", "wrong-value", 2, 3, {"--problems", "150"}},
-        BrokenSolver{
-            "false-on-zero.sh", "wrong-answer", "needless-false", 2, 3, {"--problems", "300"}},
-        BrokenSolver{"loop-on-cycle.sh",
-                     "timed-out",
-                     "",
-                     2,
-                     3,
-                     {"--problems", "60", "--nodes", "3-8", "--timeout", "0.3"}},
-        BrokenSolver{"write-nothing.sh", "no-answer", "", 1, 1, {"--problems", "60"}},
-        BrokenSolver{"ignore-objective.sh",
-                     "wrong-answer",
-                     "",
-                     2,
-                     4,
-                     {"--problems", "150", "--nodes", "2-15"}},
-        BrokenSolver{"crash-on-parallel.sh", "crashed", "", 2, 3, {"--problems", "300"}}),
-    [](const testing::TestParamInfo<BrokenSolver>& param) {
-      std::string name = param.param.script;
-      name = name.substr(0, name.find('.'));
-      std::erase(name, '-');
-      return name;
-    });
+// clang-format off
+const BrokenSolver kBrokenSolvers[] = {
+  {"swap-parents.sh", "", "wrong-answer", "", 7, 7, {"--problems", "150", "--nodes", "2-12"}},
+  {"round-values.sh", "", "wrong-answer", "wrong-value", 2, 3, {"--problems", "150"}},
+  {"false-on-zero.sh", "", "wrong-answer", "needless-false", 2, 3, {"--problems", "300"}},
+  {"loop-on-cycle.sh", "", "timed-out", "", 2, 3,
+   {"--problems", "60", "--nodes", "3-8", "--timeout", "0.3"}},
+  {"write-nothing.sh", "", "no-answer", "", 1, 1, {"--problems", "60"}},
+  {"ignore-objective.sh", "", "wrong-answer", "", 2, 4, {"--problems", "150", "--nodes", "2-15"}},
+  {"crash-on-parallel.sh", "", "crashed", "", 2, 3, {"--problems", "300"}},
+  // A single-target solver that answers with all of route.dat; target 1 shows it on 2 nodes.
+  {"", "", "wrong-answer", "wrong-path", 2, 3,
+   {"--problems", "60", "--classes", "times-max-0-1", "--search-program",
+    "broken/whole-route-path.sh"}},
+  // Answers that would hang or flood a reader that trusted them.
+  {"hostile-answer.sh", "fifo", "malformed", "", 1, 1, {"--problems", "20"}},
+  {"hostile-answer.sh", "link", "malformed", "", 1, 1, {"--problems", "20"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, JudgeBrokenSolver, testing::ValuesIn(kBrokenSolvers),
+                         [](const testing::TestParamInfo<BrokenSolver>& param) {
+                           const BrokenSolver& b = param.param;
+                           std::string name = b.script;
+                           name = name.substr(0, name.find('.')) + b.argument;
+                           if (name.empty()) name = "wholeroutepath";
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 // The parent-swapper is right below 7 nodes: the judge blames none of those.
 TEST(JudgeProgram, NoCorrectAnswerIsBlamed) {
@@ -240,18 +250,22 @@ std::vector<int> stillRunning(const fs::path& pids) {
 }
 
 TEST(JudgeProgram, LimitsEndASolverAndItsChildren) {
+  // Time enough for the child to be on record on a loaded machine, before the limit is hit.
   struct Case {
     const char* mode;
     const char* outcome;
-  } cases[] = {{"spin", "timed-out"}, {"allocate", "out-of-memory"}};
+    const char* timeout;
+  } cases[] = {{"spin", "timed-out", "2"}, {"allocate", "out-of-memory", "30"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
+    if (kSanitized && c.outcome == std::string("out-of-memory")) continue;  // no limit to hit
     Scratch dir;
     fs::create_directories(dir.path() / "pids");
     const RunResult run =
-        judge(dir.path(), {(kBuild / "tests" / "judge_hog").string(), c.mode,
-                           (dir.path() / "pids").string(), "--problems", "3", "--timeout", "0.5",
-                           "--memory", "256", "--quiet", "--shrink-time", "1", "--jobs", "3"});
+        judge(dir.path(),
+              {(kBuild / "tests" / "judge_hog").string(), c.mode, (dir.path() / "pids").string(),
+               "--problems", "3", "--timeout", c.timeout, "--memory", kSanitized ? "0" : "256",
+               "--quiet", "--shrink-time", "1", "--jobs", "3"});
     EXPECT_EQ(run.exitStatus, 1) << run.output;
     const RunReport report = readReportJson(readFile(dir.path() / "judge-report.json"));
     for (const ProblemResult& r : report.results) EXPECT_EQ(outcomeName(r.outcome), c.outcome);
@@ -283,6 +297,58 @@ TEST(JudgeProgram, NoProgressLineWhenStandardErrorIsNoTerminal) {
   EXPECT_EQ(run.output.find('\r'), std::string::npos);
   EXPECT_NE(run.output.find("kestrane-judge: 40 problems, seed 1\n"), std::string::npos);
   EXPECT_NE(run.output.find("passed 40, failed 0"), std::string::npos);
+}
+
+// What the judge writes to a terminal (standard output and error both), to its end.
+std::string onATerminal(const std::vector<std::string>& args) {
+  std::vector<std::string> words{(kBuild / "kestrane-judge").string()};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  int terminal = -1;
+  const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  ::close(terminal);
+  ::waitpid(pid, nullptr, 0);
+  return text;
+}
+
+TEST(JudgeProgram, AProgressLineOnATerminalUnlessQuiet) {
+  Scratch dir;
+  const std::string report = (dir.path() / "report.json").string();
+  const std::vector<std::string> args{(kBroken / "loop-on-cycle.sh").string(),
+                                      (kBuild / "qos").string(),
+                                      "--problems",
+                                      "12",
+                                      "--jobs",
+                                      "2",
+                                      "--timeout",
+                                      "0.3",
+                                      "--nodes",
+                                      "3-5",
+                                      "--shrink-time",
+                                      "1",
+                                      "--report",
+                                      report,
+                                      "--shrunk",
+                                      (dir.path() / "s").string()};
+  const std::string shown = onATerminal(args);
+  EXPECT_NE(shown.find("\rjudged "), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" of 12, "), std::string::npos) << shown;
+  EXPECT_NE(shown.find("failed"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("passed "), std::string::npos) << shown;  // then the summary
+  std::vector<std::string> quiet = args;
+  quiet.push_back("--quiet");
+  const std::string silent = onATerminal(quiet);
+  EXPECT_EQ(silent.find('\r' + std::string("judged")), std::string::npos) << silent;
+  EXPECT_NE(silent.find("passed "), std::string::npos) << silent;
 }
 
 }  // namespace

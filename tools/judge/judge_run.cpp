@@ -2,6 +2,7 @@
 #include "judge_run.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -29,12 +30,21 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A private folder under $TMPDIR for the problems' folders, removed at the end.
+// Where the problems' folders go: $TMPDIR, else memory (/dev/shm), where the solvers' writes
+// and fsyncs cost the least, else /tmp.
+std::string scratchParent() {
+  const char* tmp = std::getenv("TMPDIR");
+  if (tmp && *tmp) return tmp;
+  for (const char* dir : {"/dev/shm", "/tmp"})
+    if (::access(dir, W_OK | X_OK) == 0) return dir;
+  return "/tmp";
+}
+
+// A private folder for the problems' folders, removed at the end.
 class Scratch {
  public:
   Scratch() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kestrane-judge.XXXXXX";
+    std::string pattern = scratchParent() + "/kestrane-judge.XXXXXX";
     if (!::mkdtemp(pattern.data()))
       throw std::runtime_error("cannot make a scratch folder in " + pattern + ": " +
                                std::generic_category().message(errno));

@@ -17,12 +17,7 @@ namespace features {
 
 namespace {
 
-struct Format {
-  const char* caption;
-  const char* filter;
-  const char* name;
-};
-constexpr Format kFormats[] = {
+constexpr SaveFormat kFormats[] = {
     {"画像の保存", "PNG 画像 (*.png)", "network.png"},
     {"ネットワークの保存", "SVG 画像 (*.svg)", "network.svg"},
     {"経路の保存", "CSV ファイル (*.csv)", "routes.csv"},
@@ -45,9 +40,10 @@ const ActionRow<Exports> kActions[] = {
 
 }  // namespace
 
-void SaveAsked(AppContext& context, const platform::SaveFileRequest& request,
+void SaveAsked(AppContext& context, const SaveFormat& format,
                const std::function<bool(const QString& path, QString* error)>& write) {
-  const std::optional<QString> path = context.env.AskSaveFileName(request);
+  const std::optional<QString> path =
+      context.env.AskSaveFileName({format.caption, format.filter, format.name});
   if (!path) return;
   QString error;
   if (write(*path, &error))
@@ -88,8 +84,7 @@ bool Exports::Export(Kind kind, const QString& path, QString* error) {
 }
 
 void Exports::ExportWithDialog(Kind kind) {
-  const Format& f = kFormats[static_cast<int>(kind)];
-  SaveAsked(context_, {f.caption, f.filter, f.name},
+  SaveAsked(context_, kFormats[static_cast<int>(kind)],
             [&](const QString& path, QString* error) { return Export(kind, path, error); });
 }
 

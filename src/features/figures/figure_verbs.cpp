@@ -40,9 +40,37 @@ QString RunPdf(Figures& figures, const VerbLine& line) {
   return Write(figures, Figures::Kind::Pdf, line.resolve(line.rest), 1);
 }
 
-QString OneOf(const QStringList& args, const char* on, const char* off) {
-  if (args[0] == on || args[0] == off) return {};
-  return QString("expected %1 or %2, not %3").arg(on, off, args[0]);
+// A switch of the figures' style: the first word turns it on, the second off.
+struct Switch {
+  const char* on;
+  const char* off;
+  void (Figures::*set)(bool);
+};
+constexpr Switch kColourBy{"value", "none", &Figures::SetColourByValue};
+constexpr Switch kLinkValues{"on", "off", &Figures::SetLinkValues};
+
+template <const Switch& S>
+QString CheckSwitch(const QStringList& args) {
+  if (args[0] == S.on || args[0] == S.off) return {};
+  return QString("expected %1 or %2, not %3").arg(S.on, S.off, args[0]);
+}
+
+template <const Switch& S>
+QString RunSwitch(Figures& figures, const VerbLine& line) {
+  (figures.*S.set)(line.args[0] == S.on);
+  return {};
+}
+
+template <const Switch& S>
+constexpr VerbRow<Figures> SwitchRow(const char* name) {
+  return {.name = name,
+          .minArgs = 1,
+          .maxArgs = 1,
+          .intArgs = 0,
+          .numberArgs = 0,
+          .rest = RestStart::AfterVerb,
+          .check = CheckSwitch<S>,
+          .run = RunSwitch<S>};
 }
 
 constexpr VerbRow<Figures> kVerbs[] = {
@@ -62,30 +90,8 @@ constexpr VerbRow<Figures> kVerbs[] = {
      .rest = RestStart::AfterVerb,
      .check = nullptr,
      .run = RunPdf},
-    {.name = "color-by",
-     .minArgs = 1,
-     .maxArgs = 1,
-     .intArgs = 0,
-     .numberArgs = 0,
-     .rest = RestStart::AfterVerb,
-     .check = [](const QStringList& a) { return OneOf(a, "value", "none"); },
-     .run =
-         [](Figures& f, const VerbLine& l) {
-           f.SetColourByValue(l.args[0] == "value");
-           return QString();
-         }},
-    {.name = "link-values",
-     .minArgs = 1,
-     .maxArgs = 1,
-     .intArgs = 0,
-     .numberArgs = 0,
-     .rest = RestStart::AfterVerb,
-     .check = [](const QStringList& a) { return OneOf(a, "on", "off"); },
-     .run =
-         [](Figures& f, const VerbLine& l) {
-           f.SetLinkValues(l.args[0] == "on");
-           return QString();
-         }},
+    SwitchRow<kColourBy>("color-by"),
+    SwitchRow<kLinkValues>("link-values"),
 };
 
 }  // namespace

@@ -21,12 +21,7 @@ namespace features {
 
 namespace {
 
-struct Format {
-  const char* caption;
-  const char* filter;
-  const char* name;
-};
-constexpr Format kFormats[] = {
+constexpr SaveFormat kFormats[] = {
     {"ネットワークの保存", "PNG 画像 (*.png)", "network.png"},
     {"ネットワークの保存", "PDF ファイル (*.pdf)", "network.pdf"},
     {"ネットワークの保存", "SVG 画像 (*.svg)", "network.svg"},
@@ -158,8 +153,7 @@ void Figures::ExportWithDialog(Kind kind) {
     if (!choice || *choice < 0 || *choice > 2) return;
     scale = kScales[*choice];
   }
-  const Format& f = kFormats[static_cast<int>(kind)];
-  SaveAsked(context_, {f.caption, f.filter, f.name},
+  SaveAsked(context_, kFormats[static_cast<int>(kind)],
             [&](const QString& path, QString* error) { return Export(kind, path, scale, error); });
 }
 
