@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kPacketTimer = 1;
 constexpr double kDefaultSolverWaitSeconds = 30.0;
 
 QString RunCommand(ScriptRunner& r, const ScriptLine& line) {
@@ -96,8 +95,8 @@ QString CheckTick(const QStringList& args) {
 QString RunTick(ScriptRunner& r, const ScriptLine& line) {
   CTarvikView& view = *r.App().MainFrame()->View();
   const int count = line.args.isEmpty() ? 1 : line.args[0].toInt();
-  for (int i = 0; i < count && view.IsTimerSet(kPacketTimer); ++i) {
-    view.DeliverTimer(kPacketTimer);
+  for (int i = 0; i < count && view.IsTimerSet(CTarvikView::kPacketTimer); ++i) {
+    view.DeliverTimer(CTarvikView::kPacketTimer);
     r.ServePaints();
   }
   return {};
