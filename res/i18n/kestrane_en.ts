@@ -1132,6 +1132,66 @@ Better path %1: value %2</translation>
         <translation>Stopping the solver…</translation>
     </message>
     <message>
+        <source>探索の過程を見る</source>
+        <translation>Watch the Search</translation>
+    </message>
+    <message>
+        <source>探索の記録を開く...</source>
+        <translation>Open a Search Trace...</translation>
+    </message>
+    <message>
+        <source>探索を記録</source>
+        <translation>Record the Search</translation>
+    </message>
+    <message>
+        <source>探索の過程を閉じる</source>
+        <translation>Close the Search</translation>
+    </message>
+    <message>
+        <source>前へ</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>手順 %1 / %2</source>
+        <translation>Step %1 / %2</translation>
+    </message>
+    <message>
+        <source>確定 %1</source>
+        <translation>settled %1</translation>
+    </message>
+    <message>
+        <source>ラウンド %1</source>
+        <translation>round %1</translation>
+    </message>
+    <message>
+        <source>改善する閉路</source>
+        <translation>improving cycle found</translation>
+    </message>
+    <message>
+        <source>完了</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>前回の実行の記録がありません (探索を記録を入れて実行して下さい)</source>
+        <translation>the last run left no trace (turn on Record the Search and run again)</translation>
+    </message>
+    <message>
+        <source>探索の記録を読めません: %1</source>
+        <translation>cannot read the search trace: %1</translation>
+    </message>
+    <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>

@@ -25,6 +25,7 @@
 #include "features/pace/pace.h"
 #include "features/reading/route_reading.h"
 #include "features/route_check/route_check_view.h"
+#include "features/trace/trace_view.h"
 
 class AppContext;
 class CTarvikView;
@@ -45,6 +46,7 @@ class ViewFeatures {
   features::Figures figures;
   features::Exports exports;
   features::Experiments experiments;
+  features::TraceView trace;
   features::NetworkImport import;
 
  private:

@@ -19,6 +19,7 @@
 #include "features/pace/pace_verbs.h"
 #include "features/reading/reading_verbs.h"
 #include "features/route_check/check_verbs.h"
+#include "features/trace/trace_verbs.h"
 #include "features/view_features.h"
 #include "platform/framework/dialog.h"
 #include "platform/framework/file_writing.h"
@@ -187,6 +188,7 @@ std::vector<ScriptVerb> AllVerbs() {
   Join(verbs, features::FigureVerbs(), &ViewFeatures::figures);
   Join(verbs, features::CheckVerbs(), &ViewFeatures::check);
   Join(verbs, features::ExperimentVerbs(), &ViewFeatures::experiments);
+  Join(verbs, features::TraceVerbs(), &ViewFeatures::trace);
   Join(verbs, features::ImportVerbs(), &ViewFeatures::import);
   return verbs;
 }

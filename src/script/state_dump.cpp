@@ -161,6 +161,7 @@ QJsonObject DumpState(const CTarvikApp& app, const platform::Env& env,
   features.pace.Dump(dump);
   features.figures.Dump(dump);
   features.experiments.Dump(dump);
+  features.trace.Dump(dump);
   frame.Features().import.Dump(dump);
   dump["dialog"] = openDialog ? QJsonValue(DumpDialog(*openDialog)) : QJsonValue(QJsonValue::Null);
   return dump;
