@@ -255,3 +255,21 @@ TEST(Reading, ASolverThatWritesNoAnswerIsToldAsSuch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A route.dat with a line too long to read is told as such, with the line, not as a file
+// that is missing; the same file with that line cut short places.
+TEST(Reading, ALineTooLongIsToldWithItsNumber) {
+  ScriptWorkspace ws;
+  ws.Write("route.dat", "   2        1  0.5\r\n" + QByteArray(2 << 20, '7') + "\r\n");
+  const ProgramRun run = ws.RunScript("command 32774\ndump out.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonArray messages = ws.Dump()["messages"].toArray();
+  ASSERT_EQ(messages.size(), 1);
+  const QString text = messages[0]["text"].toString();
+  EXPECT_TRUE(text.startsWith("route.dat の 2 行目が長すぎるため")) << text.toStdString();
+  EXPECT_FALSE(text.contains("見つからない"));
+}
+
+}  // namespace
