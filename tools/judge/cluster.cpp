@@ -79,6 +79,9 @@ int finishRun(const JudgeSettings& settings, const RunReport& report) {
 
 int emitJobs(const JudgeSettings& settings) {
   const fs::path dir = fs::absolute(settings.jobDir).lexically_normal();
+  // Results of another run in the folder would be collected as this one's.
+  if (fs::exists(dir / kJobFile))
+    throw UsageError(dir.string() + " is a job folder already; collect it, or remove it first");
   fs::create_directories(dir / "results");
   const std::size_t chunks = settings.chunkCount();
   formats::WriteFileAtomically(dir / kJobFile,

@@ -19,6 +19,7 @@
 
 #include "formats/layout.h"
 #include "formats/whole_file.h"
+#include "interrupt_watch.h"
 #include "progress_line.h"
 #include "shell_words.h"
 #include "shrinker.h"
@@ -231,7 +232,10 @@ RunReport judgeProblems(const JudgeSettings& settings, std::size_t begin, std::s
                         const fs::path& shrunkRoot, bool showProgress) {
   const Scratch scratch;
   const ProblemSpace space = settings.space();
-  const JudgeSetup setup = settings.setup();
+  ProcessGroups groups;
+  JudgeSetup setup = settings.setup();
+  setup.groups = &groups;
+  const InterruptWatch interrupts(groups);
   const unsigned jobs = settings.jobs ? settings.jobs : usableCores();
   const auto start = Clock::now();
   ProgressLine progress(showProgress);
@@ -243,9 +247,11 @@ RunReport judgeProblems(const JudgeSettings& settings, std::size_t begin, std::s
   runOnThreads(
       end - begin, jobs,
       [&](std::size_t i) {
+        interrupts.check();
         const GeneratedProblem p = generateProblem(space, begin + i);
         const Verdict v = judgeNetwork(p.network, p.target, setup,
                                        scratch.path() / ("problem-" + std::to_string(p.index)));
+        interrupts.check();  // its solver was killed: no verdict
         if (v.notStarted) throw std::runtime_error("cannot start " + v.stage + ": " + v.reason);
         report.results[i] = resultOf(p, v);
         ++counts[static_cast<std::size_t>(v.outcome)];
@@ -258,6 +264,7 @@ RunReport judgeProblems(const JudgeSettings& settings, std::size_t begin, std::s
   runOnThreads(
       failures.size(), jobs,
       [&](std::size_t i) {
+        interrupts.check();
         const GeneratedProblem p = generateProblem(space, failures[i]->index);
         const Verdict v = judgeNetwork(p.network, p.target, setup,
                                        scratch.path() / ("again-" + std::to_string(p.index)));
@@ -269,6 +276,7 @@ RunReport judgeProblems(const JudgeSettings& settings, std::size_t begin, std::s
         else  // it failed otherwise this time: the failure as first seen, not shrunk
           shrunk.verdict.outcome = failures[i]->outcome, shrunk.verdict.stage = failures[i]->stage,
           shrunk.verdict.fault = failures[i]->fault, shrunk.verdict.reason = failures[i]->reason;
+        interrupts.check();
         report.shrunk[i] = writeShrunk(shrunkRoot, shrunk, p, settings);
         ++shrunkCount;
       },

@@ -126,8 +126,32 @@ bool waitOrTimeOut(pid_t pid, int output, double seconds, std::string& kept) {
 
 }  // namespace
 
+bool ProcessGroups::add(pid_t group) {
+  std::lock_guard lock(m_mutex);
+  if (m_ending) return false;
+  m_groups.insert(group);
+  return true;
+}
+
+void ProcessGroups::remove(pid_t group) {
+  std::lock_guard lock(m_mutex);
+  m_groups.erase(group);
+}
+
+void ProcessGroups::endAll() {
+  std::lock_guard lock(m_mutex);
+  m_ending = true;
+  for (pid_t group : m_groups) ::kill(-group, SIGKILL);
+}
+
+bool ProcessGroups::ending() const {
+  std::lock_guard lock(m_mutex);
+  return m_ending;
+}
+
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::filesystem::path& folder, const RunLimits& limits) {
+                     const std::filesystem::path& folder, const RunLimits& limits,
+                     ProcessGroups* groups) {
   RunResult result;
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
@@ -155,6 +179,7 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     return result;
   }
   ::setpgid(pid, pid);  // also here, so that a kill cannot come before the child's own call
+  if (groups && !groups->add(pid)) ::kill(-pid, SIGKILL);
   int error = 0;
   ssize_t got;
   while ((got = ::read(report.read, &error, sizeof error)) < 0 && errno == EINTR) {
@@ -162,6 +187,7 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
   ::fcntl(output.read, F_SETFL, O_NONBLOCK);
   if (got == static_cast<ssize_t>(sizeof error)) {
     ::waitpid(pid, nullptr, 0);
+    if (groups) groups->remove(pid);
     result.startError = std::strerror(error);
     return result;
   }
@@ -174,6 +200,7 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
   rusage usage{};
   while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
+  if (groups) groups->remove(pid);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   drain(output.read, result.output);
   if (result.output.size() > kKeptOutput)
