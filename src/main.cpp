@@ -12,6 +12,7 @@
 #include "features/view_features.h"
 #include "platform/framework/dialog_units.h"
 #include "platform/framework/env.h"
+#include "platform/framework/guarded_application.h"
 #include "platform/framework/process.h"
 #include "platform/framework/translation.h"
 #include "platform/os/byte_names.h"
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietOffscreen);
   }
 
-  QApplication qapp(argc, argv);
+  platform::GuardedApplication qapp(argc, argv);
   // Shells match the window to its menu entry and icon by this id (Wayland's app id).
   QGuiApplication::setDesktopFileName(QStringLiteral(KESTRANE_APP_ID));
   platform::InstallFontSubstitutions(res::kFontSubstitutions);

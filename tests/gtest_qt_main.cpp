@@ -3,10 +3,10 @@
 // folder so tests never touch the user's settings, and the dialog fonts in place.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include "platform/framework/dialog_units.h"
+#include "platform/framework/guarded_application.h"
 #include "res/program_settings.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   QTemporaryDir profile;
   qputenv("XDG_CONFIG_HOME", profile.path().toUtf8());
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
+  // The program's own application object, whose guard the tests of it rely on.
+  platform::GuardedApplication app(argc, argv);
   platform::InstallFontSubstitutions(res::kFontSubstitutions);
   return RUN_ALL_TESTS();
 }

@@ -590,6 +590,18 @@ Value %3
         <translation>search: the route to node %1 has %2 hops</translation>
     </message>
     <message>
+        <source>%1 の結論なし：%2 を書きませんでした</source>
+        <translation>%1 gave no answer: it wrote no %2</translation>
+    </message>
+    <message>
+        <source>%1 の結論なし：%2 が空です</source>
+        <translation>%1 gave no answer: %2 is empty</translation>
+    </message>
+    <message>
+        <source>search の結論なし：path.dat にノード %1 への経路がありません</source>
+        <translation>search gave no answer: path.dat holds no route to node %1</translation>
+    </message>
+    <message>
         <source>%1 は表に入りきらないため一部を表示しません: 読み飛ばした行 %2、配置しないノード %3 個 (表はノード 99 まで、100 行まで)</source>
         <translation>%1 does not fit the tables, so part of it is not shown: %2 lines skipped, %3 nodes not placed (the tables hold nodes up to 99 and 100 lines)</translation>
     </message>

@@ -218,3 +218,40 @@ TEST(Reading, ANewRunIsNotMixedIntoThePlacedNetwork) {
 }
 
 }  // namespace
+
+namespace {
+
+// A replaced solver that ends well without writing its answer: the pane says so, though an
+// earlier run's files are there.
+TEST(Reading, ASolverThatWritesNoAnswerIsToldAsSuch) {
+  ScriptWorkspace ws;
+  ws.WriteProgram("bin/nothing", "#!/bin/sh\nexit 0\n");
+  ws.WriteProgram("bin/empty", "#!/bin/sh\n: > path.dat\n");
+  ASSERT_EQ(ws.RunScript("command 132\nclick 1017\nwait-solver\ncommand 32774\n", {"QOS_SEED=3"})
+                .exitCode,
+            0);
+  const struct {
+    const char* env;
+    const char* script;
+    const char* pane;
+  } rows[] = {
+      {"KESTRANE_QOS=bin/nothing", "command 132\nclick 1017\nwait-solver\ndump out.json\n",
+       "qos の結論なし：route.dat を書きませんでした"},
+      {"KESTRANE_SEARCH=bin/nothing",
+       "command 132\nclick 1017\nwait-solver\ncommand 32774\n"
+       "command 133\nslider 1049 7\nclick 1021\nwait-solver\ndump out.json\n",
+       "search の結論なし：path.dat を書きませんでした"},
+      {"KESTRANE_SEARCH=bin/empty",
+       "command 132\nclick 1017\nwait-solver\ncommand 32774\n"
+       "command 133\nslider 1049 7\nclick 1021\nwait-solver\ndump out.json\n",
+       "search の結論なし：path.dat が空です"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.env);
+    const ProgramRun run = ws.RunScript(row.script, {row.env, "QOS_SEED=3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(ws.Dump()["status"].toString(), QString::fromUtf8(row.pane));
+  }
+}
+
+}  // namespace

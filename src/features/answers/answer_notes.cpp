@@ -9,6 +9,7 @@
 #include "platform/framework/env.h"
 #include "platform/framework/process.h"
 #include "platform/framework/translation.h"
+#include "platform/os/files.h"
 #include "res/program_settings.h"
 
 namespace features {
@@ -24,6 +25,13 @@ QString NoteEarlierAnswer(platform::Env& env, const char* file, const char* solv
   const QString note = platform::Tr("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble);
   env.ShowInMessagePane(note);
   return note;
+}
+
+// A file last written before the run started is an earlier run's.
+AnswerFile AnswerOfRun(const std::string& file, qint64 startedAtNs) {
+  const std::optional<qint64> written = platform::ModifiedNs(file);
+  if (!written || *written < startedAtNs) return AnswerFile::NotWritten;
+  return platform::FileSize(file).value_or(0) == 0 ? AnswerFile::Empty : AnswerFile::Written;
 }
 
 }  // namespace
@@ -71,12 +79,15 @@ void AnswerNotes::OnProgramEnded(const platform::LaunchRecord& launch) {
   run.target = launch.args.value(0);
   run.exitCode = launch.exitCode;
   run.errorOutput = launch.errorOutput;
-  formats::TextFile file;
-  if (file.Open(answer, formats::TextFile::Mode::Read)) {
-    if (qos) run.verdict = data::ReadVerdict(file);
-    file.Close();
-    if (file.Open(answer, formats::TextFile::Mode::Read))
-      run.lines = data::ReadRouteLines(file, run.verdict != data::RouteVerdict::None);
+  run.answer = AnswerOfRun(answer, launch.startedAtNs);
+  if (run.answer == AnswerFile::Written) {
+    formats::TextFile file;
+    if (file.Open(answer, formats::TextFile::Mode::Read)) {
+      if (qos) run.verdict = data::ReadVerdict(file);
+      file.Close();
+      if (file.Open(answer, formats::TextFile::Mode::Read))
+        run.lines = data::ReadRouteLines(file, run.verdict != data::RouteVerdict::None);
+    }
   }
   formats::TextFile condition;
   if (condition.Open(folder + data::kConditionFile, formats::TextFile::Mode::Read))

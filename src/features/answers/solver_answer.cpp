@@ -41,10 +41,23 @@ int RouteLineCount(const std::vector<data::RouteLine>& lines) {
   return n;
 }
 
+// A run that ended well but left no answer of its own says so, rather than reading an earlier
+// run's file or an empty one as an answer.
+std::optional<QString> MissingAnswer(const QString& program, const char* file, AnswerFile answer) {
+  switch (answer) {
+    case AnswerFile::NotWritten:
+      return platform::Tr("%1 の結論なし：%2 を書きませんでした").arg(program, file);
+    case AnswerFile::Empty: return platform::Tr("%1 の結論なし：%2 が空です").arg(program, file);
+    case AnswerFile::Written: break;
+  }
+  return std::nullopt;
+}
+
 std::optional<QString> QosAnswer(const SolverRun& run) {
   if (run.exitCode == 2 || run.verdict == data::RouteVerdict::NodePathError)
     return InputError("qos", run.errorOutput);
   if (run.exitCode != 0) return std::nullopt;
+  if (auto missing = MissingAnswer("qos", data::kRouteFile, run.answer)) return missing;
   const int routes = RouteLineCount(run.lines);
   QString text;
   if (run.verdict == data::RouteVerdict::NoSolution && LinesFormACycle(run.lines)) {
@@ -68,8 +81,16 @@ std::optional<QString> SearchAnswer(const SolverRun& run) {
   if (run.exitCode == 1)
     return platform::Tr("search の結論：ノード %1 へはノード 1 から到達できません").arg(run.target);
   if (run.exitCode != 0) return std::nullopt;
+  // The path to node 1 itself has no line: an empty path.dat is its answer.
+  const bool start = run.target.trimmed().toInt() == 1;
+  if (run.answer == AnswerFile::NotWritten || (run.answer == AnswerFile::Empty && !start))
+    return MissingAnswer("search", data::kPathFile, run.answer);
   const int hops = RouteLineCount(run.lines);
-  if (hops == 0) return platform::Tr("search の結論：ノード %1 は始点です").arg(run.target);
+  if (hops == 0 && start)
+    return platform::Tr("search の結論：ノード %1 は始点です").arg(run.target);
+  if (hops == 0)
+    return platform::Tr("search の結論なし：path.dat にノード %1 への経路がありません")
+        .arg(run.target);
   return platform::Tr("search の結論：ノード %1 への経路 %2 ホップ").arg(run.target).arg(hops);
 }
 

@@ -12,6 +12,10 @@
 
 #include "data/route_file.h"
 
+// What the run left of its answer file: one it wrote, none (no file, or only an earlier run's),
+// or one it wrote empty.
+enum class AnswerFile { Written, NotWritten, Empty };
+
 struct SolverRun {
   bool search = false;  // search (one target) rather than qos (all routes)
   QString target;       // search's argument
@@ -20,6 +24,7 @@ struct SolverRun {
   data::RouteVerdict verdict = data::RouteVerdict::None;  // of route.dat; path.dat has none
   std::vector<data::RouteLine> lines;                     // the route lines after the verdict
   int nodeCount = 0;                                      // of condition.dat
+  AnswerFile answer = AnswerFile::Written;
 };
 
 // nullopt when there is nothing to add to the pane's report of the run's end.

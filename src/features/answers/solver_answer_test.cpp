@@ -74,4 +74,46 @@ TEST(SolverAnswer, SaysWhatEachRunConcluded) {
   EXPECT_EQ(ReportedSeed("qos: seedless\n"), std::nullopt);
 }
 
+// A run that ended well but left no answer file of its own, or an empty one, says so: its
+// answer is not read from an earlier run's file, nor made up from nothing.
+TEST(SolverAnswer, ARunWithoutAnAnswerFileOfItsOwnSaysSo) {
+  const auto qos = [](AnswerFile answer) {
+    SolverRun run;
+    run.answer = answer;
+    run.lines = Lines({{2, 1}});  // what an earlier run's file would give
+    run.nodeCount = 2;
+    return run;
+  };
+  const auto search = [](const char* target, AnswerFile answer) {
+    SolverRun run;
+    run.search = true;
+    run.target = target;
+    run.answer = answer;
+    return run;
+  };
+  const struct {
+    const char* name;
+    SolverRun run;
+    std::optional<QString> want;
+  } rows[] = {
+      {"qos wrote nothing", qos(AnswerFile::NotWritten),
+       "qos の結論なし：route.dat を書きませんでした"},
+      {"qos wrote an empty file", qos(AnswerFile::Empty), "qos の結論なし：route.dat が空です"},
+      {"search wrote nothing", search("7", AnswerFile::NotWritten),
+       "search の結論なし：path.dat を書きませんでした"},
+      {"search wrote nothing for node 1", search("1", AnswerFile::NotWritten),
+       "search の結論なし：path.dat を書きませんでした"},
+      {"search wrote an empty file", search("7", AnswerFile::Empty),
+       "search の結論なし：path.dat が空です"},
+      {"search wrote lines but no route", search("7", AnswerFile::Written),
+       "search の結論なし：path.dat にノード 7 への経路がありません"},
+      {"node 1's empty path is its answer", search("1", AnswerFile::Empty),
+       "search の結論：ノード 1 は始点です"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(SolverAnswer(row.run), row.want);
+  }
+}
+
 }  // namespace

@@ -45,6 +45,9 @@ struct LaunchRecord {
   bool started = false;
   QString error;
   qint64 pid = 0;
+  // When it was started, by the file system's clock (platform::FileClockNowNs): a file in its
+  // folder stamped earlier is not the run's.
+  qint64 startedAtNs = 0;
   // Filled in when the program has ended.
   bool finished = false;
   int exitCode = -1;            // -1 while running or when a signal ended it

@@ -266,6 +266,7 @@ bool StartProgram(const QString& named, const QStringList& args, const QStringLi
   } else {
     EndEarlierRuns(named, launch.cwdBytes);
     launch.errorFile = NextErrorFile();
+    launch.startedAtNs = FileClockNowNs();
     launch.started = Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid,
                                                &launch.error, environment);
     if (!launch.started) TakeErrorOutput(launch);

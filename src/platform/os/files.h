@@ -29,5 +29,11 @@ bool CanReadFile(const QString& path);
 QString FileStamp(const QString& path);
 // The same for a path in the system's bytes, which need not be UTF-8.
 std::string FileStampBytes(const std::string& path);
+// Now, as the file system's clock gives the times it stamps files with (nanoseconds since the
+// epoch), and the time the file was last written, or nullopt when there is no such file.
+qint64 FileClockNowNs();
+std::optional<qint64> ModifiedNs(const std::string& path);
+// The size of the file in bytes, or nullopt when there is no such file.
+std::optional<qint64> FileSize(const std::string& path);
 
 }  // namespace platform
