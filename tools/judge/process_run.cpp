@@ -124,6 +124,48 @@ bool waitOrTimeOut(pid_t pid, int output, double seconds, std::string& kept) {
   return true;
 }
 
+// Starts the program in its group; the pid, or -1 with the reason in `error`.
+pid_t startSolver(const std::string& program, const std::vector<std::string>& args,
+                  const std::filesystem::path& folder, const RunLimits& limits,
+                  ProcessGroups* groups, Pipe& output, std::string& error) {
+  std::vector<std::string> words{program};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const std::string where = folder.string();
+  Pipe report;
+  const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (output.read < 0 || report.read < 0 || devNull < 0) {
+    error = std::strerror(errno);
+    if (devNull >= 0) ::close(devNull);
+    return -1;
+  }
+  const pid_t pid = ::fork();
+  if (pid == 0)
+    becomeSolver(program.c_str(), argv.data(), where.c_str(), limits, devNull, output.write,
+                 report.write);
+  ::close(devNull);
+  output.closeWrite();
+  report.closeWrite();
+  if (pid < 0) {
+    error = std::strerror(errno);
+    return -1;
+  }
+  ::setpgid(pid, pid);  // also here, so that a kill cannot come before the child's own call
+  if (groups && !groups->add(pid)) ::kill(-pid, SIGKILL);
+  int code = 0;
+  ssize_t got;
+  while ((got = ::read(report.read, &code, sizeof code)) < 0 && errno == EINTR) {
+  }
+  ::fcntl(output.read, F_SETFL, O_NONBLOCK);
+  if (got != static_cast<ssize_t>(sizeof code)) return pid;
+  ::waitpid(pid, nullptr, 0);  // exec failed: the child reported why
+  if (groups) groups->remove(pid);
+  error = std::strerror(code);
+  return -1;
+}
+
 }  // namespace
 
 bool ProcessGroups::add(pid_t group) {
@@ -153,44 +195,10 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
                      const std::filesystem::path& folder, const RunLimits& limits,
                      ProcessGroups* groups) {
   RunResult result;
-  std::vector<std::string> words{program};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  const std::string where = folder.string();
-  Pipe output, report;
-  const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  if (output.read < 0 || report.read < 0 || devNull < 0) {
-    result.startError = std::strerror(errno);
-    if (devNull >= 0) ::close(devNull);
-    return result;
-  }
+  Pipe output;
   const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = ::fork();
-  if (pid == 0)
-    becomeSolver(program.c_str(), argv.data(), where.c_str(), limits, devNull, output.write,
-                 report.write);
-  ::close(devNull);
-  output.closeWrite();
-  report.closeWrite();
-  if (pid < 0) {
-    result.startError = std::strerror(errno);
-    return result;
-  }
-  ::setpgid(pid, pid);  // also here, so that a kill cannot come before the child's own call
-  if (groups && !groups->add(pid)) ::kill(-pid, SIGKILL);
-  int error = 0;
-  ssize_t got;
-  while ((got = ::read(report.read, &error, sizeof error)) < 0 && errno == EINTR) {
-  }
-  ::fcntl(output.read, F_SETFL, O_NONBLOCK);
-  if (got == static_cast<ssize_t>(sizeof error)) {
-    ::waitpid(pid, nullptr, 0);
-    if (groups) groups->remove(pid);
-    result.startError = std::strerror(error);
-    return result;
-  }
+  const pid_t pid = startSolver(program, args, folder, limits, groups, output, result.startError);
+  if (pid < 0) return result;
   result.started = true;
   result.timedOut = waitOrTimeOut(pid, output.read, limits.seconds, result.output);
   // The group outlives a leader that has ended but is not yet waited for, so this kills exactly
