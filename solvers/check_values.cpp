@@ -63,7 +63,7 @@ bool ProductEngine::printedMatches(int v, const ExactDecimal& printed, std::stri
         m_tree.branchLinks(1, v, links);
         return links;
       },
-      divides());
+      divides(), m_tree.depth[at(v)]);
   if (!ok) actual = text(m_isZero[at(v)], m_log[at(v)]);
   return ok;
 }
@@ -74,8 +74,8 @@ bool ProductEngine::linkPrintedMatches(std::int32_t link, const ExactDecimal& pr
   const auto i = static_cast<std::size_t>(link);
   const double lnW = divides() ? -m_gain[i] : m_gain[i];
   const bool ok = matches(
-      printed, m_zero[i], lnW, gainError(i), [&] { return std::vector<std::int32_t>{link}; },
-      false);
+      printed, m_zero[i], lnW, gainError(i), [&] { return std::vector<std::int32_t>{link}; }, false,
+      1);
   if (!ok) actual = text(m_zero[i], lnW);
   return ok;
 }
@@ -222,45 +222,82 @@ int ProductEngine::compareProducts(std::vector<std::int32_t> left,
   return divides() ? -c : c;
 }
 
+namespace {
+
+// The values that print as P to the six significant digits of "%.6g": P - below ... P + above,
+// with above = 5 · 10^(decade - 6) and below the same, or a tenth of it when P is a power of 10
+// (the values just under it print with one digit more after the point). A solver that prints
+// more digits is held to the same six.
+struct PrintedCell {
+  ExactDecimal printed;
+  int decade = 0;  // floor(log10 P)
+  int unit = 0;  // the cell's half widths are 5 · 10^unit above and 5 · 10^(unit - lowered) below
+  bool lowered = false;
+};
+
+PrintedCell cellOf(const ExactDecimal& printed) {
+  const std::string digits = printed.mantissa.abs().toString();
+  const std::size_t trailing = digits.size() - 1 - digits.find_last_not_of('0');
+  const int shown = static_cast<int>(digits.size() - trailing);
+  const int decade = static_cast<int>(digits.size()) - 1 + printed.exponent;
+  return {printed, decade, decade - 6, shown == 1 && digits.front() == '1'};
+}
+
+// 2^50: the solver's printed products are within (k + 1) / 2^50 of the exact value, k links.
+constexpr std::int64_t kBoundScale = std::int64_t{1} << 50;
+
+// Whether the cell meets [V (1 - beta), V (1 + beta)], beta = (k + 1) / 2^50, exactly: with
+// V = M · 10^t, or 10^-t / M for the inverse (then both sides are multiplied by M).
+bool cellMeets(const PrintedCell& cell, const ExactInteger& m, int t, bool inverse, int links) {
+  const int low = std::min({cell.printed.exponent, inverse ? -t : t, cell.unit - 1});
+  ExactInteger p = cell.printed.mantissa, half(5), halfBelow(5);
+  p.timesPowerOfTen(cell.printed.exponent - low);
+  half.timesPowerOfTen(cell.unit - low);
+  halfBelow.timesPowerOfTen(cell.unit - (cell.lowered ? 1 : 0) - low);
+  ExactInteger top = p + half, bottom = p - halfBelow, value;
+  if (inverse) {
+    top = top * m;
+    bottom = bottom * m;
+    value = ExactInteger::powerOfTen(-t - low);
+  } else {
+    value = m;
+    value.timesPowerOfTen(t - low);
+  }
+  const auto spread = static_cast<std::int64_t>(links) + 1;
+  // bottom ≤ V (1 + beta) and V (1 - beta) ≤ top, each side times 2^50.
+  return compare(bottom * ExactInteger(kBoundScale), value * ExactInteger(kBoundScale + spread)) <=
+             0 &&
+         compare(value * ExactInteger(kBoundScale - spread), top * ExactInteger(kBoundScale)) <= 0;
+}
+
+}  // namespace
+
+// A printed value passes when it is what a solver that rounds correctly prints for some value
+// within (k + 1) / 2^50 of the exact one (k links): the correct rounding, and beside a rounding
+// boundary both neighbours. The logarithms decide when they are clear of the cell's edges.
 template <class Links>
 bool ProductEngine::matches(const ExactDecimal& printed, bool zero, double lnValue, double error,
-                            Links branch, bool inverse) const {
+                            Links branch, bool inverse, int links) const {
   const int s = printed.mantissa.sign();
   if (s <= 0 || zero) return s == 0 && zero;
+  const PrintedCell cell = cellOf(printed);
   const double log10P = printed.mantissa.log10Magnitude() + printed.exponent;
-  const std::string digits = printed.mantissa.abs().toString();
-  const int decade =
-      static_cast<int>(digits.size()) - 1 + printed.exponent;    // floor(log10 P), exactly
-  const double rho = 0.5 * std::pow(10.0, decade - log10P - 5);  // half a unit, relative to P
-  const double x = std::fabs(lnValue - log10P * std::log(10.0));
-  const double delta = error + 8 * kEpsilon * (std::fabs(lnValue) + std::fabs(log10P) * 2.31 + 1.0);
-  const double upper = std::expm1(x + delta);
-  const double lower = x > delta ? -std::expm1(-(x - delta)) : 0.0;
-  if (upper < rho * (1 - 1e-9)) return true;
-  if (lower > rho * (1 + 1e-9)) return false;
-  // Exactly: V = M × 10^t, or 10^-t / M for the inverse; 2 |P - V| <= 10^(decade - 5).
+  const double above = 5 * std::pow(10.0, cell.unit - log10P);  // relative to P
+  const double below = cell.lowered ? above / 10 : above;
+  const double beta = static_cast<double>(links + 1) / static_cast<double>(kBoundScale);
+  const double x = lnValue - log10P * std::log(10.0);  // ln V - ln P
+  const double delta =
+      error + 8 * kEpsilon * (std::fabs(lnValue) + std::fabs(log10P) * 2.31 + 1.0) + 1e-12 * beta;
+  // In logarithms the cell is lo ... hi around ln P and the values within the bound are
+  // ln V ± beta, ln V within delta of x: they meet for every such ln V, or for none.
+  const double hi = std::log1p(above), lo = std::log1p(-below);
+  if (x + delta - beta < hi * (1 - 1e-9) && x - delta + beta > lo * (1 - 1e-9)) return true;
+  if (x + beta * 1.01 + delta < lo * (1 + 1e-9) || x - beta * 1.01 - delta > hi * (1 + 1e-9))
+    return false;
   ExactInteger m;
   int t = 0;
   productOf(branch(), m, t);
-  const int unit = decade - 5;
-  if (!inverse) {
-    const int low = std::min({printed.exponent, t, unit});
-    ExactInteger p = printed.mantissa, v = m;
-    p.timesPowerOfTen(printed.exponent - low);
-    v.timesPowerOfTen(t - low);
-    ExactInteger twice = (p - v).abs();
-    twice += twice;
-    return compare(twice, ExactInteger::powerOfTen(unit - low)) <= 0;
-  }
-  // 2 |P·M - 10^-t| <= 10^unit · M
-  const int low = std::min({printed.exponent, -t, unit});
-  ExactInteger pm = printed.mantissa * m;
-  pm.timesPowerOfTen(printed.exponent - low);
-  ExactInteger twice = (pm - ExactInteger::powerOfTen(-t - low)).abs();
-  twice += twice;
-  ExactInteger bound = m;
-  bound.timesPowerOfTen(unit - low);
-  return compare(twice, bound) <= 0;
+  return cellMeets(cell, m, t, inverse, links);
 }
 
 std::string ProductEngine::text(bool zero, double lnValue) {

@@ -179,11 +179,11 @@ class ProductEngine {
   void cancelCommon(std::vector<std::int32_t>& left, std::vector<std::int32_t>& right) const;
   bool divides() const { return m_net.problem.op == Operator::Divide; }
 
-  // |printed - value| <= half a unit of the sixth significant digit of printed, as "%.6g" prints.
-  // The value is the product of the branch's w, or its inverse.
+  // Whether `printed` is what a solver may print for the value over `links` links (see the
+  // definition); `branch()` gives them, for the exact decision.
   template <class Links>
   bool matches(const ExactDecimal& printed, bool zero, double lnValue, double error, Links branch,
-               bool inverse) const;
+               bool inverse, int links) const;
   static std::string text(bool zero, double lnValue);
 
   const Network& m_net;

@@ -4,11 +4,14 @@
 // value.
 #pragma once
 
+#include "formats/problem_codes.h"
+
 namespace kestrane::solver {
 
-enum class Operator { Plus = 1, Times = 2, Minus = 3, Divide = 4 };
-enum class Range { ZeroToOne = 1, OneToInfinity = 2, ZeroToInfinity = 3 };
-enum class Objective { Maximise = 1, Minimise = 2 };
+// The words of condition.dat, shared with the front end (their values are the file's codes).
+using formats::Objective;
+using formats::Operator;
+using formats::Range;
 
 struct Problem {
   Operator op = Operator::Plus;
@@ -21,6 +24,6 @@ struct Problem {
 bool isAllowed(const Problem& problem);
 
 // Operators whose path value is a sum (＋, －) rather than a product (×, ÷).
-constexpr bool isAdditive(Operator op) { return op == Operator::Plus || op == Operator::Minus; }
+constexpr bool isAdditive(Operator op) { return formats::IsAdditive(op); }
 
 }  // namespace kestrane::solver

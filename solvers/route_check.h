@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/layout.h"
+
 namespace kestrane::solver {
 
 enum class FaultKind {
@@ -69,7 +71,7 @@ inline constexpr std::size_t kReportedFaults = 20;
 struct RouteCheckInput {
   std::string_view condition;  // condition.dat
   std::string_view graph;      // the graph file
-  std::string graphName = "graph.dat";
+  std::string graphName = formats::kGraphFile;
   std::string_view route;                     // route.dat
   const std::atomic<bool>* cancel = nullptr;  // set: the check gives up with CheckCancelled
 };

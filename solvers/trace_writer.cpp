@@ -93,7 +93,8 @@ void TraceWriter::grow(std::size_t bytes) {
   if (bytes <= m_buf.size()) return;
   std::vector<char> larger;
   resizeOnHugePages(larger, bytes);
-  std::memcpy(larger.data(), m_buf.data(), m_used);
+  // memcpy may not be handed the null data of an empty buffer, even for no bytes.
+  if (m_used != 0) std::memcpy(larger.data(), m_buf.data(), m_used);
   m_buf.swap(larger);
 }
 

@@ -618,6 +618,114 @@ Value %3
         <translation>Route check (out of date: the files it checked have changed)</translation>
     </message>
     <message>
+        <source>ノード %1 に入る行が 2 本あり、行が一つの閉路になっていません</source>
+        <translation>node %1 is entered by two lines, so the lines are not one cycle</translation>
+    </message>
+    <message>
+        <source>ノード %1 から出る行が 2 本あり、行が一つの閉路になっていません</source>
+        <translation>node %1 is left by two lines, so the lines are not one cycle</translation>
+    </message>
+    <message>
+        <source>%1 本の行が二つ以上の閉路になっています（ノード %2 を通る閉路の弧は %3 本）</source>
+        <translation>the %1 lines form more than one cycle (the one through node %2 has %3 arcs)</translation>
+    </message>
+    <message>
+        <source>ノード 1 からの経路はノード %1 を通る閉路に届きません</source>
+        <translation>no path from node 1 reaches the cycle through node %1</translation>
+    </message>
+    <message>
+        <source>閉路を一周すると値に %1 が掛かるか加わり、%2 では経路の値が変わらないため、改善する閉路ではありません</source>
+        <translation>going round the cycle multiplies or adds %1, which leaves a path's value as it was (%2), so it is no improving cycle</translation>
+    </message>
+    <message>
+        <source>閉路を一周すると値に %1 が掛かるか加わり、%2 では経路が悪くなるため、改善する閉路ではありません</source>
+        <translation>going round the cycle multiplies or adds %1, which makes a path worse (%2), so it is no improving cycle</translation>
+    </message>
+    <message>
+        <source>ノード %1（0〜3 桁）と %2（6〜12 桁）はどちらも 1 から %3 でなければなりません</source>
+        <translation>the nodes %1 (columns 0-3) and %2 (columns 6-12) must both be 1 to %3</translation>
+    </message>
+    <message>
+        <source>リンク %1–%2（グラフファイルの %3 行目）は経路を悪くしないため、%6 では %4 → %5 の向きにしか使えません</source>
+        <translation>the link %1–%2 (line %3 of the graph file) runs only %4 → %5 (%6), since it does not make a path worse</translation>
+    </message>
+    <message>
+        <source>ノード %1 とノード %2 を結ぶリンクはありません</source>
+        <translation>no link joins node %1 and node %2</translation>
+    </message>
+    <message>
+        <source>15 桁目から値がありません</source>
+        <translation>there is no value from column 15</translation>
+    </message>
+    <message>
+        <source>15 桁目からの値 %1 は数ではありません</source>
+        <translation>the value %1 from column 15 is not a number</translation>
+    </message>
+    <message>
+        <source>行は弧の値を %1 としていますが、リンクの値は %2 です</source>
+        <translation>the line prints %1 for the arc, whose link has the value %2</translation>
+    </message>
+    <message>
+        <source>行はノード %2 の値を %1 としていますが、ノード 1 からの経路の値は %3 です</source>
+        <translation>the line prints %1 for node %2, whose path from node 1 has the value %3</translation>
+    </message>
+    <message>
+        <source>閉路 %1 は一周ごとにそこを通る経路をよくします（一周でノード %2 は %3）。最良経路はなく、答えは「False」と改善する閉路です</source>
+        <translation>the cycle %1 improves every path through it each time round (node %2 gets %3 by going round once), so there is no best path: the answer is &quot;False&quot; with an improving cycle</translation>
+    </message>
+    <message>
+        <source>経路 %5（弧 %1 → %2 を通る）ならノード %3 の値は %4 でよりよくなります</source>
+        <translation>the path %5 (through the arc %1 → %2) gives node %3 the better value %4</translation>
+    </message>
+    <message>
+        <source>ノード 1 は木の根なので、行を持ちません</source>
+        <translation>node 1 is the root of the tree and has no line of its own</translation>
+    </message>
+    <message>
+        <source>ノード %1 にはすでに %2 行目があります</source>
+        <translation>node %1 already has line %2</translation>
+    </message>
+    <message>
+        <source>先行ノードが %1 と循環し、ノード 1 に届きません</source>
+        <translation>the predecessors run round %1 and never reach node 1</translation>
+    </message>
+    <message>
+        <source>ノード %2 の先行ノード %1 に行がないため、この枝はノード 1 に戻りません</source>
+        <translation>the predecessor %1 of node %2 has no line of its own, so the branch does not lead back to node 1</translation>
+    </message>
+    <message>
+        <source>%2 ではノード 1 からノード %1 に届く経路がありません</source>
+        <translation>no path from node 1 reaches node %1 (%2)</translation>
+    </message>
+    <message>
+        <source>ノード %1 はノード 1 から到達できますが、行がありません</source>
+        <translation>node %1 can be reached from node 1 but has no line</translation>
+    </message>
+    <message>
+        <source>ノード 1 から到達できないノードが %1 個ある（最初はノード %2）ため、ファイルは「False」で始まらなければなりません</source>
+        <translation>%1 node(s) cannot be reached from node 1 (the first is node %2), so the file must begin with &quot;False&quot;</translation>
+    </message>
+    <message>
+        <source>ノード 1 はすべてのノードに到達するのに、ファイルは「False」で始まり、閉路もありません</source>
+        <translation>node 1 reaches every node, yet the file begins with &quot;False&quot; and holds no cycle</translation>
+    </message>
+    <message>
+        <source>ソルバーはこの入力を受け付けない（%1）ため、答えは「node &amp; path error」です</source>
+        <translation>the solvers refuse this input (%1), so the answer is &quot;node &amp; path error&quot;</translation>
+    </message>
+    <message>
+        <source>入力は正しい（ノード %1 個、リンク %2 本）のに、route.dat は「node &amp; path error」としています</source>
+        <translation>the input is valid (%1 nodes, %2 links), yet route.dat says &quot;node &amp; path error&quot;</translation>
+    </message>
+    <message>
+        <source>%1 の最大化</source>
+        <translation>%1 maximised</translation>
+    </message>
+    <message>
+        <source>%1 の最小化</source>
+        <translation>%1 minimised</translation>
+    </message>
+    <message>
         <source>ノードとリンクの数が不適切です</source>
         <translation>The numbers of nodes and links are not valid</translation>
     </message>
@@ -1130,6 +1238,66 @@ Better path %1: value %2</translation>
     <message>
         <source>ソルバーを止めています…</source>
         <translation>Stopping the solver…</translation>
+    </message>
+    <message>
+        <source>探索の過程を見る</source>
+        <translation>Watch the Search</translation>
+    </message>
+    <message>
+        <source>探索の記録を開く...</source>
+        <translation>Open a Search Trace...</translation>
+    </message>
+    <message>
+        <source>探索を記録</source>
+        <translation>Record the Search</translation>
+    </message>
+    <message>
+        <source>探索の過程を閉じる</source>
+        <translation>Close the Search</translation>
+    </message>
+    <message>
+        <source>前へ</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>手順 %1 / %2</source>
+        <translation>Step %1 / %2</translation>
+    </message>
+    <message>
+        <source>確定 %1</source>
+        <translation>settled %1</translation>
+    </message>
+    <message>
+        <source>ラウンド %1</source>
+        <translation>round %1</translation>
+    </message>
+    <message>
+        <source>改善する閉路</source>
+        <translation>improving cycle found</translation>
+    </message>
+    <message>
+        <source>完了</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>前回の実行の記録がありません (探索を記録を入れて実行して下さい)</source>
+        <translation>the last run left no trace (turn on Record the Search and run again)</translation>
+    </message>
+    <message>
+        <source>探索の記録を読めません: %1</source>
+        <translation>cannot read the search trace: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <filesystem>
 
+#include "check/fault_detail.h"
 #include "formats/layout.h"
 #include "platform/framework/translation.h"
 #include "platform/os/byte_names.h"
@@ -127,7 +128,7 @@ std::vector<QStringList> FaultRows(const CheckOutcome& outcome) {
   std::vector<QStringList> rows;
   if (!outcome.checked) return rows;
   for (const solver::RouteFault& f : outcome.report.faults) {
-    QString detail = QString::fromStdString(f.detail);
+    QString detail = FaultDetailText(f.detail);
     if (!f.betterPath.nodes.empty())
       detail += platform::Tr("\nよりよい経路 %1：値 %2")
                     .arg(PathText(f.betterPath), QString::fromStdString(f.betterPath.value));

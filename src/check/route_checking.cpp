@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/route_checking.h"
 
+#include "formats/layout.h"
 #include "platform/framework/env.h"
 #include "platform/framework/process.h"
 #include "platform/framework/translation.h"
@@ -8,10 +9,6 @@
 #include "res/program_settings.h"
 
 namespace check {
-
-namespace {
-constexpr const char* kDefaultGraphFile = "graph.dat";
-}  // namespace
 
 RouteChecking::RouteChecking(QWidget* windowParent, FaultHighlight highlight)
     : highlight_(std::move(highlight)), window_(windowParent) {
@@ -28,7 +25,7 @@ std::optional<QString> RouteChecking::GraphFileOfRun(const platform::LaunchRecor
   if (run.program != QLatin1String(res::kQosProgram.name)) return std::nullopt;
   // A run that was ended, or never ran, left no answer of its own to check.
   if (!run.started || !run.finished || run.signal != 0 || run.endedByLater) return std::nullopt;
-  return run.args.isEmpty() ? QString(kDefaultGraphFile) : run.args.front();
+  return run.args.isEmpty() ? QString(formats::kGraphFile) : run.args.front();
 }
 
 void RouteChecking::Start(const QString& folder, const QString& graphFile, bool openReport) {

@@ -5,6 +5,9 @@
 // the context, so nothing reaches them through a global.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/app_state.h"
 #include "data/node_link_record.h"
 #include "data/node_record.h"
@@ -30,6 +33,9 @@ class AppContext {
   int g_bBitmapLoaded = 0;
   // The link table that the node information dialog lists, kept from one opening to the next.
   data::NodeLinkTable g_nodeLinks{};
+  // Options added after the arguments of every solving run's qos (--trace FILE while 探索を記録
+  // is on); none by default.
+  std::vector<std::string> solverOptions;
 
  private:
   platform::Env* previousEnv_;

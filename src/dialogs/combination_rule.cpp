@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/combination_rule.h"
 
+#include "dialogs/problem_codes.h"
 #include "res/dialog_ids.h"
 
 namespace dialogs {
@@ -38,21 +39,29 @@ ProblemChoice StoreIndex(const ProblemRadio& radio, ProblemChoice choice) {
 }
 
 bool DisablesExecute(int radioId, const ProblemChoice& c) {
-  const int op = c.op, rng = c.rng, obj = c.obj;
+  using formats::Objective;
+  using formats::Operator;
+  using formats::Range;
+  // A group with no button selected matches none of the words.
+  const std::optional<Operator> op = OperatorAt(c.op);
+  const std::optional<Range> rng = RangeAt(c.rng);
+  const std::optional<Objective> obj = ObjectiveAt(c.obj);
+  const bool max = obj == Objective::Maximise, min = obj == Objective::Minimise;
+  const bool plus = op == Operator::Plus, minus = op == Operator::Minus;
+  const bool times = op == Operator::Times, divide = op == Operator::Divide;
+  const bool zeroOne = rng == Range::ZeroToOne, oneInf = rng == Range::OneToInfinity;
   switch (radioId) {
-    case res::kIdcOperatorPlus: return obj == 0;
-    case res::kIdcOperatorMinus: return obj == 1;
-    case res::kIdcOperatorTimes: return (rng == 1 && obj == 0) || (rng == 0 && obj == 1);
-    case res::kIdcOperatorDivide: return (rng == 0 && obj == 0) || (rng == 1 && obj == 1);
+    case res::kIdcOperatorPlus: return max;
+    case res::kIdcOperatorMinus: return min;
+    case res::kIdcOperatorTimes: return (oneInf && max) || (zeroOne && min);
+    case res::kIdcOperatorDivide: return (zeroOne && max) || (oneInf && min);
     case res::kIdcRangeZeroOne:
-      return (op == 0 && obj == 0) || (op == 2 && obj == 1) || (op == 1 && obj == 1) ||
-             (op == 3 && obj == 0);
+      return (plus && max) || (times && min) || (minus && min) || (divide && max);
     case res::kIdcRangeOneInf:
-      return (op == 0 && obj == 0) || (op == 2 && obj == 0) || (op == 1 && obj == 1) ||
-             (op == 3 && obj == 1);
-    case res::kIdcRangeZeroInf: return (op == 0 && obj == 0) || (op == 1 && obj == 1);
-    case res::kIdcObjectiveMax: return op == 0 || (op == 2 && rng == 1) || (op == 3 && rng == 0);
-    case res::kIdcObjectiveMin: return (op == 2 && rng == 0) || op == 1 || (op == 3 && rng == 1);
+      return (plus && max) || (times && max) || (minus && min) || (divide && min);
+    case res::kIdcRangeZeroInf: return (plus && max) || (minus && min);
+    case res::kIdcObjectiveMax: return plus || (times && oneInf) || (divide && zeroOne);
+    case res::kIdcObjectiveMin: return (times && zeroOne) || minus || (divide && oneInf);
     default: return false;
   }
 }

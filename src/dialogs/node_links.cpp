@@ -6,6 +6,7 @@
 
 #include "data/table_bounds.h"
 #include "formats/fixed_columns.h"
+#include "formats/problem_codes.h"
 
 namespace dialogs {
 
@@ -38,12 +39,16 @@ void ResetNodeLinks(NodeLinkTable& table, int nodeCount) {
 }
 
 bool ReverseGetsValue(int operatorCode, int objectiveCode, double v) {
-  if (operatorCode == 2) {
-    if (objectiveCode == 1) return v < 1.0;
-    if (objectiveCode == 2) return v > 1.0;
-  } else if (operatorCode == 4) {
-    if (objectiveCode == 1) return v > 1.0;
-    if (objectiveCode == 2) return v < 1.0;
+  using formats::Objective;
+  using formats::Operator;
+  const std::optional<Operator> op = formats::OperatorOf(operatorCode);
+  const std::optional<Objective> obj = formats::ObjectiveOf(objectiveCode);
+  if (op == Operator::Times) {
+    if (obj == Objective::Maximise) return v < 1.0;
+    if (obj == Objective::Minimise) return v > 1.0;
+  } else if (op == Operator::Divide) {
+    if (obj == Objective::Maximise) return v > 1.0;
+    if (obj == Objective::Minimise) return v < 1.0;
   }
   return true;
 }

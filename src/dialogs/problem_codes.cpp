@@ -6,15 +6,36 @@
 namespace dialogs {
 namespace {
 
-template <std::size_t N>
-int CodeAt(const std::array<int, N>& codes, int index) {
-  return index >= 0 && index < static_cast<int>(N) ? codes[index] : 0;
+using formats::Objective;
+using formats::Operator;
+using formats::Range;
+
+template <class Word, std::size_t N>
+std::optional<Word> WordAt(const std::array<Word, N>& words, int index) {
+  if (index < 0 || index >= static_cast<int>(N)) return std::nullopt;
+  return words[static_cast<std::size_t>(index)];
+}
+
+template <class Word>
+int CodeOrZero(std::optional<Word> word) {
+  return word ? formats::CodeOf(*word) : 0;
 }
 
 }  // namespace
 
-int OperatorCode(int index) { return CodeAt(std::array{1, 3, 2, 4}, index); }
-int RangeCode(int index) { return CodeAt(std::array{1, 2, 3}, index); }
-int ObjectiveCode(int index) { return CodeAt(std::array{1, 2}, index); }
+std::optional<Operator> OperatorAt(int index) {
+  return WordAt(std::array{Operator::Plus, Operator::Minus, Operator::Times, Operator::Divide},
+                index);
+}
+std::optional<Range> RangeAt(int index) {
+  return WordAt(std::array{Range::ZeroToOne, Range::OneToInfinity, Range::ZeroToInfinity}, index);
+}
+std::optional<Objective> ObjectiveAt(int index) {
+  return WordAt(std::array{Objective::Maximise, Objective::Minimise}, index);
+}
+
+int OperatorCode(int index) { return CodeOrZero(OperatorAt(index)); }
+int RangeCode(int index) { return CodeOrZero(RangeAt(index)); }
+int ObjectiveCode(int index) { return CodeOrZero(ObjectiveAt(index)); }
 
 }  // namespace dialogs

@@ -81,6 +81,8 @@ void CSearchSetupDlg::OnExecute() {
     return;
   }
   // Whether the solver could be started or not, the problem now stands and the dialog closes.
+  call.arguments.insert(call.arguments.end(), m_context.solverOptions.begin(),
+                        m_context.solverOptions.end());
   dialogs::StartCall(call);
   dialogs::SetMainTitle(m_context.env, dialogs::kMainTitle);
   app.m_bNeedsPlacement = 1;

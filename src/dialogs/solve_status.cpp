@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "formats/problem_codes.h"
 #include "platform/framework/translation.h"
 
 namespace dialogs {
@@ -32,13 +33,23 @@ QString ObjectiveText(int code, const std::string& field) {
 QString AlgorithmName(int rangeCode, int operatorCode, int objectiveCode) {
   const QString dijkstra = "Dijkstra";
   const QString extendedDijkstra = platform::Tr("拡張 Dijkstra");
-  const int op = operatorCode, obj = objectiveCode;
-  switch (rangeCode) {
-    case 1: return (op == 2 && obj == 1) || (op == 4 && obj == 2) ? extendedDijkstra : dijkstra;
-    case 2: return (op == 2 && obj == 2) || (op == 4 && obj == 1) ? extendedDijkstra : dijkstra;
-    case 3: return op == 2 || op == 4 ? platform::Tr("拡張 Bellman-Ford") : dijkstra;
-    default: return dijkstra;
+  using formats::Objective;
+  using formats::Operator;
+  const std::optional<Operator> op = formats::OperatorOf(operatorCode);
+  const std::optional<Objective> obj = formats::ObjectiveOf(objectiveCode);
+  const bool times = op == Operator::Times, divide = op == Operator::Divide;
+  const bool max = obj == Objective::Maximise, min = obj == Objective::Minimise;
+  const std::optional<formats::Range> range = formats::RangeOf(rangeCode);
+  if (!range) return dijkstra;
+  switch (*range) {
+    case formats::Range::ZeroToOne:
+      return (times && max) || (divide && min) ? extendedDijkstra : dijkstra;
+    case formats::Range::OneToInfinity:
+      return (times && min) || (divide && max) ? extendedDijkstra : dijkstra;
+    case formats::Range::ZeroToInfinity:
+      return times || divide ? platform::Tr("拡張 Bellman-Ford") : dijkstra;
   }
+  return dijkstra;
 }
 
 SolveStatusTexts BuildSolveStatus(const std::string& graphFile, const data::ConditionFields& f) {

@@ -11,11 +11,12 @@ ViewFeatures::ViewFeatures(CTarvikView& view, AppContext& context)
       figures(view, context, reading),
       exports(view, context, reading, figures),
       experiments(view, context, reading),
+      trace(view, context),
       view_(view) {
   // The answers' notes come first, so that a pane note another feature writes on the same
   // event (the selection's path after 送信) is the one left standing.
   // Experiments come before reading, so that a press on a node can become a drag of it.
-  hooks_ = {&answers, &experiments, &pace, &reading, &check, &figures, &exports};
+  hooks_ = {&answers, &experiments, &pace, &reading, &check, &figures, &exports, &trace};
   for (ViewHooks* hooks : hooks_) view_.AddHooks(hooks);
 }
 

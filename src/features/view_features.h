@@ -23,6 +23,7 @@
 #include "features/pace/pace.h"
 #include "features/reading/route_reading.h"
 #include "features/route_check/route_check_view.h"
+#include "features/trace/trace_view.h"
 
 class AppContext;
 class CTarvikView;
@@ -41,6 +42,7 @@ class ViewFeatures {
   features::Figures figures;
   features::Exports exports;
   features::Experiments experiments;
+  features::TraceView trace;
 
  private:
   CTarvikView& view_;

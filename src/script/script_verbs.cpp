@@ -18,6 +18,7 @@
 #include "features/pace/pace_verbs.h"
 #include "features/reading/reading_verbs.h"
 #include "features/route_check/check_verbs.h"
+#include "features/trace/trace_verbs.h"
 #include "features/view_features.h"
 #include "platform/framework/dialog.h"
 #include "platform/framework/file_writing.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int kPacketTimer = 1;
 constexpr double kDefaultSolverWaitSeconds = 30.0;
 
 QString RunCommand(ScriptRunner& r, const ScriptLine& line) {
@@ -95,8 +95,8 @@ QString CheckTick(const QStringList& args) {
 QString RunTick(ScriptRunner& r, const ScriptLine& line) {
   CTarvikView& view = *r.App().MainFrame()->View();
   const int count = line.args.isEmpty() ? 1 : line.args[0].toInt();
-  for (int i = 0; i < count && view.IsTimerSet(kPacketTimer); ++i) {
-    view.DeliverTimer(kPacketTimer);
+  for (int i = 0; i < count && view.IsTimerSet(CTarvikView::kPacketTimer); ++i) {
+    view.DeliverTimer(CTarvikView::kPacketTimer);
     r.ServePaints();
   }
   return {};
@@ -187,6 +187,7 @@ std::vector<ScriptVerb> AllVerbs() {
   Join(verbs, features::FigureVerbs(), &ViewFeatures::figures);
   Join(verbs, features::CheckVerbs(), &ViewFeatures::check);
   Join(verbs, features::ExperimentVerbs(), &ViewFeatures::experiments);
+  Join(verbs, features::TraceVerbs(), &ViewFeatures::trace);
   return verbs;
 }
 

@@ -10,12 +10,15 @@
 #include "platform/framework/dialog.h"
 #include "platform/framework/env.h"
 #include "platform/framework/status_bar.h"
+#include "res/resource_ids.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
 
 namespace {
 
-constexpr int kMenuItemsInDump[] = {32778, 32782, 32783, 59393};
+// The menu items whose check mark and greying the dump shows.
+constexpr int kMenuItemsInDump[] = {res::kCmdNodeInfo, res::kCmdResolution800,
+                                    res::kCmdResolution1024, res::kCmdViewStatusBar};
 
 QJsonObject DumpAppState(const AppState& s) {
   return {
@@ -38,7 +41,7 @@ QJsonObject DumpView(const CTarvikView& v) {
       {"m_nDivY", v.m_nDivY},
       {"m_bShowNodeInfo", v.m_bShowNodeInfo},
       {"m_rcClient", QJsonArray{rc.left, rc.top, rc.right, rc.bottom}},
-      {"timer1", v.IsTimerSet(1)},
+      {"timer1", v.IsTimerSet(CTarvikView::kPacketTimer)},
   };
 }
 
@@ -158,6 +161,7 @@ QJsonObject DumpState(const CTarvikApp& app, const platform::Env& env,
   features.pace.Dump(dump);
   features.figures.Dump(dump);
   features.experiments.Dump(dump);
+  features.trace.Dump(dump);
   dump["dialog"] = openDialog ? QJsonValue(DumpDialog(*openDialog)) : QJsonValue(QJsonValue::Null);
   return dump;
 }

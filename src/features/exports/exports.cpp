@@ -46,9 +46,12 @@ void SaveAsked(AppContext& context, const SaveFormat& format,
   QString error;
   if (write(*path, &error))
     context.env.ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
-  else
+  else {
+    // Said in the pane too, where it stays after the box is gone.
+    context.env.ShowInMessagePane(platform::Tr("%1 に書き込めません: %2").arg(*path, error));
     platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error),
                          "エラー", platform::MsgIcon::Exclamation);
+  }
 }
 
 Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures)

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include "formats/problem_codes.h"
+
 RouteTree BuildRouteTree(const std::vector<data::RouteLine>& lines, std::optional<double> origin) {
   RouteTree tree;
   tree.origin = origin;
@@ -17,13 +19,9 @@ RouteTree BuildRouteTree(const std::vector<data::RouteLine>& lines, std::optiona
 }
 
 std::optional<double> IdentityOf(int operatorCode) {
-  switch (operatorCode) {
-    case 1:
-    case 3: return 0.0;
-    case 2:
-    case 4: return 1.0;
-  }
-  return std::nullopt;
+  const std::optional<formats::Operator> op = formats::OperatorOf(operatorCode);
+  if (!op) return std::nullopt;
+  return formats::IsAdditive(*op) ? 0.0 : 1.0;
 }
 
 NodeRoute RouteTo(const RouteTree& tree, int node) {

@@ -6,6 +6,7 @@
 #include "features/action_rows.h"
 #include "features/node_highlight.h"
 #include "features/reading/route_reading.h"
+#include "formats/layout.h"
 #include "platform/framework/env.h"
 #include "platform/framework/translation.h"
 #include "platform/os/byte_names.h"
@@ -76,7 +77,8 @@ void RouteCheckView::Painted() {
 
 void RouteCheckView::CheckRoutes(bool openReport) {
   const std::string& graph = context_.app.m_strGraphFile;
-  CheckAgainst(graph.empty() ? QString("graph.dat") : QString::fromStdString(graph), openReport);
+  CheckAgainst(graph.empty() ? QString(formats::kGraphFile) : QString::fromStdString(graph),
+               openReport);
 }
 
 void RouteCheckView::CheckAgainst(const QString& graphFile, bool openReport) {

@@ -41,9 +41,14 @@ void Overlay::Paint(QPainter& painter) const {
       QPen pen(shape.colour, shape.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
       pen.setCosmetic(true);
       painter.setPen(pen);
-      if (shape.points.size() == 1)
+      if (shape.points.size() == 1 && !shape.text.isEmpty()) {
+        const QPointF at = shape.points.front() + QPointF(shape.radius + 3, -shape.radius - 1);
+        painter.drawText(at, shape.text);
+      } else if (shape.points.size() == 1) {
+        painter.setBrush(shape.filled ? QBrush(shape.colour) : QBrush(Qt::NoBrush));
         painter.drawEllipse(shape.points.front(), shape.radius, shape.radius);
-      else if (shape.points.size() > 1)
+        painter.setBrush(Qt::NoBrush);
+      } else if (shape.points.size() > 1)
         painter.drawPolyline(QPolygonF(QList<QPointF>(shape.points.begin(), shape.points.end())));
     }
   painter.restore();

@@ -20,6 +20,8 @@ struct OverlayShape {
   QColor colour;
   double width = 1.0;   // pen width, in window pixels whatever the zoom
   double radius = 0.0;  // the ring's radius, for a single point
+  bool filled = false;  // a single point's ring filled with the colour
+  QString text{};       // written beside a single point (right of its ring), in the colour
 };
 
 class Overlay {

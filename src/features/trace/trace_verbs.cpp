@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "features/trace/trace_verbs.h"
+
+namespace features {
+
+namespace {
+
+QString CountArgument(const QStringList& args) {
+  if (!args.isEmpty() && args[0].toInt() < 1)
+    return QString("\"%1\" is not a count of at least 1").arg(args[0]);
+  return {};
+}
+
+int Count(const VerbLine& line) { return line.args.isEmpty() ? 1 : line.args[0].toInt(); }
+
+QString RunLoad(TraceView& trace, const VerbLine& line) {
+  return trace.Load(line.rest.isEmpty() ? QString() : line.resolve(line.rest));
+}
+
+QString RunStep(TraceView& trace, const VerbLine& line) {
+  if (!trace.IsOpen()) return QString("no trace is open (trace-load first)");
+  trace.StepBy(Count(line));
+  return {};
+}
+
+QString RunBack(TraceView& trace, const VerbLine& line) {
+  if (!trace.IsOpen()) return QString("no trace is open (trace-load first)");
+  trace.BackBy(Count(line));
+  return {};
+}
+
+QString RunEnd(TraceView& trace, const VerbLine&) {
+  if (!trace.IsOpen()) return QString("no trace is open (trace-load first)");
+  trace.End();
+  return {};
+}
+
+QString RunClose(TraceView& trace, const VerbLine&) {
+  trace.Close();
+  return {};
+}
+
+QString RunRecord(TraceView& trace, const VerbLine& line) {
+  if (line.args[0] != "on" && line.args[0] != "off")
+    return QString("\"%1\" is neither on nor off").arg(line.args[0]);
+  trace.SetRecording(line.args[0] == "on");
+  return {};
+}
+
+using R = RestStart;
+constexpr VerbRow<TraceView> kVerbs[] = {
+    {"trace-load", 0, -1, 0, 0, R::AfterVerb, nullptr, RunLoad},
+    {"trace-step", 0, 1, 1, 0, R::AfterFirstArgument, CountArgument, RunStep},
+    {"trace-back", 0, 1, 1, 0, R::AfterFirstArgument, CountArgument, RunBack},
+    {"trace-end", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunEnd},
+    {"trace-close", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunClose},
+    {"trace-record", 1, 1, 0, 0, R::AfterFirstArgument, nullptr, RunRecord},
+};
+
+}  // namespace
+
+std::span<const VerbRow<TraceView>> TraceVerbs() { return kVerbs; }
+
+}  // namespace features
