@@ -2,8 +2,10 @@
 #include "features/experiment/experiments.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include "features/feature_test_fixture.h"
@@ -140,6 +142,36 @@ TEST_F(ExperimentsTest, AFolderThatCannotBeOpenedChangesNothing) {
     QDir(b).removeRecursively();
   }
   EXPECT_EQ(experiments_.Recent().first(), QDir(Folder("a")).absolutePath());
+}
+
+TEST_F(ExperimentsTest, ASaveThatCannotBeWrittenIsSaidAndLeavesWhatWasThere) {
+  const QString a = Folder("a");
+  ASSERT_TRUE(experiments_.Open(a));
+  ASSERT_TRUE(experiments_.Save());
+  const QString manifest = QDir(a).filePath("kestrane-experiment.json");
+  QFile saved(manifest);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray before = saved.readAll();
+  saved.close();
+  // A FIFO or a folder in the manifest's place is refused, without waiting for a reader.
+  for (const char* kind : {"fifo", "folder"}) {
+    SCOPED_TRACE(kind);
+    QFile::remove(manifest);
+    if (kind == std::string("fifo"))
+      ASSERT_EQ(::mkfifo(QFile::encodeName(manifest).constData(), 0600), 0);
+    else
+      ASSERT_TRUE(QDir().mkdir(manifest));
+    EXPECT_FALSE(experiments_.Save());
+    EXPECT_TRUE(Pane().startsWith("実験を保存できません")) << Pane().toStdString();
+    QFileInfo info(manifest);
+    EXPECT_TRUE(info.exists() && !info.isFile()) << "what stood there stays";
+    QDir().rmdir(manifest);
+    QFile::remove(manifest);
+  }
+  // A good save again, byte for byte the same experiment.
+  ASSERT_TRUE(experiments_.Save());
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), before);
 }
 
 TEST_F(ExperimentsTest, RecentFoldersNewestFirstAndAGoneOneIsDroppedWhenChosen) {

@@ -53,6 +53,8 @@ class TraceView : public ViewHooks {
   void Dump(QJsonObject& dump) const;
 
   void Placed() override { Redraw(); }
+  // A new document: the trace of the old one goes.
+  void Renewed() override { Close(); }
   std::vector<platform::ViewAction> Actions() override;
 
  private:

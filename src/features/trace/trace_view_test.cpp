@@ -167,6 +167,27 @@ TEST_F(TraceViewTest, TheLayerShowsTheSearchAndTheSurfaceStaysAsItWas) {
   EXPECT_FALSE(view_->Layer().Has("trace-arc"));
 }
 
+TEST_F(TraceViewTest, UnreachableNodesAreRingedAtTheEnd) {
+  Place(
+      kTieGraph, kTieRoute,
+      R"({"trace":1,"solver":"qos","operator":2,"range":3,"objective":1,"nodes":4,"algorithm":"label-correcting"}
+{"e":"round","k":1}
+{"e":"relax","from":1,"to":2,"value":"1.5","better":true}
+{"e":"unreachable","nodes":[3,4]}
+{"e":"done","verdict":"False","reason":"unreachable"}
+)");
+  ASSERT_EQ(trace_.Load({}), "");
+  trace_.StepBy(2);
+  EXPECT_EQ(PixelsNear(view_->PresentedImage(), IconCentre(g_nodes[3]) + QPointF(13, 0), 2,
+                       QColor(140, 140, 140)),
+            0);
+  trace_.End();
+  EXPECT_EQ(State()["unreachable"], QJsonArray({3, 4}));
+  EXPECT_GT(PixelsNear(view_->PresentedImage(), IconCentre(g_nodes[3]) + QPointF(13, 0), 2,
+                       QColor(140, 140, 140)),
+            0);
+}
+
 TEST_F(TraceViewTest, ThePanelStepsAndEscapeLeaves) {
   Place(kTieGraph, kTieRoute, kTieTrace);
   ASSERT_EQ(trace_.Load({}), "");
