@@ -65,6 +65,14 @@ void copyShrunk(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+void prepareReportFolder(const JudgeSettings& settings) {
+  const fs::path folder = settings.report.parent_path();
+  std::error_code error;
+  if (!folder.empty() && !fs::is_directory(folder) && !fs::create_directories(folder, error))
+    throw UsageError("the report's folder " + folder.string() +
+                     " cannot be made: " + error.message());
+}
+
 int finishRun(const JudgeSettings& settings, const RunReport& report) {
   try {
     formats::WriteFileAtomically(settings.report, reportJson(settings, report));
@@ -135,6 +143,7 @@ int runChunk(JudgeSettings& given) {
 
 int collectChunks(JudgeSettings& given) {
   JudgeSettings s = jobSettings(given);
+  prepareReportFolder(s);
   RunReport merged;
   std::map<std::string, std::pair<ShrunkFailure, std::size_t>> shrunk;  // and its chunk
   std::vector<std::size_t> missing;

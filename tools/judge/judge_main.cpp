@@ -17,6 +17,7 @@ using namespace kestrane::judge;
 
 int runLocally(JudgeSettings& settings) {
   resolvePrograms(settings);
+  prepareReportFolder(settings);
   if (!settings.quiet)
     std::cerr << "kestrane-judge: " << settings.problems << " problems, seed " << settings.seed
               << "\n";

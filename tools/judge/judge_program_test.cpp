@@ -300,6 +300,20 @@ TEST(JudgeProgram, NoProgressLineWhenStandardErrorIsNoTerminal) {
   EXPECT_NE(run.output.find("passed 40, failed 0"), std::string::npos);
 }
 
+// The report's folder is made at the start, not found missing when the judging is done.
+TEST(JudgeProgram, TheReportsFolderIsMadeBeforeAnyJudging) {
+  Scratch dir;
+  const RunResult run = judge(dir.path(), {(kBuild / "qos").string(), "--problems", "20", "--quiet",
+                                           "--report", "new/folder/report.json"});
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_TRUE(fs::exists(dir.path() / "new" / "folder" / "report.json"));
+  std::ofstream(dir.path() / "file") << "not a folder\n";
+  const RunResult nowhere = judge(dir.path(), {(kBuild / "qos").string(), "--problems", "20",
+                                               "--quiet", "--report", "file/report.json"});
+  EXPECT_EQ(nowhere.exitStatus, 2);
+  EXPECT_EQ(nowhere.output.find("passed"), std::string::npos) << "it judged before it said so";
+}
+
 // What the judge writes to a terminal (standard output and error both), to its end.
 std::string onATerminal(const std::vector<std::string>& args) {
   std::vector<std::string> words{(kBuild / "kestrane-judge").string()};
@@ -370,6 +384,7 @@ TEST(JudgeProgram, AnInterruptedJudgeEndsItsSolversAndLeavesNoFolders) {
                                  "--quiet",
                                  "--report",
                                  (dir.path() / "report.json").string()};
+  if (kSanitized) words.insert(words.end(), {"--memory", "0"});
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
