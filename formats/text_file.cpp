@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kNotRegular = "not a regular file";
 constexpr const char* kTooLarge = "file too large";
-constexpr const char* kLineTooLong = "line too long";
 
 bool IsRegular(int fd, struct stat* st, std::string* reason) {
   if (::fstat(fd, st) != 0) {
@@ -32,23 +31,25 @@ bool IsRegular(int fd, struct stat* st, std::string* reason) {
   return true;
 }
 
-bool LinesWithinBound(std::string_view text) {
+// The number (from 1) of the first line over the bound, or 0 when every line is within it.
+std::size_t FirstLongLine(std::string_view text) {
   std::size_t start = 0;
-  while (start < text.size()) {
+  for (std::size_t number = 1; start < text.size(); ++number) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    if (end - start > kMaxLineBytes) return false;
+    if (end - start > kMaxLineBytes) return number;
     start = end + 1;
   }
-  return true;
+  return 0;
 }
 
 }  // namespace
 
-FileException::FileException(std::string fileName, std::string reason)
+FileException::FileException(std::string fileName, std::string reason, std::size_t longLine)
     : std::runtime_error(fileName + ": " + reason),
       fileName_(std::move(fileName)),
-      reason_(std::move(reason)) {}
+      reason_(std::move(reason)),
+      longLine_(longLine) {}
 
 int OpenRegularFile(const std::string& fileName, std::string* reason) {
   FileDescriptor fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -62,7 +63,7 @@ int OpenRegularFile(const std::string& fileName, std::string* reason) {
 }
 
 TextFile::TextFile(const std::string& fileName, Mode mode) {
-  if (!Open(fileName, mode)) throw FileException(fileName, error_);
+  if (!Open(fileName, mode)) throw FileException(fileName, error_, longLine_);
 }
 
 TextFile::~TextFile() { Close(); }
@@ -70,6 +71,7 @@ TextFile::~TextFile() { Close(); }
 bool TextFile::Open(const std::string& fileName, Mode) {
   Close();
   error_.clear();
+  longLine_ = 0;
   FileDescriptor fd(OpenRegularFile(fileName, &error_));
   if (fd.get() < 0) return false;
   struct stat st {};
@@ -85,8 +87,8 @@ bool TextFile::Open(const std::string& fileName, Mode) {
   if (!ReadToEnd(fd.get(), static_cast<std::size_t>(st.st_size), kMaxFileBytes, &text, &error_))
     return false;
   // The line end's CR counts as part of the line here: the bound is on what was stored.
-  if (!LinesWithinBound(text)) {
-    error_ = kLineTooLong;
+  if ((longLine_ = FirstLongLine(text)) != 0) {
+    error_ = "line " + std::to_string(longLine_) + " too long";
     return false;
   }
   data_ = std::move(text);

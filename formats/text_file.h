@@ -19,13 +19,16 @@ inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 
 class FileException : public std::runtime_error {
  public:
-  FileException(std::string fileName, std::string reason);
+  FileException(std::string fileName, std::string reason, std::size_t longLine = 0);
   const std::string& FileName() const { return fileName_; }
   const std::string& Reason() const { return reason_; }
+  // The number (from 1) of the line over kMaxLineBytes that kept the file from opening, or 0.
+  std::size_t LongLine() const { return longLine_; }
 
  private:
   std::string fileName_;
   std::string reason_;
+  std::size_t longLine_ = 0;
 };
 
 // Opens `fileName` for reading without blocking (a FIFO or a device would) and only when it
@@ -46,8 +49,9 @@ class TextFile {
 
   bool Open(const std::string& fileName, Mode mode);
   bool IsOpen() const { return reading_; }
-  // Why the last Open() failed.
+  // Why the last Open() failed, and the number of the line too long for it, if that was why.
   const std::string& Error() const { return error_; }
+  std::size_t LongLine() const { return longLine_; }
   // Next line without its line end; CR LF and a bare LF read alike. False at the end of the
   // file when nothing was left to read, so a last line without a line end still counts.
   bool ReadString(std::string& line);
@@ -58,6 +62,7 @@ class TextFile {
   std::string data_;
   std::size_t pos_ = 0;
   std::string error_;
+  std::size_t longLine_ = 0;
 };
 
 }  // namespace formats

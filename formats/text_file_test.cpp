@@ -113,7 +113,24 @@ TEST(TextFile, OnlyARegularFileWithinTheBoundsThatReadsWithoutErrorOpens) {
       ADD_FAILURE() << "no exception";
     } catch (const FileException& e) {
       EXPECT_EQ(e.FileName(), name);
+      EXPECT_EQ(e.LongLine(), file.LongLine());
     }
+  }
+}
+
+// Which line was too long goes with the failure, so that the user can be told.
+TEST(TextFile, ALineTooLongIsNamedByItsNumber) {
+  formats::testing::TempDir dir;
+  const std::string longLine(kMaxLineBytes + 1, 'x');
+  const struct {
+    std::string bytes;
+    std::size_t longLine;
+  } rows[] = {{longLine, 1}, {"a\r\nb\n" + longLine + "\n" + longLine, 3}, {"a\nb\n", 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.longLine);
+    TextFile file;
+    EXPECT_EQ(file.Open(dir.Write("t.dat", row.bytes), TextFile::Mode::Read), row.longLine == 0);
+    EXPECT_EQ(file.LongLine(), row.longLine);
   }
 }
 

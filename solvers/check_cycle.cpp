@@ -62,6 +62,16 @@ std::string checkCycle(Context& c, ValueEngine& engine) {
   if (!reachableNodes(c.net, c.cancel)[static_cast<std::size_t>(start)])
     c.faults.add(FaultKind::CycleUnreachable, start, first.line,
                  "no path from node 1 reaches the cycle through node " + std::to_string(start));
+  if (const ZeroReach* zeros = zeroReach(c.net, c.cancel);
+      zeros && zeros->reachable[static_cast<std::size_t>(start)] &&
+      (c.net.maximises() ? !zeros->nonZeroReach[static_cast<std::size_t>(start)]
+                         : zeros->zeroWalk[static_cast<std::size_t>(start)] != 0))
+    c.faults.add(FaultKind::CycleNotImproving, start, first.line,
+                 c.net.maximises()
+                     ? "every walk from node 1 to the cycle passes a link of value 0 and is worth "
+                       "0 whatever follows, so going round improves nothing"
+                     : "a walk of value 0 reaches the cycle, so its nodes' best value 0 is "
+                       "reached, and going round improves no best value");
   const auto [effect, valueText] = std::visit(
       [&](auto& e) {
         return std::pair{e.cycleEffect(links), e.cycleValueText(links)};

@@ -147,38 +147,114 @@ void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel)
 
 // The nodes that node 1 reaches over the arcs, found once and kept. Most checks never need
 // them: a whole tree whose nodes no arc leaves is all that node 1 reaches.
-const std::vector<std::uint8_t>& reachableNodes(Network& net, CancelPoint& cancel) {
-  if (!net.reachable.empty()) return net.reachable;
+namespace {
+
+// The arcs, as adjacency arrays with the link of each.
+struct ArcList {
+  std::vector<std::int32_t> first, to, link;
+};
+
+ArcList arcsOf(const Network& net, CancelPoint& cancel) {
   const auto n = static_cast<std::size_t>(net.nodeCount);
-  std::vector<std::int32_t> first(n + 2, 0), to;
+  ArcList arcs;
+  arcs.first.assign(n + 2, 0);
   for (std::size_t i = 0; i < net.links.size(); ++i) {
-    ++first[static_cast<std::size_t>(net.links[i].a) + 1];
-    if (net.twoWay(i)) ++first[static_cast<std::size_t>(net.links[i].b) + 1];
+    ++arcs.first[static_cast<std::size_t>(net.links[i].a) + 1];
+    if (net.twoWay(i)) ++arcs.first[static_cast<std::size_t>(net.links[i].b) + 1];
   }
-  for (std::size_t u = 1; u < first.size(); ++u) first[u] += first[u - 1];
-  to.resize(static_cast<std::size_t>(first.back()));
-  std::vector<std::int32_t> fill(first.begin(), first.end() - 1);
+  for (std::size_t u = 1; u < arcs.first.size(); ++u) arcs.first[u] += arcs.first[u - 1];
+  arcs.to.resize(static_cast<std::size_t>(arcs.first.back()));
+  arcs.link.resize(arcs.to.size());
+  std::vector<std::int32_t> fill(arcs.first.begin(), arcs.first.end() - 1);
   for (std::size_t i = 0; i < net.links.size(); ++i) {
     cancel.poll();
     const Link& l = net.links[i];
-    to[static_cast<std::size_t>(fill[static_cast<std::size_t>(l.a)]++)] = l.b;
-    if (net.twoWay(i)) to[static_cast<std::size_t>(fill[static_cast<std::size_t>(l.b)]++)] = l.a;
-  }
-  net.reachable.assign(n + 1, 0);
-  net.reachable[1] = 1;
-  for (std::vector<int> stack{1}; !stack.empty();) {
-    const auto u = static_cast<std::size_t>(stack.back());
-    stack.pop_back();
-    for (auto k = first[u]; k < first[u + 1]; ++k) {
-      cancel.poll();
-      const int v = to[static_cast<std::size_t>(k)];
-      if (!net.reachable[static_cast<std::size_t>(v)]) {
-        net.reachable[static_cast<std::size_t>(v)] = 1;
-        stack.push_back(v);
-      }
+    for (const bool forward : {true, false}) {
+      if (!forward && !net.twoWay(i)) break;
+      const auto slot =
+          static_cast<std::size_t>(fill[static_cast<std::size_t>(forward ? l.a : l.b)]++);
+      arcs.to[slot] = forward ? l.b : l.a;
+      arcs.link[slot] = static_cast<std::int32_t>(i);
     }
   }
+  return arcs;
+}
+
+// The nodes reached from the seeds (marked in `reached`, which may hold more) over the arcs
+// that follow(u, arc) allows.
+template <class Follow>
+void reach(const ArcList& arcs, std::vector<std::int32_t> seeds, std::vector<std::uint8_t>& reached,
+           CancelPoint& cancel, Follow follow) {
+  for (const std::int32_t s : seeds) reached[static_cast<std::size_t>(s)] = 1;
+  while (!seeds.empty()) {
+    const auto u = static_cast<std::size_t>(seeds.back());
+    seeds.pop_back();
+    for (auto k = static_cast<std::size_t>(arcs.first[u]);
+         k < static_cast<std::size_t>(arcs.first[u + 1]); ++k) {
+      cancel.poll();
+      const auto v = static_cast<std::size_t>(arcs.to[k]);
+      if (reached[v] || !follow(u, k)) continue;
+      reached[v] = 1;
+      seeds.push_back(arcs.to[k]);
+    }
+  }
+}
+
+// Under × minimised: the nodes that a walk of value 0 reaches (Z), and the nodes that kept arcs
+// reach: every reachable node outside Z (a tree of the problem without zeros holds them), and the
+// nodes of Z reached over a link of 0, or from a node of Z other than node 1.
+void findZeroWalks(const Network& net, const ArcList& arcs, ZeroReach& z, CancelPoint& cancel) {
+  const std::size_t size = z.reachable.size();
+  std::vector<std::int32_t> heads;
+  for (std::size_t u = 1; u < size; ++u)
+    for (auto k = static_cast<std::size_t>(arcs.first[u]);
+         z.reachable[u] && k < static_cast<std::size_t>(arcs.first[u + 1]); ++k)
+      if (net.isZero(static_cast<std::size_t>(arcs.link[k]))) heads.push_back(arcs.to[k]);
+  z.zeroWalk.assign(size, 0);
+  reach(arcs, heads, z.zeroWalk, cancel, [](std::size_t, std::size_t) { return true; });
+  z.rootZero = z.zeroWalk[1] != 0;
+  z.kept.assign(size, 0);
+  std::vector<std::int32_t> seeds{1};
+  for (std::size_t v = 2; v < size; ++v)
+    if (z.reachable[v] && !z.zeroWalk[v]) seeds.push_back(static_cast<std::int32_t>(v));
+  reach(arcs, seeds, z.kept, cancel, [&](std::size_t u, std::size_t k) {
+    return z.zeroWalk[static_cast<std::size_t>(arcs.to[k])] &&
+           ((z.zeroWalk[u] && u != 1) || net.isZero(static_cast<std::size_t>(arcs.link[k])));
+  });
+}
+
+}  // namespace
+
+const std::vector<std::uint8_t>& reachableNodes(Network& net, CancelPoint& cancel) {
+  if (!net.reachable.empty()) return net.reachable;
+  const ArcList arcs = arcsOf(net, cancel);
+  net.reachable.assign(static_cast<std::size_t>(net.nodeCount) + 1, 0);
+  reach(arcs, {1}, net.reachable, cancel, [](std::size_t, std::size_t) { return true; });
   return net.reachable;
+}
+
+const ZeroReach* zeroReach(Network& net, CancelPoint& cancel) {
+  if (net.problem.op != Operator::Times) return nullptr;
+  if (!net.zeros) {
+    net.zeros.emplace();
+    bool any = false;
+    for (std::size_t i = 0; i < net.links.size() && !any; ++i) any = net.isZero(i);
+    net.zeros->present = any;
+    if (any) {
+      ZeroReach& z = *net.zeros;
+      const ArcList arcs = arcsOf(net, cancel);
+      z.reachable = reachableNodes(net, cancel);
+      z.nonZeroReach.assign(z.reachable.size(), 0);
+      reach(arcs, {1}, z.nonZeroReach, cancel, [&](std::size_t, std::size_t k) {
+        return !net.isZero(static_cast<std::size_t>(arcs.link[k]));
+      });
+      if (net.maximises())
+        z.kept = z.reachable;
+      else
+        findZeroWalks(net, arcs, z, cancel);
+    }
+  }
+  return net.zeros->present ? &*net.zeros : nullptr;
 }
 
 }  // namespace kestrane::solver::check

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,16 @@ struct LinkValue {
 // The number of decimal digits of |m| (1 for 0).
 int digitsOf(std::int64_t m);
 
+// Links of value 0 under ×: values are over walks and 0 absorbs (see zero_links.h).
+struct ZeroReach {
+  bool present = false;                    // some link has the value 0
+  std::vector<std::uint8_t> reachable;     // what node 1 reaches
+  std::vector<std::uint8_t> nonZeroReach;  // ... over walks of non-zero value
+  std::vector<std::uint8_t> zeroWalk;      // under × minimised: a walk of value 0 reaches it
+  std::vector<std::uint8_t> kept;          // kept arcs from node 1 reach it: it belongs in a tree
+  bool rootZero = false;  // under × minimised: a walk of value 0 comes back to node 1
+};
+
 struct Network {
   int nodeCount = 0;
   Problem problem;
@@ -74,6 +85,7 @@ struct Network {
   std::vector<std::int8_t> effect;  // per link: +1 improves a path, 0 leaves it equal, -1 worsens
   // The nodes that node 1 reaches, once they are needed (see reachableNodes).
   std::vector<std::uint8_t> reachable;
+  std::optional<ZeroReach> zeros;  // once asked for (see zeroReach)
 
   bool maximises() const { return problem.objective == Objective::Maximise; }
   bool additive() const { return isAdditive(problem.op); }
@@ -104,5 +116,9 @@ void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel)
 // The nodes that node 1 reaches over the arcs, found once and kept. Most checks never need
 // them: a whole tree whose nodes no arc leaves is all that node 1 reaches.
 const std::vector<std::uint8_t>& reachableNodes(Network& net, CancelPoint& cancel);
+
+// Under × with some link of value 0, what the walks of value 0 change; else nothing. Found once,
+// when asked for.
+const ZeroReach* zeroReach(Network& net, CancelPoint& cancel);
 
 }  // namespace kestrane::solver::check

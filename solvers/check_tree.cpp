@@ -3,6 +3,7 @@
 // back to node 1, their order from node 1 outward, the values along them with the certificate
 // that no arc improves any of them, and the nodes listed against those node 1 reaches.
 #include <algorithm>
+#include <type_traits>
 #include <variant>
 
 #include "solvers/check_answer.h"
@@ -66,7 +67,10 @@ bool certify(Context& c, const Tree& tree, Engine& engine) {
       }
     }
   }
-  for (std::size_t to = 1; to < bestLink.size(); ++to) {
+  // A walk of value 0 back to node 1 gives it nothing a tree can use: node 1 stays the identity,
+  // and every other node must be 0 (see rootZeroValues).
+  const ZeroReach* zeros = c.net.zeros && c.net.zeros->present ? &*c.net.zeros : nullptr;
+  for (std::size_t to = zeros && zeros->rootZero ? 2 : 1; to < bestLink.size(); ++to) {
     if (bestLink[to] < 0) continue;
     const int u = bestFrom[to], v = static_cast<int>(to);
     BetterPath better{tree.branchNodes(u), engine.extendedText(u, bestLink[to])};
@@ -202,6 +206,19 @@ void orderBranches(Tree& tree, const std::vector<std::uint8_t>& state) {
     }
 }
 
+// Under × minimised, a walk of value 0 that comes back to node 1 makes every node's best value 0.
+void rootZeroValues(Context& c, const Tree& tree, const ProductEngine& e) {
+  const ZeroReach* zeros = zeroReach(c.net, c.cancel);
+  if (!zeros || !zeros->rootZero) return;
+  for (std::size_t k = 1; k < tree.order.size(); ++k) {
+    const int v = tree.order[k];
+    if (!e.zeroAt(v))
+      c.faults.add(FaultKind::NotOptimal, v, lineOf(c, tree, v).line,
+                   "a walk of value 0 comes back to node 1, so node " + std::to_string(v) +
+                       "'s best value is 0, which its branch does not give it");
+  }
+}
+
 // Values along the whole branches, and the certificate: no arc improves any node's value.
 // Returns whether some arc leaves the whole branches.
 bool checkValues(Context& c, const Tree& tree) {
@@ -215,50 +232,66 @@ bool checkValues(Context& c, const Tree& tree) {
           e.extend(v, tree.pred[at], tree.predLink[at]);
           checkValueText(c, lineOf(c, tree, v), false, engine, v);
         }
+        if constexpr (std::is_same_v<std::decay_t<decltype(e)>, ProductEngine>)
+          rootZeroValues(c, tree, e);
         return certify(c, tree, e);
       },
       engine);
 }
 
-// Listed nodes that nothing reaches, reachable nodes that are not listed, and the verdict.
-// When every listed node's branch is whole and no arc leaves them, they are what node 1
-// reaches; otherwise the arcs are followed from node 1.
+// A listed node that belongs in no tree: unreachable, or under × minimised of best value 0 only
+// over a walk that passes a node twice.
+void tellLeftOut(Context& c, const Tree& tree, int v, bool reached) {
+  const int line = lineOf(c, tree, v).line;
+  if (!reached)
+    c.faults.add(FaultKind::UnreachableNode, v, line,
+                 "no path from node 1 reaches node " + std::to_string(v) + " " +
+                     problemWords(c.net.problem));
+  else
+    c.faults.add(FaultKind::NotOptimal, v, line,
+                 "node " + std::to_string(v) +
+                     "'s best value 0 needs a walk that passes a node twice, which no tree gives, "
+                     "so it has no line after \"False\"");
+}
+
+// Listed nodes that belong in no tree, nodes that do and are not listed, and the verdict. When
+// every listed node's branch is whole and no arc leaves them, they are what node 1 reaches;
+// otherwise the arcs are followed from node 1. With links of 0 under ×, the nodes that kept arcs
+// reach are the ones a tree holds.
 std::string checkListing(Context& c, const Tree& tree, bool leaves, bool saysFalse) {
   const Network& net = c.net;
   const std::size_t size = tree.pred.size();
-  bool closed = !leaves;
+  const ZeroReach* zeros = zeroReach(c.net, c.cancel);
+  bool closed = !leaves && !zeros;
   for (std::size_t v = 2; closed && v < size; ++v)
     closed = tree.lineIndex[v] < 0 || tree.leadsToRoot[v];
   const std::vector<std::uint8_t>& reachable =
       closed ? tree.leadsToRoot : reachableNodes(c.net, c.cancel);
-  int unreachable = 0, firstUnreachable = 0;
+  const std::vector<std::uint8_t>& belongs = zeros ? zeros->kept : reachable;
+  int leftOut = 0, first = 0;
   for (std::size_t v = 2; v < size; ++v) {
     const bool listed = tree.lineIndex[v] >= 0;
-    if (!reachable[v]) {
-      ++unreachable;
-      firstUnreachable = firstUnreachable ? firstUnreachable : static_cast<int>(v);
-      if (listed)
-        c.faults.add(FaultKind::UnreachableNode, static_cast<int>(v),
-                     lineOf(c, tree, static_cast<int>(v)).line,
-                     "no path from node 1 reaches node " + std::to_string(v) + " " +
-                         problemWords(net.problem));
+    if (!belongs[v]) {
+      ++leftOut;
+      first = first ? first : static_cast<int>(v);
+      if (listed) tellLeftOut(c, tree, static_cast<int>(v), reachable[v] != 0);
     } else if (!listed) {
       c.faults.add(FaultKind::MissingNode, static_cast<int>(v), 0,
                    "node " + std::to_string(v) + " can be reached from node 1 but has no line");
     }
   }
-  if (!saysFalse && unreachable > 0)
-    c.faults.add(FaultKind::MissingFalse, firstUnreachable, 1,
-                 std::to_string(unreachable) +
-                     " node(s) cannot be reached from node 1 (the first is node " +
-                     std::to_string(firstUnreachable) + "), so the file must begin with \"False\"");
-  if (saysFalse && unreachable == 0)
+  if (!saysFalse && leftOut > 0)
+    c.faults.add(FaultKind::MissingFalse, first, 1,
+                 std::to_string(leftOut) + " node(s) cannot be reached from node 1" +
+                     (belongs == reachable ? "" : " by a tree") + " (the first is node " +
+                     std::to_string(first) + "), so the file must begin with \"False\"");
+  if (saysFalse && leftOut == 0)
     c.faults.add(
         FaultKind::NeedlessFalse, 0, 1,
         "node 1 reaches every node, yet the file begins with \"False\" and holds no cycle");
   if (saysFalse)
-    return "\"False\" and the best-path tree of the " +
-           std::to_string(net.nodeCount - unreachable) + " nodes that node 1 reaches";
+    return "\"False\" and the best-path tree of the " + std::to_string(net.nodeCount - leftOut) +
+           " nodes that node 1 reaches" + (belongs == reachable ? "" : " by a tree");
   return "the best-path tree of all " + std::to_string(net.nodeCount) + " nodes";
 }
 

@@ -158,6 +158,8 @@ class ProductEngine {
   std::string extendedText(int u, std::int32_t link);
   int cycleEffect(const std::vector<std::int32_t>& links);
   std::string cycleValueText(const std::vector<std::int32_t>& links);
+  // v's branch passes a link of value 0.
+  bool zeroAt(int v) const { return m_isZero[at(v)] != 0; }
 
  private:
   static std::size_t at(int v) { return static_cast<std::size_t>(v); }

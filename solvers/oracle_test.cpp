@@ -261,60 +261,8 @@ TEST(Oracle, CyclesOfProductOneAndJustBeside) {
 
 // 0 is a reliability: the worst value maximised, the best minimised, and a cycle through it takes
 // every path round it to 0.
-TEST(Oracle, ZeroUnderTimes) {
-  const std::vector<ChosenGraph> graphs = {
-      {"a zero on the way",
-       4,
-       {{1, 2, "0.000"}, {2, 3, "2.000"}, {1, 3, "0.500"}, {3, 4, "0.000"}},
-       false},
-      {"zero or a detour",
-       4,
-       {{1, 2, "0.000"}, {1, 3, "0.300"}, {3, 2, "0.200"}, {2, 4, "1.500"}},
-       false},
-      {"a cycle through a zero",
-       4,
-       {{1, 2, "2.000"}, {2, 3, "0.000"}, {3, 4, "1.000"}, {4, 2, "3.000"}},
-       false},
-      {"a cycle reached at 0 only",
-       4,
-       {{1, 2, "0.000"}, {2, 3, "1.600"}, {2, 4, "0.000"}, {4, 3, "1.250"}},
-       false},
-      {"a cycle of product 3.2 behind a zero",
-       5,
-       {{2, 1, "0.000"},
-        {3, 2, "0.800"},
-        {4, 2, "1.600"},
-        {2, 5, "2.500"},
-        {4, 3, "2.000"},
-        {3, 5, "0.800"},
-        {4, 5, "0.800"}},
-       false},
-      {"a zero cycle whose node has a zero path besides",
-       7,
-       {{2, 1, "1.000"},
-        {1, 3, "0.400"},
-        {1, 6, "1.600"},
-        {2, 3, "0.250"},
-        {7, 2, "0.625"},
-        {4, 3, "4.000"},
-        {5, 3, "0.500"},
-        {4, 5, "0.000"},
-        {6, 5, "0.000"},
-        {7, 5, "0.999"},
-        {6, 7, "1.001"}},
-       false},
-  };
-  for (const ChosenGraph& g : graphs) {
-    SCOPED_TRACE(g.name);
-    for (const Objective obj : kObjectives)
-      expectMatchesOracle(g.nodes, linksOf(graphText(g.rows), g.nodes, Operator::Times),
-                          Operator::Times, obj);
-  }
-  // Paths of value 0 are equal, and stay 0 round any cycle: the tree, at 0 throughout.
-  const LinkTable links = linksOf(graphText(graphs[3].rows), 4, Operator::Times);
-  EXPECT_EQ(solveRoutes(4, links, PathAlgebra(Operator::Times, Objective::Minimise)).verdict,
-            Verdict::Solved);
-}
+// Links of value 0 under × have their own rule and oracle, over walks: zero_test.cpp, whose table
+// holds the graphs that were here.
 
 TEST(Oracle, SeededRandomGraphsInAllTwentyFourClasses) {
   int cases = 0;

@@ -55,9 +55,8 @@ std::vector<std::pair<std::string, std::string>> boundaryPairs(Operator op, Rand
   for (int k = 0; k < 40; ++k) {
     const long double a = 0.001L * static_cast<long double>(1 + random.below(1999));
     // A boundary d.ddddd5 × 10^e for e from -3 to 2.
-    const long double boundary =
-        (static_cast<long double>(100000 + random.below(900000)) + 0.5L) *
-        std::pow(10.0L, static_cast<int>(random.below(6)) - 8);
+    const long double boundary = (static_cast<long double>(100000 + random.below(900000)) + 0.5L) *
+                                 std::pow(10.0L, static_cast<int>(random.below(6)) - 8);
     const long double b = op == Operator::Divide ? 1.0L / (boundary * a) : boundary / a;
     char first[32];
     std::snprintf(first, sizeof first, "%.3Lf", a);
@@ -74,8 +73,8 @@ TEST(OwnAnswers, ProductsBesideARoundingBoundaryPassTheirCheck) {
         for (const auto& [a, b] : boundaryPairs(op, random)) {
           const Problem problem{op, range, objective};
           SCOPED_TRACE(conditionText(3, 2, problem) + ": " + a + ", " + b);
-          const RouteCheck r = solveAndCheck(3, graphText({{1, 2, a.c_str()}, {2, 3, b.c_str()}}),
-                                             problem);
+          const RouteCheck r =
+              solveAndCheck(3, graphText({{1, 2, a.c_str()}, {2, 3, b.c_str()}}), problem);
           EXPECT_TRUE(r.correct) << describe(r);
         }
 }
@@ -137,8 +136,8 @@ TEST(OwnAnswers, ANeighbourBeyondTheBoundIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.value) + " printed " + c.printed);
     const std::string route = "   2        1  " + std::string(c.printed) + "\r\n";
-    const RouteCheck r = checkRoutes({"0002 0001 2 3 1", graphText({{1, 2, c.value}}), "graph.dat",
-                                      route});
+    const RouteCheck r =
+        checkRoutes({"0002 0001 2 3 1", graphText({{1, 2, c.value}}), "graph.dat", route});
     EXPECT_EQ(r.correct, c.correct) << describe(r);
   }
 }

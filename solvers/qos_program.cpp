@@ -135,6 +135,12 @@ int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std:
   std::optional<FolderLock> lock;
   try {
     if (args.size() == 1) refuseOwnFile(env.directory, args[0]);
+    if (trace.path) {
+      std::vector<std::string> own = {kRouteFile, kPathFile, kConditionFile, kGraphFile,
+                                      std::string(kConditionFile) + ".lock"};
+      own.insert(own.end(), args.begin(), args.end());
+      refuseTraceOverOwnFile(env.directory, *trace.path, own);
+    }
     lock.emplace(env.directory, env.lockWait);
   } catch (const std::runtime_error& e) {  // nothing has been touched, nor may be
     err << "qos: " << e.what() << "\n";

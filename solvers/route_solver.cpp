@@ -13,6 +13,7 @@
 #include "solvers/exact_products.h"
 #include "solvers/route_layout.h"
 #include "solvers/trace_search.h"
+#include "solvers/zero_links.h"
 
 namespace kestrane::solver {
 
@@ -146,40 +147,67 @@ bool treeHolds(const Adjacency<double>& g, Labels<double>& labels, BoundedLogJud
   return true;
 }
 
-template <class Observer = NoTrace>
-RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
-                          Observer observer = {}) {
+// A search under × or ÷: the arcs it ran on, the labels and predecessors, and the improving
+// cycle it found, if any.
+struct ProductSearch {
+  ArcModel model;
+  Labels<double> labels;
+  std::vector<std::int32_t> cycle;
+};
+
+template <class Observer>
+ProductSearch searchProducts(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
+                             Observer observer) {
   const bool largerIsBetter = algebra.cost(2.0) < 0;
   const double sign = largerIsBetter ? -1.0 : 1.0;
   std::vector<float> linkError(links.size());
   Adjacency<double> g;
-  const ArcModel model =
-      buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i, bool improving) {
-        const LogCost c = logCost(links.exact(i), sign);
-        linkError[i] = floatBound(c.error);
-        // Rounding must not make an arc improving.
-        return improving ? c.cost : std::max(c.cost, 0.0);
-      });
-  g.arcs = &model;
-  const LayoutInput in{links, model, algebra, nullptr};
+  ProductSearch s;
+  s.model = buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i, bool improving) {
+    const LogCost c = logCost(links.exact(i), sign);
+    linkError[i] = floatBound(c.error);
+    // Rounding must not make an arc improving.
+    return improving ? c.cost : std::max(c.cost, 0.0);
+  });
+  g.arcs = &s.model;
   const ExactProducts exact(links, largerIsBetter);
-  BoundedLogJudge judge(linkError, in.model.link, exact);
-  Labels<double> labels;
-  std::vector<std::int32_t> cycle;
-  bool labelSetting = !in.model.anyImproving;
+  BoundedLogJudge judge(linkError, s.model.link, exact);
+  bool labelSetting = !s.model.anyImproving;
   if (labelSetting) {
-    if constexpr (Observer::kTraces) observer.begin(false, 0, model.arcCount());
+    if constexpr (Observer::kTraces) observer.begin(false, 0, s.model.arcCount());
     LabelSettingHeaps<double> heap;
-    dijkstra(g, kSource, labels, heap, observer);
-    labelSetting = treeHolds(g, labels, judge);
+    dijkstra(g, kSource, s.labels, heap, observer);
+    labelSetting = treeHolds(g, s.labels, judge);
   }
   if (!labelSetting) {
-    if constexpr (Observer::kTraces) observer.begin(true, 0, model.arcCount());
+    if constexpr (Observer::kTraces) observer.begin(true, 0, s.model.arcCount());
     LabelCorrectingSpace space;
-    cycle = bellmanFord(g, kSource, labels, judge, space, observer);
+    s.cycle = bellmanFord(g, kSource, s.labels, judge, space, observer);
   }
-  if constexpr (Observer::kTraces) observer.finish(g, labels, cycle);
-  return tree(in, labels, cycle);
+  if constexpr (Observer::kTraces) observer.finish(g, s.labels, s.cycle);
+  return s;
+}
+
+// Links of value 0 under ×: the nodes of non-zero value are solved without them, and the others
+// hang from that tree by kept arcs (zero_links.h).
+template <class Observer>
+RouteResult solveWithZeros(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
+                           Observer observer) {
+  const ArcModel arcs = buildArcs(nodeCount, links, algebra);
+  const LinkTable nonZero = linksOfNonZeroValue(nodeCount, links, algebra, arcs);
+  ProductSearch s = searchProducts(nodeCount, nonZero, algebra, observer);
+  const LayoutInput in{links, arcs, algebra, nullptr};
+  if (!s.cycle.empty()) return tree(in, s.labels, s.cycle);
+  hangZeroNodes(links, arcs, s.labels.pred);
+  return tree(in, s.labels, s.cycle);
+}
+
+template <class Observer = NoTrace>
+RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
+                          Observer observer = {}) {
+  if (hasZeroProduct(links, algebra)) return solveWithZeros(nodeCount, links, algebra, observer);
+  const ProductSearch s = searchProducts(nodeCount, links, algebra, observer);
+  return tree(LayoutInput{links, s.model, algebra, nullptr}, s.labels, s.cycle);
 }
 
 }  // namespace

@@ -105,8 +105,12 @@ int runSearch(const std::vector<std::string>& args, const std::filesystem::path&
   const std::filesystem::path pathFile = directory / kPathFile;
   std::optional<FolderLock> lock;
   try {
+    if (trace.path)
+      refuseTraceOverOwnFile(
+          directory, *trace.path,
+          {kRouteFile, kPathFile, kConditionFile, std::string(kConditionFile) + ".lock"});
     lock.emplace(directory, lockWait);
-  } catch (const FolderBusy& e) {  // nothing has been touched, nor may be
+  } catch (const std::runtime_error& e) {  // nothing has been touched, nor may be
     err << "search: " << e.what() << "\n";
     return 2;
   }

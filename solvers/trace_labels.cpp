@@ -118,28 +118,33 @@ int ProductLabels::compare(const Candidate& a, const Candidate& b) {
   const double gain = b.cost - a.cost;
   if (gain > bound) return -1;
   if (gain < -bound) return 1;
-  const Ref x = keep(a), y = keep(b);
-  const int order = exactCompare(x, y);
-  m_records.resize(m_records.size() - 2);
-  return order;
+  return exactCompare(a, b);
 }
 
 // The links of both paths from their last common record; ExactProducts says which is better.
-int ProductLabels::exactCompare(Ref a, Ref b) {
+// The candidates themselves need not be records: each stands for its link over the record it
+// extends (the identity, at depth 0, for none).
+int ProductLabels::exactCompare(const Candidate& a, const Candidate& b) {
   m_a.clear();
   m_b.clear();
   const auto rec = [&](Ref r) -> const Candidate& {
     return m_records[static_cast<std::size_t>(r)];
   };
+  const auto start = [&](const Candidate& c, std::vector<std::int32_t>& links) {
+    if (c.depth == 0) return Ref{0};
+    links.push_back(c.link);
+    return c.parent;
+  };
+  Ref x = start(a, m_a), y = start(b, m_b);
   const auto up = [&](Ref& r, std::vector<std::int32_t>& links) {
     links.push_back(rec(r).link);
     r = rec(r).parent;
   };
-  while (rec(a).depth > rec(b).depth) up(a, m_a);
-  while (rec(b).depth > rec(a).depth) up(b, m_b);
-  while (a != b) {
-    up(a, m_a);
-    up(b, m_b);
+  while (rec(x).depth > rec(y).depth) up(x, m_a);
+  while (rec(y).depth > rec(x).depth) up(y, m_b);
+  while (x != y) {
+    up(x, m_a);
+    up(y, m_b);
   }
   return -m_exact.compare(m_a, m_b);
 }

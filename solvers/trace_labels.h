@@ -71,7 +71,7 @@ class ProductLabels {
   bool cycleImproves(std::span<const std::int32_t> arcs);
 
  private:
-  int exactCompare(Ref a, Ref b);
+  int exactCompare(const Candidate& a, const Candidate& b);
 
   const ArcModel& m_arcs;
   bool m_maximises;

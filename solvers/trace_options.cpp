@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "formats/whole_file.h"
+#include "solvers/input_error.h"
 #include "solvers/text_file.h"
 
 namespace kestrane::solver {
@@ -27,6 +28,16 @@ TraceRequest takeTraceOption(std::vector<std::string>& args) {
                args.begin() + static_cast<std::ptrdiff_t>(i + (named ? 2 : 1)));
   }
   return request;
+}
+
+void refuseTraceOverOwnFile(const std::filesystem::path& directory,
+                            const std::filesystem::path& trace,
+                            const std::vector<std::string>& ownFiles) {
+  for (const std::string& own : ownFiles)
+    if (sameFile(directory / trace, directory / own))
+      throw std::runtime_error(quotedField(trace.string()) + " is " + quotedField(own) +
+                               ", which the run reads or writes, so it cannot hold the trace; "
+                               "nothing was changed");
 }
 
 void prepareTraceFile(const std::filesystem::path& path) {

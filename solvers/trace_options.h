@@ -21,6 +21,13 @@ struct TraceRequest {
 // Takes `--trace FILE` (anywhere among the arguments) out of args.
 TraceRequest takeTraceOption(std::vector<std::string>& args);
 
+// The trace must not take the place of a file the run reads or writes as its own (route.dat,
+// graph.dat, the graph file named, ...): throws std::runtime_error in words when it would, before
+// anything is touched.
+void refuseTraceOverOwnFile(const std::filesystem::path& directory,
+                            const std::filesystem::path& trace,
+                            const std::vector<std::string>& ownFiles);
+
 // Before a run: the trace of an earlier one is removed, so that a failure cannot leave it to be
 // taken for this run's. Throws std::runtime_error in words when the name is not that of a
 // regular file (a folder, a device, a link) or the earlier file cannot be removed.

@@ -359,6 +359,23 @@ TEST(TracePrograms, AFailedRunLeavesNoTraceAndABadTraceOptionIsAnInputFault) {
        "not a regular file"},
       {"an input fault", {"--trace", "t.jsonl", "graph.dat"}, "0000 0004 1 1 2", "condition.dat"},
   };
+  // A trace in the place of a file the run reads or writes is refused before anything is
+  // touched: the graph file, say, stays as it was.
+  const char* const own[] = {"graph.dat", "./route.dat", "condition.dat", "mine.dat"};
+  for (const char* name : own) {
+    SCOPED_TRACE(name);
+    ScratchDir dir;
+    dir.write("condition.dat", conditionText(4, 4, kPlusMin));
+    dir.write("graph.dat", graphText(kTieRows));
+    dir.write("mine.dat", graphText(kTieRows));
+    dir.write("route.dat", "an earlier answer");
+    const ProcessResult r = runProgram("qos", {"--trace", name, "mine.dat"}, dir.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("cannot hold the trace"), std::string::npos) << r.err;
+    EXPECT_EQ(dir.read("graph.dat"), graphText(kTieRows));
+    EXPECT_EQ(dir.read("mine.dat"), graphText(kTieRows));
+    EXPECT_EQ(dir.read("route.dat"), "an earlier answer");
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScratchDir dir;
@@ -396,6 +413,8 @@ TEST(TracePrograms, SearchTracesItsWalkBackFromTheTarget) {
             std::string::npos);
   EXPECT_EQ(runProgram("search", {"9", "--trace", "s.jsonl"}, dir.path()).status, 2);
   EXPECT_EQ(dir.read("s.jsonl"), "<missing>");
+  EXPECT_EQ(runProgram("search", {"2", "--trace", "route.dat"}, dir.path()).status, 2);
+  EXPECT_EQ(dir.read("route.dat"), "False\r\n   2        1  1.000\r\n");
 }
 
 }  // namespace

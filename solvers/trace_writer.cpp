@@ -16,6 +16,7 @@ namespace {
 // Events are written piece by piece into room made beforehand: a trace of a large search is
 // millions of them, and the appends of a string would cost more than the search.
 char* put(char* p, std::string_view text) {
+  if (text.empty()) return p;  // an empty view may have no data to copy from
   std::memcpy(p, text.data(), text.size());
   return p + text.size();
 }

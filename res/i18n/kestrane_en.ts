@@ -606,6 +606,10 @@ Value %3
         <translation>%1 does not fit the tables, so part of it is not shown: %2 lines skipped, %3 nodes not placed (the tables hold nodes up to 99 and 100 lines)</translation>
     </message>
     <message>
+        <source>%1 の %2 行目が長すぎるため、開くことができません（1 行は %3 バイトまで）。</source>
+        <translation>%1 cannot be opened: its line %2 is too long (a line holds at most %3 bytes).</translation>
+    </message>
+    <message>
         <source>%1 は最後の実行の結果ではありません (%2)</source>
         <translation>%1 is not the result of the latest run (%2)</translation>
     </message>

@@ -42,7 +42,8 @@ const Sentence kSentences[] = {
     {R"(the link (\d+), (\d+) \(line (\d+) of the graph file\) runs only from (\d+) to (\d+) )"
      R"((PROBLEM), since it does not make a path worse)",
      "リンク %1–%2（グラフファイルの %3 行目）は経路を悪くしないため、%6 では %4 → %5 の向きにしか使えません"},
-    {R"(no link joins node (\d+) and node (\d+))", "ノード %1 とノード %2 を結ぶリンクはありません"},
+    {R"(no link joins node (\d+) and node (\d+))",
+     "ノード %1 とノード %2 を結ぶリンクはありません"},
     {R"(there is no value from column 15)", "15 桁目から値がありません"},
     {R"(the value (.+) from column 15 is not a number)", "15 桁目からの値 %1 は数ではありません"},
     {R"(the line prints (.+) for the arc, whose link has the value (.+))",

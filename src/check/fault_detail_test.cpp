@@ -29,7 +29,7 @@ const char* const kWrongAnswers[] = {
     "False\r\n   2        1  1.000\r\n   3        2  2.000\r\n",                 // needless False
     "   2        1\r\n   3        2  2.000\r\n",                                 // no value
     "   2        1  abc\r\n   3        2  2.000\r\n",                            // not a number
-    "node & path error\r\n",                                                    // for valid input
+    "node & path error\r\n",                                                     // for valid input
 };
 
 TEST(FaultDetail, EveryFindingOfTheCheckerIsSaidInTheInterfacesLanguage) {

@@ -4,12 +4,14 @@
 #include <QStringList>
 
 #include "platform/framework/process.h"
+#include "platform/os/byte_names.h"
 
 namespace dialogs {
 
 bool StartCall(const data::ProgramCall& call) {
   QStringList args;
-  for (const std::string& a : call.arguments) args << QString::fromStdString(a);
+  // An argument that names a file keeps the file's bytes, UTF-8 or not.
+  for (const std::string& a : call.arguments) args << platform::NameFromBytes(a);
   return platform::StartProgram(QString::fromStdString(call.program), args);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/framework/message_box.h"
 #include "platform/framework/process.h"
 #include "platform/framework/translation.h"
+#include "platform/os/byte_names.h"
 
 void CSearchSetupDlg::OnExecute() {
   UpdateData(false);
@@ -37,7 +38,7 @@ void CSearchSetupDlg::OnExecute() {
                            platform::MsgIcon::Warning);
       return;
     }
-    graphFile = m_strDataFile.toStdString();
+    graphFile = platform::BytesOfName(m_strDataFile).toStdString();  // the file's own bytes
     // The name is one argument, blanks and all.
     call = data::GraphFileSolverCall(graphFile);
     m_strCommand = QString::fromStdString(data::CommandText(call));

@@ -136,6 +136,7 @@ TEST(Reading, LinesThatCannotRunNameTheirReason) {
       {"select seven\n", "neither a node number"},
       {"export-csv routes.csv\n", "cannot write"},
       {"hover 1\n", "needs more arguments"},
+      {"zoom 8 1e308 0\n", "too far out to zoom about"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.script);
@@ -252,6 +253,24 @@ TEST(Reading, ASolverThatWritesNoAnswerIsToldAsSuch) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(ws.Dump()["status"].toString(), QString::fromUtf8(row.pane));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A route.dat with a line too long to read is told as such, with the line, not as a file
+// that is missing; the same file with that line cut short places.
+TEST(Reading, ALineTooLongIsToldWithItsNumber) {
+  ScriptWorkspace ws;
+  ws.Write("route.dat", "   2        1  0.5\r\n" + QByteArray(2 << 20, '7') + "\r\n");
+  const ProgramRun run = ws.RunScript("command 32774\ndump out.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonArray messages = ws.Dump()["messages"].toArray();
+  ASSERT_EQ(messages.size(), 1);
+  const QString text = messages[0]["text"].toString();
+  EXPECT_TRUE(text.startsWith("route.dat の 2 行目が長すぎるため")) << text.toStdString();
+  EXPECT_FALSE(text.contains("見つからない"));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST(Trace, StepToTheEndGivesRouteDatsValuesAndParents) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject d = ws.Dump();
     EXPECT_TRUE(d["traceRecording"].toBool());
-    EXPECT_EQ(d["launched"].toArray()[0].toObject()["args"].toArray(), QJsonArray({"--trace", "trace.jsonl"}));
+    EXPECT_EQ(d["launched"].toArray()[0].toObject()["args"].toArray(),
+              QJsonArray({"--trace", "trace.jsonl"}));
     const QJsonObject trace = d["trace"].toObject();
     ASSERT_FALSE(trace.isEmpty()) << "no trace was loaded";
     EXPECT_EQ(trace["index"], trace["count"]);

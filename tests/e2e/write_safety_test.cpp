@@ -14,6 +14,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstring>
 #include <functional>
 
@@ -196,6 +199,34 @@ TEST(WriteSafety, ANameThatIsNotUtf8IsWrittenUnderItsBytes) {
     EXPECT_TRUE(S_ISREG(st.st_mode));
     Remove(Bytes(ws.Path("")) + "/" + n);
   }
+}
+
+// A data file picked by a name that is not UTF-8, in a folder whose name is not either: the
+// folder becomes the current one, the solver runs on the file and placement reads it.
+TEST(WriteSafety, ADataFilePickedByANameThatIsNotUtf8IsRead) {
+  ScriptWorkspace ws;
+  const QByteArray folder = Bytes(ws.Path("")) + "/d_\xff", file = folder + "/g_\xfe.dat";
+  ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  ASSERT_TRUE(MakeFile(file, 0600));
+  {
+    const int fd = ::open(file.constData(), O_WRONLY | O_TRUNC);
+    ASSERT_EQ(::write(fd, kGraph.constData(), size_t(kGraph.size())), kGraph.size());
+    ::close(fd);
+  }
+  const ProgramRun run = ws.RunScript(
+      "command 132\nclick 1034\nclick 57601\npick d_\xff/g_\xfe.dat\nclick 1006\nclick 1010\n"
+      "click 1014\nclick 1017\nwait-solver 30\ncommand 32774\ndump out.json\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject dump = ws.Dump();
+  EXPECT_EQ(dump["g_nLayoutState"].toInt(), 3) << "placement read the picked file";
+  EXPECT_EQ(dump["view"].toObject()["m_nNodes"].toInt(), 4);
+  EXPECT_TRUE(dump["messages"].toArray().isEmpty())
+      << QJsonDocument(dump["messages"].toArray()).toJson().toStdString()
+      << QJsonDocument(dump["launched"].toArray()).toJson().toStdString();
+  struct stat st {};
+  EXPECT_EQ(::stat((folder + "/route.dat").constData(), &st), 0) << "the solver ran there";
+  for (const char* f : {"/route.dat", "/condition.dat", "/g_\xfe.dat"}) Remove(folder + f);
+  Remove(folder);
 }
 
 }  // namespace

@@ -261,6 +261,9 @@ TEST_F(TraceViewTest, TraceWindowButtonsStepAndThePictureShowsTheSearch) {
   const auto blueish = [](const QColor& c) { return c.blue() > c.red() + 60; };
   EXPECT_GT(Pixels(picture, one, static_cast<int>(8 * ratio), blueish), 20) << "node 1 settled";
   EXPECT_GT(PixelsNear(picture, arc, 4, QColor(0, 170, 0)), 10) << "the arc 1 -> 3";
+  QTest::keyClick(view_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(trace_.IsOpen());
+  EXPECT_FALSE(trace_.Panel().IsVisible());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/framework/translation.h"
 #include "platform/framework/window.h"
 #include "platform/framework/window_placement.h"
+#include "platform/os/byte_names.h"
 #include "platform/os/child_process.h"
 
 namespace platform {
@@ -112,7 +113,7 @@ bool Env::StartChild(const QByteArray& program, const QStringList& args,
                      const QByteArray& errorFile, qint64* pid, QString* error,
                      const QStringList& environment) {
   std::vector<std::string> argv;
-  for (const QString& a : args) argv.push_back(QFile::encodeName(a).toStdString());
+  for (const QString& a : args) argv.push_back(BytesOfName(a).toStdString());
   std::vector<std::string> added;
   for (const QString& e : environment) added.push_back(QFile::encodeName(e).toStdString());
   std::string reason;

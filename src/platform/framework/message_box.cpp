@@ -15,11 +15,16 @@ int MessageBox(const QString& text, const QString& caption, MsgIcon icon) {
   return kIdOk;
 }
 
-void ReportFileException(const std::string& fileName) {
+void ReportFileException(const std::string& fileName, std::size_t longLine) {
+  const QString name = QString::fromStdString(fileName);
   const QString text =
-      fileName.empty()
-          ? Tr("ファイル名が指定されていないため、開くことができません。")
-          : Tr("%1 が見つからないか、開くことができません。").arg(QString::fromStdString(fileName));
+      fileName.empty() ? Tr("ファイル名が指定されていないため、開くことができません。")
+      : longLine > 0
+          ? Tr("%1 の %2 行目が長すぎるため、開くことができません（1 行は %3 バイトまで）。")
+                .arg(name)
+                .arg(longLine)
+                .arg(formats::kMaxLineBytes)
+          : Tr("%1 が見つからないか、開くことができません。").arg(name);
   MessageBox(text, LoadString(Env::Current().Choices().fileErrorCaption), MsgIcon::Exclamation);
 }
 

@@ -15,8 +15,9 @@ using res::kIdOk;  // the box's only answer, defined with the other resource ids
 int MessageBox(const QString& text, const QString& caption, MsgIcon icon = MsgIcon::None);
 
 // The report of a file that cannot be opened, shown by the platform itself when a handler
-// lets the file's exception out; its caption comes from the resources.
-void ReportFileException(const std::string& fileName);
+// lets the file's exception out; its caption comes from the resources. A file that holds a
+// line too long to read (`longLine`, from 1) is told as such, with the line.
+void ReportFileException(const std::string& fileName, std::size_t longLine = 0);
 
 // The report of any other failure that leaves a handler (memory running out, above all).
 void ReportHandlerFailure(const char* what);
@@ -39,7 +40,7 @@ void platform::RunHandler(F&& handler) {
   try {
     handler();
   } catch (const formats::FileException& e) {
-    ReportFileException(e.FileName());
+    ReportFileException(e.FileName(), e.LongLine());
   } catch (const std::bad_alloc&) {
     ReportHandlerFailure(nullptr);
   } catch (const std::exception& e) {

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include "formats/text_file.h"
+#include "platform/os/byte_names.h"
 
 namespace platform {
 
@@ -49,9 +50,12 @@ QString StartFolderPath() {
 }
 
 std::optional<QString> EnterFolderOf(const QString& path) {
-  const QFileInfo info(path);
-  if (!QDir::setCurrent(info.absolutePath())) return std::nullopt;
-  return info.fileName();
+  // By the name's bytes: a folder or file whose name is not UTF-8 is entered and named as it is.
+  const QByteArray bytes = BytesOfName(path);
+  const qsizetype slash = bytes.lastIndexOf('/');
+  if (slash >= 0 && ::chdir(slash == 0 ? "/" : bytes.left(slash).constData()) != 0)
+    return std::nullopt;
+  return NameFromBytes(QByteArrayView(bytes).sliced(slash + 1));
 }
 
 QString AbsoluteFilePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
