@@ -9,6 +9,7 @@
 #include "data/route_file.h"
 #include "formats/text_file.h"
 #include "platform/framework/message_box.h"
+#include "platform/raster/text_cells.h"
 #include "res/resource_ids.h"
 #include "view/dispatch_checks.h"
 #include "view/network_painter.h"
@@ -26,6 +27,7 @@ CTarvikView::CTarvikView(AppContext& context, QWidget* parent)
       g_nodes(context.g_nodes),
       g_nLayoutState(context.g_nLayoutState),
       g_bBitmapLoaded(context.g_bBitmapLoaded) {
+  SetTextFont(platform::WindowFont(context.env.Choices().windowFont));
   static const Entry<CTarvikView> kCommands[] = {
       {res::kCmdPacketSend, &CTarvikView::OnPacketSend},
       {res::kCmdPacketStop, &CTarvikView::OnPacketStop},
@@ -104,7 +106,16 @@ void CTarvikView::PlaceNodes(int nodeCount, int linkCount) {
   m_nDivY = params.divY;
   // However small the window, the whole layout area exists and can be panned to.
   SetMinimumSurfaceSize(m_nLayoutResolution == 1 ? QSize(1024, 768) : QSize(800, 600));
-  const std::vector<NodePosition> layout = ScatterNodes(m_random, LastNode(nodeCount), params);
+  const int lastNode = LastNode(nodeCount);
+  std::vector<NodePosition> layout;
+  for (ViewHooks* hooks : m_hooks) {
+    std::optional<std::vector<NodePosition>> given = hooks->Layout(lastNode);
+    if (given && given->size() == static_cast<size_t>(lastNode)) {
+      layout = std::move(*given);
+      break;
+    }
+  }
+  if (layout.empty()) layout = ScatterNodes(m_random, lastNode, params);
   for (size_t i = 0; i < layout.size(); ++i) {
     g_nodes[i + 1].x = layout[i].x;
     g_nodes[i + 1].y = layout[i].y;

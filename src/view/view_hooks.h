@@ -7,6 +7,9 @@
 //             goes now, whatever the placement then finds.
 //   GraphRead the graph file was loaded into the table: lines and nodes the table had no room
 //             for (both 0 when everything fitted).
+//   Layout    placement is about to scatter the nodes: the first hook that gives a position for
+//             each of the nodes 1 to N places them there instead, and no random number is drawn
+//             (an experiment reopened with the layout it was saved with).
 //   Placed    placement completed: the nodes stand (layout state 3).
 //   Sent      送信 loaded the next hops and started timer 1.
 //   Stopped   停止 killed timer 1.
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "platform/framework/view_action.h"
+#include "view/node_layout.h"
 
 class ViewHooks {
  public:
@@ -35,6 +39,9 @@ class ViewHooks {
 
   virtual void Placing() {}
   virtual void GraphRead(int /*skippedLines*/, int /*unplacedNodes*/) {}
+  virtual std::optional<std::vector<NodePosition>> Layout(int /*nodeCount*/) {
+    return std::nullopt;
+  }
   virtual void Placed() {}
   virtual void Sent() {}
   virtual void Stopped() {}

@@ -37,6 +37,7 @@ constexpr char kRunAndSave[] =
     "click 1017\n"
     "wait-solver\n"
     "command 32774\n"
+    "dump placed.json\n"
     "move-node 2 300 200\n"
     "save-experiment\n"
     "dump saved.json\n"
@@ -86,6 +87,12 @@ TEST(ExperimentFolder, ARunSavedAndReopenedInAFreshProgramIsTheSameExperiment) {
     EXPECT_EQ(b.Read("after.png"), a.Read("after.png"));
     EXPECT_TRUE(b.Dump("after.json")["launched"].toArray().isEmpty()) << "nothing was run";
   }
+  // The saved layout drew no random numbers: placing again scatters the nodes as the first
+  // placement of a fresh program does.
+  ScriptWorkspace c;
+  c.Write("test.script", "command 32774\ndump replaced.json\n");
+  ASSERT_EQ(c.Run({"--experiment", a.Path(""), "--script", "test.script"}).exitCode, 0);
+  EXPECT_EQ(c.Dump("replaced.json")["nodes"], a.Dump("placed.json")["nodes"]);
 }
 
 // The default problem of the search setup, and a network of ten nodes on it.

@@ -136,6 +136,7 @@ TEST(Reading, LinesThatCannotRunNameTheirReason) {
       {"select seven\n", "neither a node number"},
       {"export-csv routes.csv\n", "cannot write"},
       {"hover 1\n", "needs more arguments"},
+      {"zoom 8 1e308 0\n", "too far out to zoom about"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.script);

@@ -128,10 +128,19 @@ void Experiments::Restore(const RestorePlan& plan) {
   if (plan.manifest) app.m_nResolution = plan.manifest->resolution;
   SetTitle(plan.targetMode == 1 ? data::kTargetModeTitle : data::kMainTitle);
   app.m_bNeedsPlacement = 1;
+  // Placement puts the nodes where the experiment saved them, or scatters them as always.
+  openingLayout_ = experiment::LayoutPositions(plan.layout, LastNode(plan.nodeCount));
+  struct Done {
+    std::vector<NodePosition>& layout;
+    ~Done() { layout.clear(); }
+  } done{openingLayout_};
   view_.OnNodePlace();
-  if (plan.layout.empty() || !reading_.IsPlaced()) return;
-  experiment::ApplyLayout(view_.g_nodes, view_.m_nNodes, app.m_nLinkCount, plan.layout);
-  view_.InvalidateRect(nullptr, true);
+}
+
+std::optional<std::vector<NodePosition>> Experiments::Layout(int nodeCount) {
+  if (openingLayout_.empty() || static_cast<int>(openingLayout_.size()) != nodeCount)
+    return std::nullopt;
+  return openingLayout_;
 }
 
 void Experiments::OpenWithPicker() {

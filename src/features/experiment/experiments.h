@@ -64,6 +64,8 @@ class Experiments : public ViewHooks {
   void Dump(QJsonObject& dump) const;
 
   void Placing() override { dragNode_ = 0; }
+  // The layout of the experiment being opened, for the placement it makes.
+  std::optional<std::vector<NodePosition>> Layout(int nodeCount) override;
   bool Press(QPointF surfacePoint) override;
   void Move(QPointF surfacePoint) override;
   void Release(QPointF) override { dragNode_ = 0; }
@@ -86,6 +88,7 @@ class Experiments : public ViewHooks {
   experiment::SolverRunningPane running_;
   QStringList recent_;
   bool autoPlace_ = false;
+  std::vector<NodePosition> openingLayout_;  // while an opened experiment is placed
   int endedSubscription_ = 0;
   // A node being dragged: its number, where the press took it and whether it has moved yet.
   int dragNode_ = 0;

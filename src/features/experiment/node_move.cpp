@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "view/table_passes.h"
+#include "features/experiment/experiment_restore.h"
 
 namespace experiment {
 
@@ -35,14 +35,12 @@ std::vector<NodePlace> PlacedPositions(NodeTable table, int nodeCount) {
   return places;
 }
 
-void ApplyLayout(NodeTable table, int nodeCount, int linkCount,
-                 const std::vector<NodePlace>& layout) {
-  for (const NodePlace& p : layout) {
-    if (p.n < 1 || p.n > LastNode(nodeCount)) continue;
-    table[p.n].x = WholeCoordinate(p.x);
-    table[p.n].y = WholeCoordinate(p.y);
-  }
-  ResetPackets(table, nodeCount, linkCount);
+std::vector<NodePosition> LayoutPositions(const std::vector<NodePlace>& layout, int nodeCount) {
+  if (!LayoutFits(layout, nodeCount)) return {};
+  std::vector<NodePosition> positions;
+  for (const NodePlace& p : layout)
+    positions.push_back({WholeCoordinate(p.x), WholeCoordinate(p.y)});
+  return positions;
 }
 
 }  // namespace experiment

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/experiment/experiment_manifest.h"
+#include "view/node_layout.h"
 #include "view/node_table.h"
 
 namespace experiment {
@@ -21,8 +22,8 @@ void MoveNode(NodeTable table, int nodeCount, int linkCount, int node, int x, in
 // Nodes 1 to nodeCount as they stand.
 std::vector<NodePlace> PlacedPositions(NodeTable table, int nodeCount);
 
-// Puts every node of the layout where it says and every packet at its origin.
-void ApplyLayout(NodeTable table, int nodeCount, int linkCount,
-                 const std::vector<NodePlace>& layout);
+// The saved places of nodes 1 to nodeCount as placement puts nodes, in node order; empty unless
+// the layout places exactly those nodes.
+std::vector<NodePosition> LayoutPositions(const std::vector<NodePlace>& layout, int nodeCount);
 
 }  // namespace experiment

@@ -73,14 +73,12 @@ TEST(NodeMove, NodesOutsideTheLayoutAndCoordinatesOutsideTheSurfaceAreHeldBack) 
   for (const auto& [v, w] : whole) EXPECT_EQ(WholeCoordinate(v), w) << v;
 }
 
-TEST(NodeMove, ALayoutPutsTheNodesAndEveryPacketAtItsOrigin) {
-  Table t;
-  ApplyLayout(t.table, 3, 3, {{1, 10, 20}, {3, 30, 40}, {7, 1, 1}});
-  EXPECT_EQ(PlacedPositions(t.table, 3),
-            (std::vector<NodePlace>{{1, 10, 20}, {2, 200, 50}, {3, 30, 40}}));
-  EXPECT_EQ(t.table[3].packetX[2], 30);
-  EXPECT_EQ(t.table[2].packetX[1], 200);
-  EXPECT_EQ(t.table[7].x, 0);  // beyond the node count: untouched
+TEST(NodeMove, ASavedLayoutGivesPlacementThePositionsOfExactlyItsNodes) {
+  const std::vector<NodePlace> three{{1, 10, 20}, {2, 0, 32767}, {3, 30, 40}};
+  EXPECT_EQ(LayoutPositions(three, 3), (std::vector<NodePosition>{{10, 20}, {0, 32767}, {30, 40}}));
+  EXPECT_TRUE(LayoutPositions(three, 2).empty());
+  EXPECT_TRUE(LayoutPositions(three, 4).empty());
+  EXPECT_TRUE(LayoutPositions({{1, 10, 20}, {3, 30, 40}}, 2).empty());
 }
 
 }  // namespace

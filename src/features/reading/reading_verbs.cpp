@@ -53,6 +53,8 @@ QString RunZoom(RouteReading& reading, const VerbLine& line) {
       line.args.size() == 3
           ? QPointF(Arg(line, 1), Arg(line, 2))
           : view.GetViewport().ToSurface(QPointF(view.width(), view.height()) / 2);
+  if (!platform::CanZoomAbout(view.GetViewport(), scale, about))
+    return QString("the point %1 %2 is too far out to zoom about").arg(line.args[1], line.args[2]);
   view.ZoomAt(scale, about);
   return {};
 }

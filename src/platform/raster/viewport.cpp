@@ -2,21 +2,39 @@
 #include "platform/raster/viewport.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
 
 double ClampOffset(double offset, double window, double scaled) {
   const double low = std::min(0.0, window - scaled), high = std::max(0.0, window - scaled);
-  return std::clamp(offset, low, high);
+  return std::isnan(offset) ? low : std::clamp(offset, low, high);
 }
 
 }  // namespace
 
-Viewport ZoomedAbout(const Viewport& v, double scale, QPointF surfacePoint) {
+bool IsFinite(const Viewport& v) {
+  return std::isfinite(v.scale) && std::isfinite(v.dx) && std::isfinite(v.dy);
+}
+
+namespace {
+
+Viewport Unchecked(const Viewport& v, double scale, QPointF surfacePoint) {
   const double s = std::clamp(scale, kMinZoom, kMaxZoom);
   const QPointF fixed = v.ToWindow(surfacePoint);
   return {s, fixed.x() - surfacePoint.x() * s, fixed.y() - surfacePoint.y() * s};
+}
+
+}  // namespace
+
+bool CanZoomAbout(const Viewport& v, double scale, QPointF surfacePoint) {
+  return IsFinite(Unchecked(v, scale, surfacePoint));
+}
+
+Viewport ZoomedAbout(const Viewport& v, double scale, QPointF surfacePoint) {
+  const Viewport zoomed = Unchecked(v, scale, surfacePoint);
+  return IsFinite(zoomed) ? zoomed : v;
 }
 
 Viewport Panned(const Viewport& v, double dx, double dy) { return {v.scale, v.dx + dx, v.dy + dy}; }

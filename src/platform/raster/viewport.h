@@ -24,11 +24,16 @@ struct Viewport {
   QPointF ToSurface(QPointF window) const { return (window - QPointF(dx, dy)) / scale; }
 };
 
-// The scale, clamped to the zoom range, with the surface point keeping its place in the window.
+bool IsFinite(const Viewport& v);
+// The scale, clamped to the zoom range, with the surface point keeping its place in the window;
+// `v` itself when that would leave the offsets beyond what a double holds (a point far out).
 Viewport ZoomedAbout(const Viewport& v, double scale, QPointF surfacePoint);
+// Whether zooming about the point keeps the offsets finite.
+bool CanZoomAbout(const Viewport& v, double scale, QPointF surfacePoint);
 Viewport Panned(const Viewport& v, double dx, double dy);
 // Every part of the surface stays reachable: a surface larger than the window pans exactly
-// across it, a smaller one stays inside the window.
+// across it, a smaller one stays inside the window. The offsets come out finite whatever goes
+// in.
 Viewport Clamped(const Viewport& v, QSize window, QSize surface);
 // The window pixels that show any part of a surface rectangle or region, inside the window:
 // each shows the surface pixel under its centre.

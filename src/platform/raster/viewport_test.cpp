@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QPainter>
 #include <cmath>
 
@@ -53,6 +55,36 @@ TEST(Viewport, PanReachesEveryPartOfTheSurfaceAndNoFurther) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(Clamped(row.v, window, row.surface), row.want);
+  }
+}
+
+// A point so far out that the offsets would overflow leaves the viewport as it was, and
+// clamping keeps even offsets that are not finite within the surface.
+TEST(Viewport, NoZoomOrPanLeavesTheViewportNotFinite) {
+  constexpr double kHuge = 1e308;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* name;
+    Viewport from;
+    double scale;
+    QPointF about;
+  } zooms[] = {
+      {"in about a point far right", {}, 8, {kHuge, 0}},
+      {"from 800 % about a point far left and down", {8, -8960, 0}, 2, {-kHuge, kHuge}},
+      {"out about a point far up", {2, 0, 0}, 0.25, {0, -kHuge}},
+  };
+  for (const auto& row : zooms) {
+    SCOPED_TRACE(row.name);
+    EXPECT_FALSE(CanZoomAbout(row.from, row.scale, row.about));
+    EXPECT_EQ(ZoomedAbout(row.from, row.scale, row.about), row.from);
+  }
+  EXPECT_TRUE(CanZoomAbout({}, 8, {1e6, 1e6})) << "a point far out, but not that far";
+  const QSize window(400, 300), surface(800, 600);
+  for (const Viewport v : {Viewport{1, nan, nan}, Viewport{1, inf, -inf},
+                           Panned(Panned({1, 0, 0}, kHuge, kHuge), kHuge, -kHuge)}) {
+    const Viewport c = Clamped(v, window, surface);
+    EXPECT_TRUE(IsFinite(c)) << c.dx << "," << c.dy;
   }
 }
 
