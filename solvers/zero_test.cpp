@@ -163,18 +163,18 @@ void expectOneAnswer(int n, const std::string& graph, Objective objective) {
   EXPECT_FALSE(checkRoutes({condition, graph, "graph.dat", other}).correct) << other;
   // And so is "False" with any simple cycle of the arcs.
   for (int s = 1; s <= n; ++s)
-    simplePaths(n, arcs, s, [](const OracleArc&) { return true; },
-                [&](const std::vector<const OracleArc*>& p) {
-                  if (p.back()->to != s || p.size() < 2) return;
-                  std::string cycle = "False\r\n";
-                  for (const OracleArc* a : p) {
-                    std::string value;
-                    appendGeneral6(value, static_cast<double>(a->milli) / 1000.0);
-                    cycle += graphText({{a->to, a->from, value.c_str()}});
-                  }
-                  EXPECT_FALSE(checkRoutes({condition, graph, "graph.dat", cycle}).correct)
-                      << cycle;
-                });
+    simplePaths(
+        n, arcs, s, [](const OracleArc&) { return true; },
+        [&](const std::vector<const OracleArc*>& p) {
+          if (p.back()->to != s || p.size() < 2) return;
+          std::string cycle = "False\r\n";
+          for (const OracleArc* a : p) {
+            std::string value;
+            appendGeneral6(value, static_cast<double>(a->milli) / 1000.0);
+            cycle += graphText({{a->to, a->from, value.c_str()}});
+          }
+          EXPECT_FALSE(checkRoutes({condition, graph, "graph.dat", cycle}).correct) << cycle;
+        });
 }
 
 // Zeros before, on and after cycles of product below, at and above 1, under both objectives, and
@@ -190,12 +190,9 @@ TEST(ZeroUnderTimes, OneAnswerByTheRule) {
   for (const Cycle& c : cycles)
     for (int zeroAt = -1; zeroAt < 3; ++zeroAt) {  // -1 none, 0 before, 1 on, 2 after
       SCOPED_TRACE(std::string(c.name) + ", zero " + std::to_string(zeroAt));
-      std::vector<GraphRow> rows = {{1, 2, zeroAt == 0 ? "0" : "0.9"},
-                                    {2, 3, c.w[0]},
-                                    {3, 4, zeroAt == 1 ? "0" : c.w[1]},
-                                    {4, 2, c.w[2]},
-                                    {4, 5, zeroAt == 2 ? "0" : "0.7"},
-                                    {1, 3, "0.6"}};
+      std::vector<GraphRow> rows = {{1, 2, zeroAt == 0 ? "0" : "0.9"},  {2, 3, c.w[0]},
+                                    {3, 4, zeroAt == 1 ? "0" : c.w[1]}, {4, 2, c.w[2]},
+                                    {4, 5, zeroAt == 2 ? "0" : "0.7"},  {1, 3, "0.6"}};
       for (const Objective objective : kObjectives) expectOneAnswer(5, graphText(rows), objective);
     }
   const std::vector<std::pair<int, std::string>> graphs = {
@@ -206,11 +203,23 @@ TEST(ZeroUnderTimes, OneAnswerByTheRule) {
       {4, graphText({{1, 2, "0.5"}, {2, 3, "0"}, {3, 4, "0.5"}, {4, 2, "0.5"}})},
       {4, graphText({{1, 2, "0"}, {2, 3, "0.5"}, {3, 4, "0.5"}, {4, 2, "0.5"}})},
       {4, graphText({{1, 2, "0"}, {2, 3, "2"}, {3, 4, "2"}, {4, 2, "2"}})},
-      {5, graphText({{1, 2, "0"}, {1, 3, "0.9"}, {3, 2, "0.9"}, {2, 4, "0.5"}, {4, 5, "0.5"},
+      {5, graphText({{1, 2, "0"},
+                     {1, 3, "0.9"},
+                     {3, 2, "0.9"},
+                     {2, 4, "0.5"},
+                     {4, 5, "0.5"},
                      {5, 2, "0.5"}})},
       // the network once answered "False" with the cycle 4 -> 8 -> 5 -> 4, to thousandths
-      {8, graphText({{8, 5, "0.305"}, {4, 8, "0.26"}, {2, 6, "0.765"}, {3, 8, "0.4"}, {1, 3, "0.9"},
-                     {5, 4, "0.4"}, {7, 4, "0.333"}, {3, 5, "0.648"}, {1, 7, "0.73"}, {1, 2, "0"},
+      {8, graphText({{8, 5, "0.305"},
+                     {4, 8, "0.26"},
+                     {2, 6, "0.765"},
+                     {3, 8, "0.4"},
+                     {1, 3, "0.9"},
+                     {5, 4, "0.4"},
+                     {7, 4, "0.333"},
+                     {3, 5, "0.648"},
+                     {1, 7, "0.73"},
+                     {1, 2, "0"},
                      {6, 5, "0.949"}})},
   };
   for (const auto& [n, graph] : graphs)
@@ -226,11 +235,24 @@ TEST(ZeroUnderTimes, ChosenGraphs) {
       {4, {{1, 2, "2.000"}, {2, 3, "0.000"}, {3, 4, "1.000"}, {4, 2, "3.000"}}},
       {4, {{1, 2, "0.000"}, {2, 3, "1.600"}, {2, 4, "0.000"}, {4, 3, "1.250"}}},
       {5,
-       {{2, 1, "0.000"}, {3, 2, "0.800"}, {4, 2, "1.600"}, {2, 5, "2.500"}, {4, 3, "2.000"},
-        {3, 5, "0.800"}, {4, 5, "0.800"}}},
+       {{2, 1, "0.000"},
+        {3, 2, "0.800"},
+        {4, 2, "1.600"},
+        {2, 5, "2.500"},
+        {4, 3, "2.000"},
+        {3, 5, "0.800"},
+        {4, 5, "0.800"}}},
       {7,
-       {{2, 1, "1.000"}, {1, 3, "0.400"}, {1, 6, "1.600"}, {2, 3, "0.250"}, {7, 2, "0.625"},
-        {4, 3, "4.000"}, {5, 3, "0.500"}, {4, 5, "0.000"}, {6, 5, "0.000"}, {7, 5, "0.999"},
+       {{2, 1, "1.000"},
+        {1, 3, "0.400"},
+        {1, 6, "1.600"},
+        {2, 3, "0.250"},
+        {7, 2, "0.625"},
+        {4, 3, "4.000"},
+        {5, 3, "0.500"},
+        {4, 5, "0.000"},
+        {6, 5, "0.000"},
+        {7, 5, "0.999"},
         {6, 7, "1.001"}}},
   };
   for (const auto& [n, rows] : graphs)
@@ -243,10 +265,17 @@ TEST(ZeroUnderTimes, ChosenGraphs) {
 
 // The network as it was found, six decimals and all: the tree, and "False" with the cycle refused.
 TEST(ZeroUnderTimes, TheNetworkOnceAnsweredFalse) {
-  const std::string graph = graphText(
-      {{8, 5, "0.305326"}, {4, 8, "0.26"}, {2, 6, "0.765"}, {3, 8, "0.4"}, {1, 3, "0.9"},
-       {5, 4, "0.4"}, {7, 4, "0.333333"}, {3, 5, "0.648360"}, {1, 7, "0.73"}, {1, 2, "0"},
-       {6, 5, "0.949213"}});
+  const std::string graph = graphText({{8, 5, "0.305326"},
+                                       {4, 8, "0.26"},
+                                       {2, 6, "0.765"},
+                                       {3, 8, "0.4"},
+                                       {1, 3, "0.9"},
+                                       {5, 4, "0.4"},
+                                       {7, 4, "0.333333"},
+                                       {3, 5, "0.648360"},
+                                       {1, 7, "0.73"},
+                                       {1, 2, "0"},
+                                       {6, 5, "0.949213"}});
   const LinkTable links = parseGraph(graph, "graph.dat", 8, Operator::Times);
   const RouteResult r = solveRoutes(8, links, PathAlgebra(Operator::Times, Objective::Minimise));
   EXPECT_EQ(r.verdict, Verdict::Solved) << r.text;
