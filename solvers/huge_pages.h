@@ -3,6 +3,9 @@
 // order) spend much of their time on address translation with the system's small pages; backed
 // by huge pages they do not. Only a hint: where the system has no transparent huge pages, or
 // none to spare, nothing changes.
+// Measured side by side (qos FILE, 9999 nodes, 12 to 14 repetitions in rotation, median ratio
+// with over without): 0.98 at 5 x 10^5 links (arrays of 4 MB), 0.90-0.91 at 10^6, 0.81-0.86 at
+// 3 x 10^6; so arrays from two huge pages up take them, smaller ones do not ask.
 #pragma once
 
 #include <cstddef>

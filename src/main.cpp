@@ -17,6 +17,7 @@
 #include "platform/framework/translation.h"
 #include "platform/os/byte_names.h"
 #include "platform/os/files.h"
+#include "platform/os/termination_signals.h"
 #include "res/program_settings.h"
 #include "res/resources.h"
 #include "script/script_env.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
     default: break;
   }
   const bool script = cl.action == CommandLine::Action::Script;
+  // The window's run ends on Ctrl+C, SIGTERM or SIGHUP as on closing it (script mode keeps the
+  // signals' usual effect: a script has no loop to take them).
+  if (!script) platform::HoldTerminationSignals();
   // Script mode runs the real objects without showing a window.
   if (script) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -160,5 +164,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (script) return RunScriptFile(theApp, scriptEnv, platform::NameFromBytes(cl.script), startDir);
+  platform::QuitOnTerminationSignals();
   return qapp.exec();
 }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "platform/raster/device_context.h"
+#include "platform/raster/text_cells.h"
+#include "res/program_settings.h"
 #include "view/network_painter.h"
 #include "view/node_table.h"
 
@@ -28,7 +30,8 @@ namespace {
 int CellIndex(Scene& scene, const QString& text) {
   static QHash<QString, int> known;  // one scene a process
   if (auto it = known.constFind(text); it != known.constEnd()) return *it;
-  scene.cells.push_back(FromImage(platform::TextCell(text)));
+  static platform::TextCells cells(platform::WindowFont(res::kWindowFont));
+  scene.cells.push_back(FromImage(cells.Cell(text)));
   return *known.insert(text, static_cast<int>(scene.cells.size()) - 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include <bit>
 
+#include "platform/raster/text_cells.h"
 #include "view/trail_dots.h"
 
 void DrawSprite(platform::DC& dc, const platform::MemoryDC& cells, SpriteCells sprite, int x,
@@ -18,26 +19,25 @@ QString LinkTargetText(int farNode) { return QString::asprintf(">%d:", farNode);
 
 using platform::KeptCell;
 
-const KeptCell& NodeTexts::Number(int node) {
+const KeptCell& NodeTexts::Number(platform::TextCells& cells, int node) {
   KeptCell& cell = numbers_[static_cast<std::size_t>(node)];
-  if (cell.IsNull()) cell = KeptCell(platform::TextCell(NodeNumberText(node)));
+  if (cell.IsNull()) cell = KeptCell(cells.Cell(NodeNumberText(node)));
   return cell;
 }
 
-const KeptCell& NodeTexts::Target(int farNode) {
+const KeptCell& NodeTexts::Target(platform::TextCells& cells, int farNode) {
   // Targets come straight from the file, so they need not name a record of the table.
-  if (!IsNodeInTable(farNode))
-    return other_ = KeptCell(platform::TextCell(LinkTargetText(farNode)));
+  if (!IsNodeInTable(farNode)) return other_ = KeptCell(cells.Cell(LinkTargetText(farNode)));
   KeptCell& cell = targets_[static_cast<std::size_t>(farNode)];
-  if (cell.IsNull()) cell = KeptCell(platform::TextCell(LinkTargetText(farNode)));
+  if (cell.IsNull()) cell = KeptCell(cells.Cell(LinkTargetText(farNode)));
   return cell;
 }
 
-const KeptCell& NodeTexts::Value(int slot, float value) {
+const KeptCell& NodeTexts::Value(platform::TextCells& cells, int slot, float value) {
   ValueCell& v = values_[static_cast<std::size_t>(slot)];
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
   if (v.cell.IsNull() || v.bits != bits) {
-    v.cell = KeptCell(platform::TextCell(LinkValueText(value)));
+    v.cell = KeptCell(cells.Cell(LinkValueText(value)));
     v.bits = bits;
   }
   return v.cell;
@@ -50,8 +50,8 @@ void DrawNodeInfo(platform::DC& text, NodeTexts& texts, const NodeRecord& r, int
   int k = 0;
   ForEachUsedSlot(r.linkTo, lastSlot, [&](int s) {
     const int lineY = y + kNodeInfoTop + kNodeInfoLineStep * k;
-    text.DrawTextCell(x + kNodeValueOffset, lineY, texts.Value(s, r.linkValue[s]));
-    text.DrawTextCell(x + kNodeTextOffset, lineY, texts.Target(r.linkTo[s]));
+    text.DrawTextCell(x + kNodeValueOffset, lineY, texts.Value(text.Texts(), s, r.linkValue[s]));
+    text.DrawTextCell(x + kNodeTextOffset, lineY, texts.Target(text.Texts(), r.linkTo[s]));
     ++k;
   });
 }
@@ -88,7 +88,7 @@ void PaintNetwork(NodeTable table, platform::DC& text, platform::DC& sprites,
   for (int i = 1; i <= LastNode(nodeCount); ++i) {
     NodeRecord& r = table[static_cast<std::size_t>(i)];
     const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
-    text.DrawTextCell(x + kNodeTextOffset, y + kNodeTextOffset, texts.Number(i));
+    text.DrawTextCell(x + kNodeTextOffset, y + kNodeTextOffset, texts.Number(text.Texts(), i));
     if (showNodeInfo) DrawNodeInfo(text, texts, r, x, y, lastSlot);
     DrawLinks(sprites, table, r, x, y, lastSlot);
     DrawSprite(sprites, cells, kNodeSprite, x, y);

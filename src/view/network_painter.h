@@ -39,12 +39,13 @@ QString LinkTargetText(int farNode);  // ">%d:"
 
 // The text cells of the node texts, kept between paints: the numbers and the link targets by
 // node number, the link values by slot with the value they show (a slot is one line of the
-// file). A paint formats only the texts whose value changed since the one before.
+// file). A paint formats only the texts whose value changed since the one before; a new cell
+// comes from the surface's text cells.
 class NodeTexts {
  public:
-  const platform::KeptCell& Number(int node);
-  const platform::KeptCell& Target(int farNode);
-  const platform::KeptCell& Value(int slot, float value);
+  const platform::KeptCell& Number(platform::TextCells& cells, int node);
+  const platform::KeptCell& Target(platform::TextCells& cells, int farNode);
+  const platform::KeptCell& Value(platform::TextCells& cells, int slot, float value);
 
  private:
   struct ValueCell {

@@ -9,6 +9,7 @@
 #include "data/route_file.h"
 #include "formats/text_file.h"
 #include "platform/framework/message_box.h"
+#include "platform/raster/text_cells.h"
 #include "res/resource_ids.h"
 #include "view/dispatch_checks.h"
 #include "view/network_painter.h"
@@ -26,6 +27,7 @@ CTarvikView::CTarvikView(AppContext& context, QWidget* parent)
       g_nodes(context.g_nodes),
       g_nLayoutState(context.g_nLayoutState),
       g_bBitmapLoaded(context.g_bBitmapLoaded) {
+  SetTextFont(platform::WindowFont(context.env.Choices().windowFont));
   static const Entry<CTarvikView> kCommands[] = {
       {res::kCmdPacketSend, &CTarvikView::OnPacketSend},
       {res::kCmdPacketStop, &CTarvikView::OnPacketStop},

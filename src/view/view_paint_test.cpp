@@ -6,6 +6,8 @@
 #include <QImage>
 
 #include "platform/framework/command_target.h"
+#include "platform/raster/text_cells.h"
+#include "res/program_settings.h"
 #include "res/resource_ids.h"
 #include "view/network_painter.h"
 #include "view/view_test_fixture.h"
@@ -49,14 +51,15 @@ TEST(NodeTexts, AKeptCellShowsTheValueItIsAskedFor) {
   // The cells are kept from paint to paint: each must still be the text of the value asked for
   // when it changes, in the same slot or another, -0 and 0 included.
   NodeTexts texts;
+  platform::TextCells cells(platform::WindowFont(res::kWindowFont));
   const std::pair<int, float> asks[] = {{5, 0.25f}, {5, 0.25f}, {5, 1.5f}, {6, 0.25f},
                                         {5, 0.25f}, {5, -0.0f}, {5, 0.0f}, {100, 2.0f}};
   for (const auto& [slot, value] : asks)
-    EXPECT_EQ(texts.Value(slot, value).Image(), platform::TextCell(LinkValueText(value)))
+    EXPECT_EQ(texts.Value(cells, slot, value).Image(), cells.Cell(LinkValueText(value)))
         << slot << " " << value;
   for (int node : {7, 150, 7, -2})
-    EXPECT_EQ(texts.Target(node).Image(), platform::TextCell(LinkTargetText(node))) << node;
-  EXPECT_EQ(texts.Number(12).Image(), platform::TextCell(NodeNumberText(12)));
+    EXPECT_EQ(texts.Target(cells, node).Image(), cells.Cell(LinkTargetText(node))) << node;
+  EXPECT_EQ(texts.Number(cells, 12).Image(), cells.Cell(NodeNumberText(12)));
 }
 
 TEST_F(Painting, NodeSpriteRingCentreAndUntouchedCorners) {

@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 
 #include "script_runner.h"
@@ -53,6 +54,39 @@ TEST(SolverGroups, AWrappersChildEndsWithTheRunAndWithTheProgram) {
     const QList<QByteArray> children = ws.Read("child.pid").trimmed().split('\n');
     ASSERT_FALSE(children.isEmpty());
     for (const QByteArray& child : children) EXPECT_TRUE(GoneSoon(child.toInt())) << child.data();
+  }
+}
+
+// Whether the program holds SIGTERM back for its loop to take (bit 15 of its blocked set).
+bool HoldsTerm(qint64 pid) {
+  QFile status(QString("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("SigBlk:"))
+      return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> 14) & 1;
+  return false;
+}
+
+// Ctrl+C, SIGTERM and SIGHUP end the window's run as closing it does (and so what the program
+// does at its end is done), not by killing it.
+TEST(ProgramEnd, ATerminationSignalEndsTheWindowsRunAsClosingItDoes) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    ScriptWorkspace ws;
+    QProcess p;
+    p.setWorkingDirectory(ws.Path(""));
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("XDG_CONFIG_HOME", ws.Path("profile"));
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(e);
+    p.start(BuiltProgram("kestrane"), {});
+    ASSERT_TRUE(p.waitForStarted());
+    for (int i = 0; i < 500 && !HoldsTerm(p.processId()); ++i) QThread::msleep(10);
+    ASSERT_TRUE(HoldsTerm(p.processId()));
+    ::kill(static_cast<pid_t>(p.processId()), signal);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
   }
 }
 

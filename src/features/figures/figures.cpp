@@ -78,7 +78,8 @@ figures::NetworkScene Figures::Scene() {
                                           .linkCount = context_.app.m_nLinkCount,
                                           .showNodeInfo = view_.m_bShowNodeInfo == 1,
                                           .trails = &view_.Trails(),
-                                          .routes = &reading_.Routes()});
+                                          .routes = &reading_.Routes(),
+                                          .font = view_.TextFont()});
   scene.problem = problem_;
   scene.operatorText = operatorText_;
   scene.objectiveText = objectiveText_;

@@ -42,6 +42,7 @@ const SceneNode* NetworkScene::Node(int number) const {
 
 NetworkScene BuildScene(NodeTable table, const SceneInput& input) {
   NetworkScene scene;
+  scene.font = input.font;
   const int last = LastNode(input.nodeCount);
   const int lastSlot = LastSlot(input.linkCount);
   for (int n = 1; n <= last; ++n) scene.nodes.push_back(MakeNode(table, n, input));
@@ -69,7 +70,7 @@ NetworkScene BuildScene(NodeTable table, const SceneInput& input) {
 
 QRectF SceneBounds(const NetworkScene& scene) {
   QRectF bounds;
-  const QFontMetricsF metrics(platform::DefaultWindowFont());
+  const QFontMetricsF metrics(scene.font);
   const auto unite = [&](const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); };
   for (const SceneNode& node : scene.nodes) {
     unite(QRectF(node.cell, QSizeF(kSpriteSize, kSpriteSize)));

@@ -6,6 +6,7 @@
 // its places are the surface's pixels.
 #pragma once
 
+#include <QFont>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -59,6 +60,7 @@ struct NetworkScene {
   QString problem;  // operator, range, objective, nodes and links, in words
   QString operatorText, objectiveText;
   double minLinkValue = 0, maxLinkValue = 0;  // over the links; equal when there is one value
+  QFont font;  // the window's text font, which the figure's texts follow
 
   const SceneNode* Node(int number) const;
 };
@@ -69,6 +71,7 @@ struct SceneInput {
   bool showNodeInfo = false;
   const TrailDots* trails = nullptr;
   const RouteTree* routes = nullptr;  // nullptr: no routes are known
+  QFont font{};                       // the window's text font
 };
 
 NetworkScene BuildScene(NodeTable table, const SceneInput& input);

@@ -219,7 +219,7 @@ void HaloText(QPainter& p, QPointF at, const QString& text, double ascent, const
 
 void PaintTexts(QPainter& p, const NetworkScene& scene, const std::vector<QLineF>& links,
                 const Clip& clip) {
-  const QFont font = platform::DefaultWindowFont();
+  const QFont font = scene.font;
   p.setFont(font);
   const QFontMetricsF metrics(font);
   const double ascent = metrics.ascent();
@@ -242,7 +242,7 @@ void PaintTexts(QPainter& p, const NetworkScene& scene, const std::vector<QLineF
 // first place where it overlaps no node number and no value placed before it.
 void PaintLinkValues(QPainter& p, const NetworkScene& scene, const std::vector<QLineF>& links,
                      const Clip& clip) {
-  QFont font = platform::DefaultWindowFont();
+  QFont font = scene.font;
   if (font.pixelSize() > 0)
     font.setPixelSize(std::max(8, static_cast<int>(std::lround(font.pixelSize() * 0.85))));
   else
@@ -315,7 +315,7 @@ QStringList LegendLines(const NetworkScene& scene) {
 }  // namespace
 
 QSizeF LegendSize(const NetworkScene& scene) {
-  const QFontMetricsF metrics(platform::DefaultWindowFont());
+  const QFontMetricsF metrics(scene.font);
   double width = kBarWidth + metrics.horizontalAdvance(LegendLow(scene)) +
                  metrics.horizontalAdvance(LegendHigh(scene)) + 4 * kPadding;
   const QStringList lines = LegendLines(scene);
@@ -327,7 +327,7 @@ QSizeF LegendSize(const NetworkScene& scene) {
 
 void PaintLegend(QPainter& p, const NetworkScene& scene, QPointF at) {
   p.save();
-  const QFont font = platform::DefaultWindowFont();
+  const QFont font = scene.font;
   p.setFont(font);
   const QFontMetricsF metrics(font);
   const QSizeF size = LegendSize(scene);

@@ -57,6 +57,9 @@ class View : public QWidget, public CommandTarget {
     SyncSurface();
     return surface_.Image();
   }
+  // The font of the window's texts, as the application chose it.
+  void SetTextFont(const QFont& font) { surface_.SetTextFont(font); }
+  const QFont& TextFont() { return surface_.Texts().Font(); }
   // The surface is at least this large, however small the window: what is drawn beyond the
   // window stays reachable by panning.
   void SetMinimumSurfaceSize(QSize size);

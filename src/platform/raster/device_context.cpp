@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/raster/surface.h"
+#include "platform/raster/text_cells.h"
 #include "res/resource_files.h"
 
 namespace platform {
@@ -62,39 +63,12 @@ bool MemoryDC::Blends(const QRect& block, RasterOp op) const {
 
 namespace {
 
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-constexpr qsizetype kMaxTextCells = 1024;
 constexpr QRgb kPenColour = 0xFF000000;
 static_assert(static_cast<int>(RasterOp::SrcCopy) == WindowSurface::kCopy &&
               static_cast<int>(RasterOp::SrcAnd) == WindowSurface::kAnd &&
               static_cast<int>(RasterOp::SrcPaint) == WindowSurface::kOr);
 
-QImage RenderTextCell(const QString& text) {
-  const QFont font = DefaultWindowFont();
-  const QImage probe(1, 1, QImage::Format_RGB32);  // metrics as on the window's surface
-  const QFontMetrics metrics(font, &probe);
-  QImage cell(std::max(metrics.horizontalAdvance(text), 0), metrics.height(), QImage::Format_RGB32);
-  cell.fill(Qt::white);
-  if (!cell.isNull()) {
-    QPainter p(&cell);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(cell.rect(), kTextFlags, text);
-  }
-  return cell;
-}
-
 }  // namespace
-
-// The window font never changes, so a text always gives the same pixels and drawing it again
-// is a copy. Paints draw the same few hundred texts on every tick. Bounded, so arbitrary texts
-// cannot make it grow without end.
-QImage TextCell(const QString& text) {
-  static QHash<QString, QImage> cells;
-  if (auto it = cells.constFind(text); it != cells.constEnd()) return *it;
-  if (cells.size() >= kMaxTextCells) cells.clear();
-  return *cells.insert(text, RenderTextCell(text));
-}
 
 KeptCell::KeptCell(QImage image)
     : image_(std::move(image)),
@@ -104,7 +78,11 @@ KeptCell::KeptCell(QImage image)
       height_(image_.height()),
       key_(image_.cacheKey()) {}
 
-void DC::TextOut(int x, int y, const QString& text) { DrawTextCell(x, y, TextCell(text)); }
+void DC::TextOut(int x, int y, const QString& text) {
+  DrawTextCell(x, y, surface_->Texts().Cell(text));
+}
+
+TextCells& DC::Texts() { return surface_->Texts(); }
 
 void DC::DrawTextCell(int x, int y, const QImage& cell) { DrawTextCell(x, y, KeptCell(cell)); }
 

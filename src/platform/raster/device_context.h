@@ -37,9 +37,7 @@ class Bitmap {
 
 class DC;
 
-// The opaque cell that TextOut copies for `text` (black on white in the window font), rendered
-// once per text and then shared: callers that draw the same texts again can keep the cell.
-QImage TextCell(const QString& text);
+class TextCells;
 
 // A text cell kept by what draws it on every paint, with what copying it reads (its pixels,
 // size and cache key) taken once when it is made rather than asked of the picture each time.
@@ -99,7 +97,10 @@ class DC {
 
   // Text with its top-left corner at (x, y), in an opaque cell.
   void TextOut(int x, int y, const QString& text);
-  // The same for a cell that TextCell gave.
+  // The cells of the surface's texts, which TextOut copies (black on white in the window font):
+  // callers that draw the same texts again can keep a cell.
+  TextCells& Texts();
+  // The same as TextOut for a cell that Texts() gave.
   void DrawTextCell(int x, int y, const QImage& cell);
   void DrawTextCell(int x, int y, const KeptCell& cell);
   void MoveTo(int x, int y);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/raster/surface.h"
+#include "res/program_settings.h"
 #include "res/resource_ids.h"
 
 namespace platform {
@@ -144,13 +145,14 @@ TEST(WindowDC, TextIsDrawnAsAPainterWouldInAnOpaqueCell) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     WindowSurface surface;
+    surface.SetTextFont(WindowFont(res::kWindowFont));
     surface.Resize(kW, kH);
     surface.Pixels() = Ground();
     DC(&surface).TextOut(row.x, row.y, row.text);
     QImage expected = Ground();
     {
       QPainter p(&expected);
-      p.setFont(DefaultWindowFont());
+      p.setFont(surface.Texts().Font());
       p.setPen(Qt::black);
       p.setBackground(Qt::white);
       p.setBackgroundMode(Qt::OpaqueMode);

@@ -8,16 +8,8 @@
 #include <utility>
 
 #include "platform/raster/line_walk.h"
-#include "res/program_settings.h"
 
 namespace platform {
-
-QFont DefaultWindowFont() {
-  QFont font(QString::fromUtf8(res::kWindowFont.family));
-  font.setPixelSize(res::kWindowFont.pixelSize);
-  font.setStyleStrategy(QFont::NoAntialias);
-  return font;
-}
 
 WindowSurface::WindowSurface() = default;
 WindowSurface::~WindowSurface() { FinishText(); }
@@ -488,6 +480,11 @@ QImage& WindowSurface::Pixels() {
   return image_;
 }
 
+void WindowSurface::SetTextFont(const QFont& font) {
+  FinishText();
+  texts_.SetFont(font);
+}
+
 QPainter& WindowSurface::TextPainter() {
   // Its drawing is not recorded: everything is damaged, and the next calls are compared with
   // none.
@@ -497,7 +494,7 @@ QPainter& WindowSurface::TextPainter() {
   previous_.clear();
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
-    painter_->setFont(DefaultWindowFont());
+    painter_->setFont(texts_.Font());
     painter_->setPen(Qt::black);
     painter_->setBackground(Qt::white);
     painter_->setBackgroundMode(Qt::OpaqueMode);

@@ -24,12 +24,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/raster/text_cells.h"
+
 namespace platform {
 
 inline constexpr QRgb kWindowColour = 0xFFFFFFFF;
-
-// The font that window device contexts draw text with.
-QFont DefaultWindowFont();
 
 class WindowSurface {
  public:
@@ -45,8 +44,11 @@ class WindowSurface {
   const QImage& Image();
   // The pixels to change outside the drawing calls (tests); the size stays as Resize made it.
   QImage& Pixels();
-  // Text is drawn through one painter shared by all contexts of this surface.
+  // Text is drawn through one painter shared by all contexts of this surface, in the font of
+  // its text cells, which the window gives it.
   QPainter& TextPainter();
+  TextCells& Texts() { return texts_; }
+  void SetTextFont(const QFont& font);
   void FinishText();
 
   // One drawing call, as the contexts record it.
@@ -103,6 +105,7 @@ class WindowSurface {
   }
 
  private:
+  TextCells texts_;
   static constexpr int kTile = 8;  // side of a damage tile in pixels
   static constexpr std::size_t kExactLookBack = 6;
   static constexpr std::size_t kMaxExactRects = 4096;
