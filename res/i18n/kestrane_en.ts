@@ -1303,5 +1303,41 @@ Better path %1: value %2</translation>
         <source>探索の記録を読めません: %1</source>
         <translation>cannot read the search trace: %1</translation>
     </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ネットワークを取り込む...</source>
+        <translation>Import a Network...</translation>
+    </message>
+    <message>
+        <source>座標で配置</source>
+        <translation>Place by Coordinates</translation>
+    </message>
+    <message>
+        <source>座標で配置 (グラフファイルに座標がありません)</source>
+        <translation>Place by Coordinates (the graph file has no coordinates)</translation>
+    </message>
+    <message>
+        <source>%1 を取り込みました。経路探索でグラフファイル %2 を選んでください (%3 ノード、%4 リンク)</source>
+        <translation>Imported %1: pick the graph file %2 in Route Search (%3 nodes, %4 links)</translation>
+    </message>
+    <message>
+        <source>%1 を取り込めませんでした: %2</source>
+        <translation>Could not import %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 のノードには座標がありません (kestrane-import で取り込んだ位置の分かるネットワークで使えます)</source>
+        <translation>The nodes of %1 have no coordinates (this works for networks imported by kestrane-import with their places)</translation>
+    </message>
+    <message>
+        <source>ノードを座標で配置しました (%1 ノード)</source>
+        <translation>Placed the nodes by their coordinates (%1 nodes)</translation>
+    </message>
+    <message>
+        <source>ノードを座標で配置しました (%1 ノード、座標のない %2 ノードは空いた所に配置)</source>
+        <translation>Placed the nodes by their coordinates (%1 nodes; %2 without coordinates placed in the space left)</translation>
+    </message>
 </context>
 </TS>

@@ -20,6 +20,8 @@
 #include "features/experiment/experiments.h"
 #include "features/exports/exports.h"
 #include "features/figures/figures.h"
+#include "features/import/network_import.h"
+#include "features/node_names.h"
 #include "features/pace/pace.h"
 #include "features/reading/route_reading.h"
 #include "features/route_check/route_check_view.h"
@@ -35,6 +37,8 @@ class ViewFeatures {
   ViewFeatures(const ViewFeatures&) = delete;
   ViewFeatures& operator=(const ViewFeatures&) = delete;
 
+  // The current graph file's node names and places, read by the features that show them.
+  features::NodeNames names;
   features::AnswerNotes answers;
   features::Pace pace;
   features::RouteReading reading;
@@ -43,6 +47,7 @@ class ViewFeatures {
   features::Exports exports;
   features::Experiments experiments;
   features::TraceView trace;
+  features::NetworkImport import;
 
  private:
   CTarvikView& view_;

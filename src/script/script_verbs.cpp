@@ -15,6 +15,7 @@
 #include "features/exports/export_verbs.h"
 #include "features/exports/network_export.h"
 #include "features/figures/figure_verbs.h"
+#include "features/import/import_verbs.h"
 #include "features/pace/pace_verbs.h"
 #include "features/reading/reading_verbs.h"
 #include "features/route_check/check_verbs.h"
@@ -188,6 +189,7 @@ std::vector<ScriptVerb> AllVerbs() {
   Join(verbs, features::CheckVerbs(), &ViewFeatures::check);
   Join(verbs, features::ExperimentVerbs(), &ViewFeatures::experiments);
   Join(verbs, features::TraceVerbs(), &ViewFeatures::trace);
+  Join(verbs, features::ImportVerbs(), &ViewFeatures::import);
   return verbs;
 }
 

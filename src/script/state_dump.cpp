@@ -162,6 +162,7 @@ QJsonObject DumpState(const CTarvikApp& app, const platform::Env& env,
   features.figures.Dump(dump);
   features.experiments.Dump(dump);
   features.trace.Dump(dump);
+  frame.Features().import.Dump(dump);
   dump["dialog"] = openDialog ? QJsonValue(DumpDialog(*openDialog)) : QJsonValue(QJsonValue::Null);
   return dump;
 }

@@ -126,7 +126,7 @@ SourceNetwork ReadCsv(std::string_view text) {
       Unusable("more than " + std::to_string(kMaxNodes) + " nodes; a graph file numbers at most " +
                std::to_string(kMaxNodes));
     known.insert(id);
-    network.nodes.push_back({id, {}, std::nullopt, std::nullopt});
+    network.nodes.push_back({id, id, std::nullopt, std::nullopt});
   };
   while (cutter.Next(fields)) {
     if (fields.size() == 1 && TrimBlanks(fields[0]).empty()) continue;

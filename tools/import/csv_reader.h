@@ -4,7 +4,8 @@
 // two; every other column is an attribute of the link under its header's name. Fields are
 // separated by commas, or by tabs or semicolons when the header has no comma; a field in double
 // quotes may hold the separator, line ends and doubled quotes. The nodes are the ends in the
-// order they first appear. The text must be UTF-8 (a byte order mark is passed over).
+// order they first appear, each labelled by its name in the file. The text must be UTF-8 (a
+// byte order mark is passed over).
 #pragma once
 
 #include <string_view>

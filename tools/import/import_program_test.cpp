@@ -147,7 +147,8 @@ TEST_F(ImportTest, SourceNamesNodeOne) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(dir_.Read("zoo.dat").substr(0, 56),
             "   2        3  10000000000\r\n   3        1  10000000000\r\n");
-  EXPECT_THAT(dir_.Read("zoo.nodes.json"), HasSubstr(R"({"n": 1, "id": "Paris"})"));
+  EXPECT_THAT(dir_.Read("zoo.nodes.json"),
+              HasSubstr(R"({"n": 1, "id": "Paris", "label": "Paris"})"));
 }
 
 TEST_F(ImportTest, UsageErrorsNameTheirFault) {

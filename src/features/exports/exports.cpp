@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/exports/exports.h"
 
+#include "features/node_names.h"
+
 #include "data/app_context.h"
 #include "features/action_rows.h"
 #include "features/exports/network_export.h"
@@ -54,8 +56,9 @@ void SaveAsked(AppContext& context, const SaveFormat& format,
   }
 }
 
-Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures)
-    : view_(view), context_(context), reading_(reading), figures_(figures) {}
+Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures,
+                 NodeNames& names)
+    : view_(view), context_(context), reading_(reading), figures_(figures), names_(names) {}
 
 bool Exports::HasNetwork() const { return reading_.IsPlaced(); }
 
@@ -70,9 +73,14 @@ bool Exports::Export(Kind kind, const QString& path, QString* error) {
   const int linkCount = context_.app.m_nLinkCount;
   switch (kind) {
     case Kind::Svg: return figures_.Export(Figures::Kind::Svg, path, 1, error);
-    case Kind::Csv: return SaveWhole(path, RoutesCsv(nodes, reading_.Routes()), error);
+    case Kind::Csv:
+      names_.Refresh(context_.app.m_strGraphFile);
+      return SaveWhole(path, RoutesCsv(nodes, reading_.Routes(), names_.Entries()), error);
     case Kind::GraphMl:
-      return SaveWhole(path, GraphMl(view_.g_nodes, nodes, linkCount, reading_.Routes()), error);
+      names_.Refresh(context_.app.m_strGraphFile);
+      return SaveWhole(
+          path, GraphMl(view_.g_nodes, nodes, linkCount, reading_.Routes(), names_.Entries()),
+          error);
     case Kind::Png: break;
   }
   return false;

@@ -15,6 +15,7 @@ class CTarvikView;
 namespace features {
 
 class Figures;
+class NodeNames;
 class RouteReading;
 
 // A kind of file offered by a save dialog: its caption, its name filter and the name offered.
@@ -33,7 +34,8 @@ class Exports : public ViewHooks {
  public:
   enum class Kind { Png, Svg, Csv, GraphMl };
 
-  Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures);
+  Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures,
+          NodeNames& names);
 
   // False with the reason.
   bool Export(Kind kind, const QString& path, QString* error);
@@ -48,6 +50,7 @@ class Exports : public ViewHooks {
   AppContext& context_;
   RouteReading& reading_;
   Figures& figures_;
+  NodeNames& names_;
 };
 
 }  // namespace features

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QXmlStreamWriter>
@@ -21,10 +22,26 @@ QString PathText(const std::vector<int>& path) {
   return parts.join(' ');
 }
 
+const features::NodeEntry& Entry(const features::NodeEntries& names, int node) {
+  static const features::NodeEntry kNone;
+  return node >= 1 && node <= static_cast<int>(names.size())
+             ? names[static_cast<std::size_t>(node - 1)]
+             : kNone;
+}
+
+// A CSV field, in double quotes when it holds a comma, a quote or a line end.
+QString CsvField(QString text) {
+  if (!text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r'))
+    return text;
+  return '"' + text.replace('"', QLatin1String("\"\"")) + '"';
+}
+
 }  // namespace
 
-QByteArray RoutesCsv(int nodeCount, const RouteTree& routes) {
-  QByteArray out = "node,parent,hops,value,path\n";
+QByteArray RoutesCsv(int nodeCount, const RouteTree& routes, const features::NodeEntries& names) {
+  const bool labels = std::any_of(names.begin(), names.end(),
+                                  [](const features::NodeEntry& e) { return !e.label.isEmpty(); });
+  QByteArray out = labels ? "node,parent,hops,value,path,label\n" : "node,parent,hops,value,path\n";
   for (int n = 1; n <= LastNode(nodeCount); ++n) {
     const NodeRoute r = RouteTo(routes, n);
     QString row = QString::number(n) + ',';
@@ -36,12 +53,14 @@ QByteArray RoutesCsv(int nodeCount, const RouteTree& routes) {
     } else {
       row += ",,,";
     }
+    if (labels) row += ',' + CsvField(Entry(names, n).label);
     out += row.toUtf8() + '\n';
   }
   return out;
 }
 
-QByteArray GraphMl(NodeTable table, int nodeCount, int linkCount, const RouteTree& routes) {
+QByteArray GraphMl(NodeTable table, int nodeCount, int linkCount, const RouteTree& routes,
+                   const features::NodeEntries& names) {
   QByteArray out;
   QXmlStreamWriter xml(&out);
   xml.setAutoFormatting(true);
@@ -58,6 +77,16 @@ QByteArray GraphMl(NodeTable table, int nodeCount, int linkCount, const RouteTre
   };
   key("x", "node", "x", "double");
   key("y", "node", "y", "double");
+  const bool labels = std::any_of(names.begin(), names.end(),
+                                  [](const features::NodeEntry& e) { return !e.label.isEmpty(); });
+  const bool places = std::any_of(names.begin(), names.end(), [](const features::NodeEntry& e) {
+    return e.geographic.has_value();
+  });
+  if (labels) key("label", "node", "label", "string");
+  if (places) {
+    key("lat", "node", "lat", "double");
+    key("lon", "node", "lon", "double");
+  }
   key("value", "edge", "value", "double");
   key("routed", "edge", "routed", "boolean");
   xml.writeStartElement("graph");
@@ -75,6 +104,12 @@ QByteArray GraphMl(NodeTable table, int nodeCount, int linkCount, const RouteTre
     xml.writeAttribute("id", QString::number(n));
     data("x", QString::number(table[n].x, 'g', 15));
     data("y", QString::number(table[n].y, 'g', 15));
+    const features::NodeEntry& e = Entry(names, n);
+    if (!e.label.isEmpty()) data("label", e.label);
+    if (e.geographic) {
+      data("lat", QString::number(e.geographic->y(), 'g', QLocale::FloatingPointShortest));
+      data("lon", QString::number(e.geographic->x(), 'g', QLocale::FloatingPointShortest));
+    }
     xml.writeEndElement();
   }
   for (int n = 1; n <= last; ++n)

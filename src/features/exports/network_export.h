@@ -13,17 +13,21 @@
 #include <utility>
 #include <vector>
 
+#include "features/node_names.h"
 #include "features/reading/route_tree.h"
 #include "view/node_table.h"
 #include "view/trail_dots.h"
 
 // "node,parent,hops,value,path": one row per node 1 to nodeCount; an unreachable node has
-// empty fields after its number.
-QByteArray RoutesCsv(int nodeCount, const RouteTree& routes);
+// empty fields after its number. When `names` gives any node a label, a sixth column "label"
+// follows.
+QByteArray RoutesCsv(int nodeCount, const RouteTree& routes,
+                     const features::NodeEntries& names = {});
 
-// Nodes with their x and y, one edge per link of the graph file with its value and whether a
-// route uses it.
-QByteArray GraphMl(NodeTable table, int nodeCount, int linkCount, const RouteTree& routes);
+// Nodes with their x and y, and the label, lat and lon that `names` gives them; one edge per
+// link of the graph file with its value and whether a route uses it.
+QByteArray GraphMl(NodeTable table, int nodeCount, int linkCount, const RouteTree& routes,
+                   const features::NodeEntries& names = {});
 
 // Writes the bytes through a temporary file and a rename; false with the reason otherwise.
 bool SaveWhole(const QString& path, const QByteArray& bytes, QString* error);

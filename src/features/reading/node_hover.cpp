@@ -72,8 +72,10 @@ QString FormatLinkValue(float value) {
   return QString::fromLatin1(text, end - text);
 }
 
-QString NodeTooltip(const NodeRoute& route, const std::vector<NodeLink>& links, bool targetMode) {
-  QStringList lines{platform::Tr("ノード %1").arg(route.node)};
+QString NodeTooltip(const NodeRoute& route, const std::vector<NodeLink>& links, bool targetMode,
+                    const QString& nodeText) {
+  QStringList lines{
+      platform::Tr("ノード %1").arg(nodeText.isEmpty() ? QString::number(route.node) : nodeText)};
   if (route.node == 1) {
     lines << platform::Tr("経路の始点です");
   } else if (route.Reachable()) {

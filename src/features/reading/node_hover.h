@@ -34,7 +34,9 @@ struct NodeLink {
 std::vector<NodeLink> LinksOf(NodeTable table, int nodeCount, int linkCount, int node,
                               const RouteTree& routes);
 
-QString NodeTooltip(const NodeRoute& route, const std::vector<NodeLink>& links, bool targetMode);
+// `nodeText` names the node in the first line ("5（Amsterdam）"); empty: its number.
+QString NodeTooltip(const NodeRoute& route, const std::vector<NodeLink>& links, bool targetMode,
+                    const QString& nodeText = {});
 QString LinkTooltip(int a, int b, float value, bool routed);
 // A graph value as the tooltips write it.
 QString FormatLinkValue(float value);

@@ -7,6 +7,7 @@
 #include "data/app_context.h"
 #include "features/action_rows.h"
 #include "features/node_highlight.h"
+#include "features/node_names.h"
 #include "features/reading/node_hover.h"
 #include "platform/framework/env.h"
 #include "platform/framework/strings.h"
@@ -42,10 +43,15 @@ const ActionRow<RouteReading> kActions[] = {
 
 }  // namespace
 
-RouteReading::RouteReading(CTarvikView& view, AppContext& context)
-    : view_(view), context_(context) {
+RouteReading::RouteReading(CTarvikView& view, AppContext& context, NodeNames& names)
+    : view_(view), context_(context), names_(names) {
   watch_.setInterval(kWatchPeriodMs);
   QObject::connect(&watch_, &QTimer::timeout, [this] { Stale(); });
+}
+
+QString RouteReading::NodeText(int node) {
+  names_.Refresh(context_.app.m_strGraphFile);
+  return NodeWithName(node, names_.Label(node));
 }
 
 bool RouteReading::Stale() {
@@ -66,7 +72,7 @@ std::optional<QString> RouteReading::Hover(QPointF surfacePoint) {
     const RouteTree& routes = Routes();
     tooltip_ = NodeTooltip(RouteTo(routes, hit.node),
                            LinksOf(view_.g_nodes, view_.m_nNodes, linkCount, hit.node, routes),
-                           TargetMode());
+                           TargetMode(), NodeText(hit.node));
   } else if (hit.linkFrom != 0) {
     const NodeRecord& r = view_.g_nodes[hit.linkFrom];
     const int to = r.linkTo[hit.linkSlot];
@@ -137,14 +143,16 @@ void RouteReading::Select(int node) {
   const NodeRoute& r = *selection_;
   if (!r.Reachable())
     context_.env.ShowInMessagePane(
-        TargetMode() ? platform::Tr("ノード %1 は特定経路探索の経路上にありません").arg(node)
-                     : platform::Tr("ノード %1 へはノード 1 から到達できません").arg(node));
+        TargetMode()
+            ? platform::Tr("ノード %1 は特定経路探索の経路上にありません").arg(NodeText(node))
+            : platform::Tr("ノード %1 へはノード 1 から到達できません").arg(NodeText(node)));
   else
     context_.env.ShowInMessagePane(
+        // One pass of arg: a label holding "%2" stays as it is.
         platform::Tr("ノード %1 への経路 %2：値 %3、%4 ホップ")
-            .arg(node)
-            .arg(FormatPath(r.path), r.value ? FormatRouteValue(*r.value) : platform::Tr("不明"))
-            .arg(r.Hops()));
+            .arg(NodeText(node), FormatPath(r.path),
+                 r.value ? FormatRouteValue(*r.value) : platform::Tr("不明"),
+                 QString::number(r.Hops())));
 }
 
 QRectF RouteReading::LayoutBounds() const {

@@ -21,9 +21,12 @@ class CTarvikView;
 
 namespace features {
 
+class NodeNames;
+
 class RouteReading : public ViewHooks {
  public:
-  RouteReading(CTarvikView& view, AppContext& context);
+  // The nodes are named by `names` where the graph file's nodes file gives labels.
+  RouteReading(CTarvikView& view, AppContext& context, NodeNames& names);
 
   CTarvikView& View() const { return view_; }
   bool IsPlaced() const { return placed_; }
@@ -59,9 +62,12 @@ class RouteReading : public ViewHooks {
  private:
   bool TargetMode() const { return targetMode_; }
   void Unselect();
+  // The node's number, with its label when it has one.
+  QString NodeText(int node);
 
   CTarvikView& view_;
   AppContext& context_;
+  NodeNames& names_;
   bool placed_ = false;
   bool targetMode_ = false;  // of the snapshot
   std::optional<QString> tooltip_;
