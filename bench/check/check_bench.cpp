@@ -122,7 +122,7 @@ void WindowThread(int nodes, int links, int runs) {
   platform::RecordingEnv env;
   platform::ScopedEnv scoped(env);
   QWidget parent;
-  check::RouteChecking checking(&parent, {});
+  check::RouteChecking checking(env, &parent, {});
   std::vector<double> cpu, gap, wall, floorCpu, floorGap;
   for (int r = 0; r < runs; ++r) {
     for (const bool withCheck : {true, false}) {

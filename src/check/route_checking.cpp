@@ -10,8 +10,8 @@
 
 namespace check {
 
-RouteChecking::RouteChecking(QWidget* windowParent, FaultHighlight highlight)
-    : highlight_(std::move(highlight)), window_(windowParent) {
+RouteChecking::RouteChecking(platform::Env& env, QWidget* windowParent, FaultHighlight highlight)
+    : env_(env), highlight_(std::move(highlight)), window_(windowParent) {
   subscription_ = platform::SubscribeProgramEnded([this](const platform::LaunchRecord& run) {
     if (!afterRuns_) return;
     if (const std::optional<QString> graph = GraphFileOfRun(run))
@@ -54,7 +54,7 @@ void RouteChecking::Finish(CheckOutcome outcome, bool openReport) {
   platform::ShowInMessagePane(PaneText(*last_));
   window_.Fill({ReportTitle(false), SummaryText(*last_), FaultHeaders(), FaultRows(*last_)},
                [this](int row) { ChooseFault(row); });
-  if (openReport && !platform::Env::Current().VirtualClock()) window_.Show();
+  if (openReport && !env_.VirtualClock()) window_.Show();
 }
 
 bool RouteChecking::Stale() const { return last_ && (stale_ || FilesChangedSince(*last_)); }

@@ -18,8 +18,9 @@
 class QWidget;
 
 namespace platform {
+class Env;
 struct LaunchRecord;
-}
+}  // namespace platform
 
 namespace check {
 
@@ -32,7 +33,7 @@ struct FaultHighlight {
 class RouteChecking {
  public:
   // The report window is a child of `windowParent`, which must outlive this object.
-  RouteChecking(QWidget* windowParent, FaultHighlight highlight);
+  RouteChecking(platform::Env& env, QWidget* windowParent, FaultHighlight highlight);
   ~RouteChecking();
   RouteChecking(const RouteChecking&) = delete;
   RouteChecking& operator=(const RouteChecking&) = delete;
@@ -67,6 +68,7 @@ class RouteChecking {
  private:
   void Finish(CheckOutcome outcome, bool openReport);
 
+  platform::Env& env_;
   FaultHighlight highlight_;
   platform::BackgroundTask task_;
   platform::ReportWindow window_;

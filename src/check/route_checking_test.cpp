@@ -93,7 +93,7 @@ class CheckFolder : public ::testing::Test {
 };
 
 TEST_F(CheckFolder, TheVerdictGoesToThePaneTheFaultsToTheWindowAChosenFaultToTheHighlight) {
-  RouteChecking checking(&parent, highlight);
+  RouteChecking checking(env, &parent, highlight);
   Write(dir.filePath("route.dat"), kRightRoute);
   checking.Start(dir.path(), "net.dat", true);
   ASSERT_TRUE(checking.WaitForIdle(5000));
@@ -140,7 +140,7 @@ TEST_F(CheckFolder, AfterARunOfTheSolverOnlyWhenAskedFor) {
         "#!/bin/sh\nprintf '   2        1  1.000\\r\\n   3        1  3.000\\r\\n' > route.dat\n");
   QFile::setPermissions(solver, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   qputenv("KESTRANE_QOS", solver.toUtf8());
-  RouteChecking checking(&parent, highlight);
+  RouteChecking checking(env, &parent, highlight);
   for (const bool asked : {false, true}) {
     SCOPED_TRACE(asked ? "asked for" : "not asked for");
     checking.SetAfterRuns(asked);
@@ -159,7 +159,7 @@ TEST_F(CheckFolder, AfterARunOfTheSolverOnlyWhenAskedFor) {
 // A report belongs to the files it checked: a rewrite of any of them puts it out of date, which
 // its title says, its highlight goes and no fault can be chosen; a new check is current again.
 TEST_F(CheckFolder, AReportGoesOutOfDateWhenTheFilesItCheckedChange) {
-  RouteChecking checking(&parent, highlight);
+  RouteChecking checking(env, &parent, highlight);
   for (const char* file : {"route.dat", "net.dat", "condition.dat"}) {
     SCOPED_TRACE(file);
     Write(dir.filePath("route.dat"), kWrongRoute);
@@ -189,7 +189,7 @@ TEST_F(CheckFolder, AReportGoesOutOfDateWhenTheFilesItCheckedChange) {
 
 // The rows a fault number may name are those of the report, from 0 to one short of its count.
 TEST_F(CheckFolder, OnlyAFaultOfTheReportCanBeChosen) {
-  RouteChecking checking(&parent, highlight);
+  RouteChecking checking(env, &parent, highlight);
   Write(dir.filePath("route.dat"), kWrongRoute);
   checking.Start(dir.path(), "net.dat", false);
   ASSERT_TRUE(checking.WaitForIdle(5000));
@@ -217,7 +217,7 @@ TEST_F(CheckFolder, AFolderWhoseNameIsNotUtf8IsCheckedAllTheSame) {
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), f);
     std::fclose(f);
   }
-  RouteChecking checking(&parent, highlight);
+  RouteChecking checking(env, &parent, highlight);
   checking.Start(platform::NameFromBytes(name), "net.dat", false);
   ASSERT_TRUE(checking.WaitForIdle(5000));
   EXPECT_EQ(pane, "経路は正しい");

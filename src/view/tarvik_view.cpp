@@ -22,7 +22,7 @@ using formats::TextFile;
 using platform::MsgIcon;
 
 CTarvikView::CTarvikView(AppContext& context, QWidget* parent)
-    : platform::View(parent),
+    : platform::View(context.env, parent),
       m_context(context),
       g_nodes(context.g_nodes),
       g_nLayoutState(context.g_nLayoutState),

@@ -41,7 +41,7 @@ check::RouteChecking& RouteCheckView::Checking() {
     check::FaultHighlight highlight;
     highlight.show = [this](int node, const std::vector<int>& better) { ShowFault(node, better); };
     highlight.clear = [this] { ClearFault(); };
-    checking_ = std::make_unique<check::RouteChecking>(&view_, std::move(highlight));
+    checking_ = std::make_unique<check::RouteChecking>(context_.env, &view_, std::move(highlight));
   }
   return *checking_;
 }

@@ -5,7 +5,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
-#include <vector>
 
 #include "platform/os/profile.h"
 #include "res/resource_files.h"
@@ -13,16 +12,9 @@
 namespace platform {
 namespace {
 
-// The translators in force; the application holds them by pointer only.
-std::vector<std::unique_ptr<QTranslator>>& Installed() {
-  static std::vector<std::unique_ptr<QTranslator>> translators;
-  return translators;
-}
-
-Language& Current() {
-  static Language language = Language::Japanese;
-  return language;
-}
+// The translators of ours in force are children of the application object, which owns them and
+// finds them again by this name.
+constexpr const char* kTranslatorName = "kestrane-translator";
 
 // The program's own translation is compiled in (res::kTranslationFile); Qt's come with Qt.
 constexpr const char* kQtTranslations[] = {"qtbase_%1"};
@@ -64,16 +56,20 @@ LanguageSources CurrentLanguageSources(const QString& commandLine) {
 }
 
 bool InstallLanguage(Language language) {
-  for (const auto& t : Installed()) QCoreApplication::removeTranslator(t.get());
-  Installed().clear();
-  Current() = language;
+  QCoreApplication* app = QCoreApplication::instance();
+  for (QTranslator* t :
+       app->findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::removeTranslator(t);
+    delete t;
+  }
   const QString name = LanguageName(language);
   bool complete = true;
   auto load = [&](const QString& file, const QString& folder) {
     auto t = std::make_unique<QTranslator>();
     if (!t->load(file, folder)) return false;
+    t->setObjectName(kTranslatorName);
     QCoreApplication::installTranslator(t.get());
-    Installed().push_back(std::move(t));
+    t.release()->setParent(app);
     return true;
   };
   // Japanese is the program's own language: only Qt's texts need translating then.
@@ -83,8 +79,6 @@ bool InstallLanguage(Language language) {
     load(QString(qt).arg(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   return complete;
 }
-
-Language CurrentLanguage() { return Current(); }
 
 QString Tr(const char* sourceUtf8) {
   if (!sourceUtf8) return {};

@@ -39,10 +39,10 @@ LanguageChoice ChooseLanguage(const LanguageSources& sources);
 // The sources of this process: the given command-line value, the variable and the profile.
 LanguageSources CurrentLanguageSources(const QString& commandLine);
 
-// Loads the program's translation and Qt's own into the running application, replacing
-// those of an earlier call. False when a translation that the language needs is missing.
+// Loads the program's translation and Qt's own into the running application, which owns them,
+// replacing those of an earlier call. False when a translation that the language needs is
+// missing.
 bool InstallLanguage(Language language);
-Language CurrentLanguage();
 
 // The text as the user sees it in the chosen language: the translation of a Japanese source
 // text, or the text itself when it has none (numbers, names, English already).

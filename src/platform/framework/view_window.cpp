@@ -23,7 +23,7 @@
 
 namespace platform {
 
-View::View(QWidget* parent) : QWidget(parent) {
+View::View(Env& env, QWidget* parent) : QWidget(parent), env_(env) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
@@ -109,7 +109,7 @@ void View::PresentDamage() {
 
 void View::SetTimer(int id, int elapseMs) {
   timers_[id] = elapseMs;
-  if (Env::Current().VirtualClock()) return;
+  if (env_.VirtualClock()) return;
   std::unique_ptr<QTimer>& timer = realTimers_[id];
   if (!timer) {
     timer = std::make_unique<QTimer>();
@@ -175,7 +175,7 @@ void View::BeginPaint() {
 void View::EndPaint() { PresentDamage(); }
 
 void View::PostPaint() {
-  if (paintPosted_ || Env::Current().VirtualClock()) return;
+  if (paintPosted_ || env_.VirtualClock()) return;
   paintPosted_ = true;
   QMetaObject::invokeMethod(
       this,

@@ -32,9 +32,12 @@ class QTimer;
 
 namespace platform {
 
+class Env;
+
 class View : public QWidget, public CommandTarget {
  public:
-  explicit View(QWidget* parent = nullptr);
+  // The environment decides whether timers are real or fire only when delivered.
+  explicit View(Env& env, QWidget* parent = nullptr);
   ~View() override;
 
   // nullptr stands for the whole client area.
@@ -134,6 +137,7 @@ class View : public QWidget, public CommandTarget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  Env& env_;
   void PostPaint();
   // Asks Qt to show the parts of the surface that drawing changed since they were last shown.
   void PresentDamage();

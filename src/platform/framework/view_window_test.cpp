@@ -15,6 +15,7 @@ namespace {
 // also a line, whose damage is no rectangle, or pixels scattered over tiles of 8 x 8.
 class CountingView : public View {
  public:
+  using View::View;
   int paints = 0;
   std::vector<int> ticks;
   bool line = false;
@@ -48,7 +49,7 @@ class ViewTest : public ::testing::Test {
   }
   RecordingEnv env_;
   ScopedEnv scoped_;
-  CountingView view_;
+  CountingView view_{env_};
 };
 
 TEST_F(ViewTest, WhatIsDrawnStaysUntilAnInvalidationAsksForAnErase) {

@@ -119,6 +119,7 @@ TEST(Viewport, EveryWindowPixelShowingADamagedSurfacePixelIsRepainted) {
 // Paints a black pixel at (10, 10) and a red one at (11, 10).
 class DotView : public View {
  public:
+  using View::View;
   void OnPaint() override {
     BeginPaint();
     DC* dc = GetDC();
@@ -137,7 +138,7 @@ class Presentation : public ::testing::Test {
   }
   RecordingEnv env_;
   ScopedEnv scoped_;
-  DotView view_;
+  DotView view_{env_};
 };
 
 TEST_F(Presentation, ZoomShowsEverySurfacePixelAsASharpSquare) {
