@@ -47,21 +47,23 @@ std::vector<std::pair<int, int>> Positions(const QJsonObject& dump) {
 TEST(Import, ANetworkExportedAndImportedAgainComesBackToThePixel) {
   ScriptWorkspace ws;
   ws.Write("zoo.graphml", Fixture("zoo.graphml"));
-  const QByteArray script = "import zoo.graphml --value LinkSpeedRaw\nwait-solver\ndump imported.json\n" +
-                            SolveFile("zoo.dat") +
-                            "command 32774\n"
-                            "export-graphml round.graphml\n"
-                            "export-csv routes.csv\n"
-                            "dump first.json\n"
-                            "import round.graphml --value value --output back.dat\n"
-                            "wait-solver\n" +
-                            SolveFile("back.dat") +
-                            "place-by-coordinates\n"
-                            "dump second.json\n";
+  const QByteArray script =
+      "import zoo.graphml --value LinkSpeedRaw\nwait-solver\ndump imported.json\n" +
+      SolveFile("zoo.dat") +
+      "command 32774\n"
+      "export-graphml round.graphml\n"
+      "export-csv routes.csv\n"
+      "dump first.json\n"
+      "import round.graphml --value value --output back.dat\n"
+      "wait-solver\n" +
+      SolveFile("back.dat") +
+      "place-by-coordinates\n"
+      "dump second.json\n";
   const ProgramRun run = ws.RunScript(script);
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(ws.Dump("imported.json")["status"].toString(),
-            "zoo.graphml を取り込みました。経路探索でグラフファイル zoo.dat を選んでください (5 ノード、5 リンク)");
+  EXPECT_EQ(
+      ws.Dump("imported.json")["status"].toString(),
+      "zoo.graphml を取り込みました。経路探索でグラフファイル zoo.dat を選んでください (5 ノード、5 リンク)");
   const QJsonObject first = ws.Dump("first.json"), second = ws.Dump("second.json");
   EXPECT_EQ(Links(ws.Read("back.dat")), Links(ws.Read("zoo.dat")));
   EXPECT_EQ(Positions(second), Positions(first));
@@ -80,17 +82,17 @@ TEST(Import, AHoverNamesTheNodeAndARefusedFileSaysWhy) {
   ws.Write("bad.graphml", "<?xml version=\"1.0\"?><graphml><graph><node id=\"a\">");
   const ProgramRun run = ws.RunScript(
       "import bad.graphml --values 0to1\nwait-solver\ndump bad.json\n"
-      "import zoo.csv --value LinkSpeedRaw\nwait-solver\n" + SolveFile("zoo.dat") +
-      "command 32774\ndump placed.json\n");
+      "import zoo.csv --value LinkSpeedRaw\nwait-solver\n" +
+      SolveFile("zoo.dat") + "command 32774\ndump placed.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_TRUE(ws.Dump("bad.json")["status"].toString().startsWith(
-      "bad.graphml を取り込めませんでした: "))
+  EXPECT_TRUE(
+      ws.Dump("bad.json")["status"].toString().startsWith("bad.graphml を取り込めませんでした: "))
       << ws.Dump("bad.json")["status"].toString().toStdString();
   const QJsonArray nodes = ws.Dump("placed.json")["nodes"].toArray();
   const int x = nodes[2]["x"].toInt() + 7, y = nodes[2]["y"].toInt() + 7;
-  ASSERT_EQ(ws.RunScript("import zoo.csv --value LinkSpeedRaw\nwait-solver\n" + SolveFile("zoo.dat") +
-                         "command 32774\n" + QString("hover %1 %2\n").arg(x).arg(y).toUtf8() +
-                         "dump hover.json\n")
+  ASSERT_EQ(ws.RunScript("import zoo.csv --value LinkSpeedRaw\nwait-solver\n" +
+                         SolveFile("zoo.dat") + "command 32774\n" +
+                         QString("hover %1 %2\n").arg(x).arg(y).toUtf8() + "dump hover.json\n")
                 .exitCode,
             0);
   EXPECT_TRUE(ws.Dump("hover.json")["tooltip"].toString().startsWith("ノード 3（Paris）\n"))
@@ -108,7 +110,8 @@ TEST(Import, ANetworkBeyondTheTablesIsSolvedWholeAndChecked) {
                                       SolveFile("ring.dat") + "command 32774\ndump out.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QJsonObject dump = ws.Dump();
-  EXPECT_TRUE(dump["status"].toString().contains("配置しないノード 51 個")) << dump["status"].toString().toStdString();
+  EXPECT_TRUE(dump["status"].toString().contains("配置しないノード 51 個"))
+      << dump["status"].toString().toStdString();
   int routeLines = 0;
   for (const QByteArray& line : ws.Read("route.dat").split('\n'))
     if (!line.trimmed().isEmpty()) ++routeLines;
