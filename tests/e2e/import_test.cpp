@@ -106,8 +106,9 @@ TEST(Import, ANetworkBeyondTheTablesIsSolvedWholeAndChecked) {
     csv += QByteArray::number(n) + "," + QByteArray::number((n + 1) % 150) + "\n" +
            QByteArray::number(n) + "," + QByteArray::number((n + 7) % 150) + "\n";
   ws.Write("ring.csv", csv);
-  const ProgramRun run = ws.RunScript("import ring.csv --values 0to1 --seed 5\nwait-solver\n" +
-                                      SolveFile("ring.dat") + "command 32774\ndump out.json\n");
+  const ProgramRun run =
+      ws.RunScript("import ring.csv --values 0to1 --seed 5\nwait-solver\n" + SolveFile("ring.dat") +
+                   "command 32774\nexport-csv routes.csv\ndump out.json\n");
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QJsonObject dump = ws.Dump();
   EXPECT_TRUE(dump["status"].toString().contains("配置しないノード 51 個"))
@@ -116,6 +117,11 @@ TEST(Import, ANetworkBeyondTheTablesIsSolvedWholeAndChecked) {
   for (const QByteArray& line : ws.Read("route.dat").split('\n'))
     if (!line.trimmed().isEmpty()) ++routeLines;
   EXPECT_EQ(routeLines, 149) << "every node but node 1 has its line";
+  const QList<QByteArray> rows = ws.Read("routes.csv").trimmed().split('\n');
+  ASSERT_EQ(rows.size(), 151) << "a header and every node, beyond the view's 99 too";
+  EXPECT_TRUE(rows[150].startsWith("150,")) << rows[150].toStdString();
+  EXPECT_EQ(rows[150].split(',').size(), 6) << "with its parent, hops, value, path and label";
+  EXPECT_NE(rows[150].split(',')[1], "") << "node 150 is reached";
   QProcess check;
   check.setWorkingDirectory(ws.Path(""));
   check.start(BuiltProgram("qos"), {"--check", "ring.dat"});

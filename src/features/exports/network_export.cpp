@@ -42,11 +42,12 @@ QByteArray RoutesCsv(int nodeCount, const RouteTree& routes, const features::Nod
   const bool labels = std::any_of(names.begin(), names.end(),
                                   [](const features::NodeEntry& e) { return !e.label.isEmpty(); });
   QByteArray out = labels ? "node,parent,hops,value,path,label\n" : "node,parent,hops,value,path\n";
-  for (int n = 1; n <= LastNode(nodeCount); ++n) {
+  // Every node of the network, also those beyond the view's tables.
+  for (int n = 1; n <= std::min(nodeCount, kLargestRouteNode); ++n) {
     const NodeRoute r = RouteTo(routes, n);
     QString row = QString::number(n) + ',';
     if (r.Reachable()) {
-      if (n != 1) row += QString::number(routes.parent[n]);
+      if (n != 1) row += QString::number(routes.ParentOf(n));
       row += QString(",%1,%2,%3")
                  .arg(r.Hops())
                  .arg(r.value ? FormatRouteValue(*r.value) : QString(), PathText(r.path));

@@ -6,22 +6,31 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <optional>
 #include <vector>
 
 #include "data/route_file.h"
 #include "view/node_table.h"
 
+// The largest node a route line can name: its next hop has four columns. The tree covers every
+// node a route file names, also those beyond the view's tables, so that the routes of a larger
+// network are exported whole.
+inline constexpr int kLargestRouteNode = 9999;
+
 struct RouteTree {
-  std::array<int, kNodeTableSize> parent{};  // 0: no line leads to the node
-  std::array<double, kNodeTableSize> value{};
+  std::vector<int> parent;  // by node; 0, or no entry: no line leads to the node
+  std::vector<double> value;
+  int ParentOf(int node) const {
+    return node >= 0 && node < static_cast<int>(parent.size())
+               ? parent[static_cast<std::size_t>(node)]
+               : 0;
+  }
   // The value of node 1's own empty path (the operator's identity), when the problem is known.
   std::optional<double> origin;
 };
 
-// Verdict lines and lines outside the table read as node 0 and are passed over; the first line
-// that leads to a node gives its parent.
+// Verdict lines and lines beyond kLargestRouteNode read as node 0 and are passed over; the first
+// line that leads to a node gives its parent.
 RouteTree BuildRouteTree(const std::vector<data::RouteLine>& lines, std::optional<double> origin);
 
 // The value of an empty path under the operator: 0 for ＋ and －, 1 for × and ÷.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -300,18 +301,24 @@ bool EndProgram(qint64 pid) {
 
 void EndStartedSolvers() {
   std::vector<LaunchRecord>& log = Env::Current().LaunchLog();
-  auto solver = [](const LaunchRecord& l) {
+  auto going = [](const LaunchRecord& l) {
     const res::ExternalProgram* o = FindProgramOverride(l.program);
-    return o && o->onePerFolder;
+    return o && o->onePerFolder && GroupMayRun(l);
   };
-  bool any = false;
   for (LaunchRecord& l : log)
-    if (solver(l) && GroupMayRun(l)) AskToEnd(l), any = true;
-  // The event loop is over: a short wait for them to stop is no one's loss.
-  if (any) WaitForStartedPrograms(kEndGraceMs);
+    if (going(l)) l.endedOnRequest = true, AskToEnd(l);
+  // The event loop is over: a short wait for them to stop is no one's loss, and their ends are
+  // recorded but told to no one (a box now would come up over a program that is leaving).
+  for (int waited = 0; waited < kEndGraceMs && std::any_of(log.begin(), log.end(), going);
+       waited += 5) {
+    for (LaunchRecord& l : log)
+      if (IsRunning(l))
+        if (const std::optional<ChildExit> end = ReapChild(static_cast<pid_t>(l.pid)))
+          RecordEnd(l, *end);
+    QThread::msleep(5);
+  }
   for (LaunchRecord& l : log)
-    if (solver(l) && GroupMayRun(l)) SignalChildGroup(static_cast<pid_t>(l.pid), SIGKILL);
-  CollectEndedPrograms();
+    if (going(l)) SignalChildGroup(static_cast<pid_t>(l.pid), SIGKILL);
 }
 
 bool WaitForStartedPrograms(int timeoutMs) {
