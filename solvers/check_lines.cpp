@@ -44,9 +44,9 @@ void findArcs(const Network& net, std::vector<LineIn>& lines, std::vector<std::u
   }
   for (std::size_t i = 0; i < net.links.size(); ++i) {
     cancel.poll();
-    const Link& link = net.links[i];
+    const int a = net.links.a(i), b = net.links.b(i);
     for (const bool forward : {true, false}) {
-      const int from = forward ? link.a : link.b, to = forward ? link.b : link.a;
+      const int from = forward ? a : b, to = forward ? b : a;
       const std::int32_t k = lineOf[static_cast<std::size_t>(to)];
       if (k < 0 || lines[static_cast<std::size_t>(k)].from != from) continue;
       if (forward || net.twoWay(i))
@@ -65,7 +65,7 @@ void findArcs(const Network& net, std::vector<LineIn>& lines, std::vector<std::u
                      std::to_string(l.from) + " (columns 6-12) must both be 1 to " +
                      std::to_string(net.nodeCount));
     } else if (l.link < 0 && oneWay[k] >= 0) {
-      const Link& link = net.links[static_cast<std::size_t>(oneWay[k])];
+      const Link link = net.links[static_cast<std::size_t>(oneWay[k])];
       faults.add(FaultKind::NotAnArc, l.to, l.line,
                  "the link " + std::to_string(link.a) + ", " + std::to_string(link.b) + " (line " +
                      std::to_string(link.line) + " of the graph file) runs only from " +

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solvers/check_network.h"
 
-#include "formats/fixed_columns.h"
 #include "solvers/decimal.h"
 
 namespace kestrane::solver::check {
@@ -23,57 +22,6 @@ std::string pathWords(const std::vector<int>& nodes) {
 
 namespace {
 
-// The decimal that atof reads from a graph file's value field: the longest plain decimal prefix,
-// or, for what is not one (hex and the like), the double itself, which is a decimal too.
-ExactDecimal exactLinkValue(std::string_view text, double atofValue) {
-  std::size_t i = 0;
-  while (i < text.size() &&
-         (text[i] == ' ' || text[i] == '\t' || text[i] == '\v' || text[i] == '\f'))
-    ++i;
-  text.remove_prefix(i);
-  std::size_t end = 0;
-  if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-  std::size_t digits = 0;
-  for (; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end) ++digits;
-  const bool hex = digits == 1 && end < text.size() && (text[end] == 'x' || text[end] == 'X');
-  if (end < text.size() && text[end] == '.')
-    for (++end; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end) ++digits;
-  if (hex || digits == 0)
-    return exactDecimalOf(atofValue);  // no number at all reads as 0, and so does atof
-  if (end + 1 < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-    std::size_t j = end + 1;
-    if (text[j] == '+' || text[j] == '-') ++j;
-    if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
-      while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-      end = j;
-    }
-  }
-  if (auto d = parseExactDecimal(text.substr(0, end))) return *d;
-  return exactDecimalOf(atofValue);
-}
-
-// Drops trailing zeros of the mantissa into the exponent.
-void normalise(ExactDecimal& d) {
-  if (d.mantissa.isZero()) {
-    d.exponent = 0;
-    return;
-  }
-  while (true) {
-    const auto small = d.mantissa.toInt64();
-    if (!small || *small % 10 != 0) return;
-    d.mantissa = ExactInteger(*small / 10);
-    ++d.exponent;
-  }
-}
-
-// The sign of w - pivot, exactly, for pivot 0 (sums) or 1 (products).
-int signAgainstPivot(const ExactDecimal& w, bool additive) {
-  if (additive) return w.mantissa.sign();
-  ExactDecimal one;
-  one.mantissa = ExactInteger(1);
-  return compare(w, one);
-}
-
 // The sign of m × 10^e - 1, for m >= 0.
 int compareWithOne(std::int64_t m, std::int32_t e) {
   if (m <= 0) return -1;
@@ -94,54 +42,17 @@ int digitsOf(std::int64_t m) {
   return digits;
 }
 
-void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel) {
+void buildNetwork(Network& net, CancelPoint& cancel) {
   const bool additive = net.additive();
   const Operator op = net.problem.op;
   net.effect.resize(net.links.size());
-  auto effectOf = [&](const LinkValue& v) {
-    int up = 0;
-    if (v.big >= 0)
-      up = signAgainstPivot(net.big[static_cast<std::size_t>(v.big)], additive);
-    else
-      up = additive ? (v.mantissa > 0) - (v.mantissa < 0) : compareWithOne(v.mantissa, v.exponent);
-    if (op == Operator::Minus || op == Operator::Divide) up = -up;
-    return static_cast<std::int8_t>(net.maximises() ? up : -up);
-  };
-  // One pass over the links for the values in thousandths; the values that are not whole
-  // thousandths are read again, exactly, from their text.
-  std::vector<std::int32_t> byLine;
   for (std::size_t i = 0; i < net.links.size(); ++i) {
     cancel.poll();
-    const Link& l = net.links[i];
-    if (l.milli) {
-      net.effect[i] = effectOf({*l.milli, -3, -1});
-      continue;
-    }
-    const auto line = static_cast<std::size_t>(l.line);
-    if (byLine.size() <= line) byLine.resize(line + 1, -1);
-    byLine[line] = static_cast<std::int32_t>(i);
-  }
-  if (!byLine.empty()) {
-    formats::LineReader reader(graphText);
-    std::size_t lineNumber = 0;
-    for (formats::TextLine tl; reader.Next(tl) && lineNumber + 1 < byLine.size();) {
-      ++lineNumber;
-      const std::int32_t k = byLine[lineNumber];
-      if (k < 0) continue;
-      const auto i = static_cast<std::size_t>(k);
-      ExactDecimal d =
-          exactLinkValue(formats::Field(tl.text, formats::kLinkValueStart), net.links[i].value);
-      normalise(d);
-      if (net.other.empty()) net.other.assign(net.links.size(), -1);
-      net.other[i] = static_cast<std::int32_t>(net.otherValue.size());
-      if (const auto small = d.mantissa.toInt64()) {
-        net.otherValue.push_back({*small, d.exponent, -1});
-      } else {
-        net.otherValue.push_back({0, d.exponent, static_cast<std::int32_t>(net.big.size())});
-        net.big.push_back(std::move(d));
-      }
-      net.effect[i] = effectOf(net.otherValue.back());
-    }
+    const LinkValue v = net.valueOf(i);
+    int up =
+        additive ? (v.mantissa > 0) - (v.mantissa < 0) : compareWithOne(v.mantissa, v.exponent);
+    if (op == Operator::Minus || op == Operator::Divide) up = -up;
+    net.effect[i] = static_cast<std::int8_t>(net.maximises() ? up : -up);
   }
 }
 
@@ -159,8 +70,8 @@ ArcList arcsOf(const Network& net, CancelPoint& cancel) {
   ArcList arcs;
   arcs.first.assign(n + 2, 0);
   for (std::size_t i = 0; i < net.links.size(); ++i) {
-    ++arcs.first[static_cast<std::size_t>(net.links[i].a) + 1];
-    if (net.twoWay(i)) ++arcs.first[static_cast<std::size_t>(net.links[i].b) + 1];
+    ++arcs.first[static_cast<std::size_t>(net.links.a(i)) + 1];
+    if (net.twoWay(i)) ++arcs.first[static_cast<std::size_t>(net.links.b(i)) + 1];
   }
   for (std::size_t u = 1; u < arcs.first.size(); ++u) arcs.first[u] += arcs.first[u - 1];
   arcs.to.resize(static_cast<std::size_t>(arcs.first.back()));
@@ -168,12 +79,11 @@ ArcList arcsOf(const Network& net, CancelPoint& cancel) {
   std::vector<std::int32_t> fill(arcs.first.begin(), arcs.first.end() - 1);
   for (std::size_t i = 0; i < net.links.size(); ++i) {
     cancel.poll();
-    const Link& l = net.links[i];
+    const int a = net.links.a(i), b = net.links.b(i);
     for (const bool forward : {true, false}) {
       if (!forward && !net.twoWay(i)) break;
-      const auto slot =
-          static_cast<std::size_t>(fill[static_cast<std::size_t>(forward ? l.a : l.b)]++);
-      arcs.to[slot] = forward ? l.b : l.a;
+      const auto slot = static_cast<std::size_t>(fill[static_cast<std::size_t>(forward ? a : b)]++);
+      arcs.to[slot] = forward ? b : a;
       arcs.link[slot] = static_cast<std::int32_t>(i);
     }
   }

@@ -51,13 +51,12 @@ std::string problemWords(const Problem& p);
 // "1 -> 4 -> 2".
 std::string pathWords(const std::vector<int>& nodes);
 
-// A link's value exactly: mantissa × 10^exponent (thousandths as they are, other values with
-// the trailing zeros of their mantissa dropped); the mantissa is in `big` instead when it needs
-// more than 64 bits.
+// A link's value exactly: mantissa × 10^exponent, the mantissa without trailing zeros (the
+// graph reader takes only decimals of at most 18 digits).
 struct LinkValue {
   std::int64_t mantissa = 0;
   std::int32_t exponent = 0;
-  std::int32_t big = -1;
+  std::int32_t big = -1;  // always -1: no value needs more than 64 bits
 };
 
 // The number of decimal digits of |m| (1 for 0).
@@ -76,12 +75,7 @@ struct ZeroReach {
 struct Network {
   int nodeCount = 0;
   Problem problem;
-  std::vector<Link> links;
-  // Values in thousandths are the links' own; the others are kept here, indexed per link by
-  // `other` (which stays empty while every value is in thousandths).
-  std::vector<std::int32_t> other;
-  std::vector<LinkValue> otherValue;
-  std::vector<ExactDecimal> big;    // the values whose mantissa needs more than 64 bits
+  LinkTable links;                  // 9 bytes a link, each value its exact decimal
   std::vector<std::int8_t> effect;  // per link: +1 improves a path, 0 leaves it equal, -1 worsens
   // The nodes that node 1 reaches, once they are needed (see reachableNodes).
   std::vector<std::uint8_t> reachable;
@@ -90,28 +84,23 @@ struct Network {
   bool maximises() const { return problem.objective == Objective::Maximise; }
   bool additive() const { return isAdditive(problem.op); }
   LinkValue valueOf(std::size_t i) const {
-    if (const auto& milli = links[i].milli)
-      return {*milli, -3, -1};  // thousandths need no finer scale, trailing zeros or not
-    return otherValue[static_cast<std::size_t>(other[i])];
+    const ShortDecimal d = links.exact(i);
+    return {d.mantissa, d.exponent, -1};
   }
   ExactDecimal exactOf(std::size_t i) const {
-    const LinkValue v = valueOf(i);
-    if (v.big >= 0) return big[static_cast<std::size_t>(v.big)];
+    const ShortDecimal v = links.exact(i);
     ExactDecimal d;
     d.mantissa = ExactInteger(v.mantissa);
     d.exponent = v.exponent;
     return d;
   }
-  bool isZero(std::size_t i) const {
-    const LinkValue v = valueOf(i);
-    return v.big < 0 && v.mantissa == 0;
-  }
+  bool isZero(std::size_t i) const { return links.exact(i).mantissa == 0; }
   // Link i gives the arc b -> a as well as a -> b.
   bool twoWay(std::size_t i) const { return additive() || effect[i] < 0; }
 };
 
-// The exact values and effects of net.links, whose text is graphText.
-void buildNetwork(Network& net, std::string_view graphText, CancelPoint& cancel);
+// The effect of each of net.links on a path.
+void buildNetwork(Network& net, CancelPoint& cancel);
 
 // The nodes that node 1 reaches over the arcs, found once and kept. Most checks never need
 // them: a whole tree whose nodes no arc leaves is all that node 1 reaches.

@@ -49,10 +49,10 @@ bool certify(Context& c, const Tree& tree, Engine& engine) {
   bool leaves = false;
   for (std::size_t i = 0; i < net.links.size(); ++i) {
     c.cancel.poll();
-    const Link& link = net.links[i];
+    const int a = net.links.a(i), b = net.links.b(i);
     for (const bool forward : {true, false}) {
       if (!forward && !net.twoWay(i)) break;
-      const int u = forward ? link.a : link.b, v = forward ? link.b : link.a;
+      const int u = forward ? a : b, v = forward ? b : a;
       const auto from = static_cast<std::size_t>(u), to = static_cast<std::size_t>(v);
       if (!tree.leadsToRoot[from]) continue;
       if (!tree.leadsToRoot[to]) {

@@ -21,13 +21,12 @@ ExactInteger toExact(Int128 v) {
 
 ProductEngine::ProductEngine(const Network& net, const Tree& tree) : m_net(net), m_tree(tree) {
   const bool divide = net.problem.op == Operator::Divide;
-  for (const Link& l : net.links) {
-    const double g = l.value > 0.0 ? std::log(l.value) : 0.0;
-    m_gain.push_back(divide ? -g : g);
-    m_zero.push_back(l.value == 0.0);
+  m_gain.resize(net.links.size());
+  for (std::size_t i = 0; i < net.links.size(); ++i) {
+    const double w = net.links.value(i);
+    const double g = w > 0.0 ? std::log(w) : 0.0;
+    m_gain[i] = divide ? -g : g;
   }
-  for (std::size_t i = 0; i < net.links.size(); ++i)
-    m_zero[i] = net.isZero(i);  // a value below the smallest double is not 0
   const auto size = static_cast<std::size_t>(net.nodeCount) + 1;
   m_log.assign(size, 0.0);
   m_error.assign(size, 0.0);
@@ -39,12 +38,12 @@ ProductEngine::ProductEngine(const Network& net, const Tree& tree) : m_net(net),
 
 void ProductEngine::extend(int v, int u, std::int32_t link) {
   const auto i = static_cast<std::size_t>(link);
-  m_isZero[at(v)] = m_isZero[at(u)] || m_zero[i];
+  m_isZero[at(v)] = m_isZero[at(u)] || zeroLink(i);
   if (m_isZero[at(v)]) return;
   // The value as m · 2^e, each step rounded once, so that its relative error grows by a few units
   // of the last place a link however long the branch; its logarithm is worked out afresh. (A sum
   // of logarithms would gain an error of the size of the sum at every step.)
-  const double w = m_net.links[i].value;
+  const double w = m_net.links.value(i);
   int shift = 0;
   m_mantissa[at(v)] = std::frexp(divides() ? m_mantissa[at(u)] / w : m_mantissa[at(u)] * w, &shift);
   m_exponent[at(v)] = m_exponent[at(u)] + shift;
@@ -74,16 +73,16 @@ bool ProductEngine::linkPrintedMatches(std::int32_t link, const ExactDecimal& pr
   const auto i = static_cast<std::size_t>(link);
   const double lnW = divides() ? -m_gain[i] : m_gain[i];
   const bool ok = matches(
-      printed, m_zero[i], lnW, gainError(i), [&] { return std::vector<std::int32_t>{link}; }, false,
-      1);
-  if (!ok) actual = text(m_zero[i], lnW);
+      printed, zeroLink(i), lnW, gainError(i), [&] { return std::vector<std::int32_t>{link}; },
+      false, 1);
+  if (!ok) actual = text(zeroLink(i), lnW);
   return ok;
 }
 
 bool ProductEngine::improves(int u, std::int32_t link, int v) {
   const auto i = static_cast<std::size_t>(link);
   const bool max = m_net.maximises();
-  const double g = m_zero[i] ? kZeroGain : m_gain[i];
+  const double g = zeroLink(i) ? kZeroGain : m_gain[i];
   const double diff = m_log[at(u)] + g - m_log[at(v)];
   // Far from a tie, and no zero on either side: the logarithms decide.
   if (g != kZeroGain && !m_isZero[at(u)] && !m_isZero[at(v)]) {
@@ -91,7 +90,7 @@ bool ProductEngine::improves(int u, std::int32_t link, int v) {
     if (diff > rough) return max;
     if (diff < -rough) return !max;
   }
-  const bool candidateZero = m_isZero[at(u)] || m_zero[i];
+  const bool candidateZero = m_isZero[at(u)] || zeroLink(i);
   if (candidateZero || m_isZero[at(v)]) {
     if (candidateZero && m_isZero[at(v)]) return false;
     return candidateZero ? !max : max;  // 0 is the smallest value
@@ -107,7 +106,7 @@ bool ProductEngine::improves(int u, std::int32_t link, int v) {
 bool ProductEngine::betterThan(int u, std::int32_t link, int x, std::int32_t xLink) {
   const auto i = static_cast<std::size_t>(link), j = static_cast<std::size_t>(xLink);
   const bool max = m_net.maximises();
-  const bool zeroA = m_isZero[at(u)] || m_zero[i], zeroB = m_isZero[at(x)] || m_zero[j];
+  const bool zeroA = m_isZero[at(u)] || zeroLink(i), zeroB = m_isZero[at(x)] || zeroLink(j);
   if (zeroA || zeroB) {
     if (zeroA == zeroB) return false;
     return zeroA ? !max : max;  // 0 is the smallest value
@@ -124,7 +123,7 @@ bool ProductEngine::betterThan(int u, std::int32_t link, int x, std::int32_t xLi
 
 std::string ProductEngine::extendedText(int u, std::int32_t link) {
   const auto i = static_cast<std::size_t>(link);
-  return text(m_isZero[at(u)] || m_zero[i], m_log[at(u)] + m_gain[i]);
+  return text(m_isZero[at(u)] || zeroLink(i), m_log[at(u)] + m_gain[i]);
 }
 
 int ProductEngine::cycleEffect(const std::vector<std::int32_t>& links) {
@@ -133,7 +132,7 @@ int ProductEngine::cycleEffect(const std::vector<std::int32_t>& links) {
   for (const std::int32_t i : links) {
     sum += m_gain[static_cast<std::size_t>(i)];
     bound += gainError(static_cast<std::size_t>(i)) + 2 * kEpsilon * std::fabs(sum);
-    zero = zero || m_zero[static_cast<std::size_t>(i)];
+    zero = zero || zeroLink(static_cast<std::size_t>(i));
   }
   int c = 0;  // the value round the cycle against 1
   if (zero)
@@ -152,7 +151,7 @@ std::string ProductEngine::cycleValueText(const std::vector<std::int32_t>& links
   bool zero = false;
   for (const std::int32_t i : links) {
     sum += m_gain[static_cast<std::size_t>(i)];
-    zero = zero || m_zero[static_cast<std::size_t>(i)];
+    zero = zero || zeroLink(static_cast<std::size_t>(i));
   }
   if (!zero && compareProducts(links, {}) == 0) return "exactly 1";
   return text(zero, sum);
@@ -312,15 +311,13 @@ std::string ProductEngine::text(bool zero, double lnValue) {
 
 ValueEngine makeEngine(const Network& net, const Tree& tree) {
   if (!net.additive()) return ValueEngine(std::in_place_type<ProductEngine>, net, tree);
-  int scale = 0;
-  bool fits = net.big.empty();
-  scale = 3;  // every value in thousandths, or finer
-  for (const LinkValue& v : net.otherValue) scale = std::max(scale, -v.exponent);
-  fits = fits && scale <= 18;
-  // Every value in units of 10^-scale below 10^18 (2^62 and more to spare): thousandths are
-  // below 10^15 and need no shift at the scale of 3.
+  // Whole units of the finest decimal, at least thousandths; Int128 when every value is below
+  // 10^18 of them (2^62 and more to spare).
+  int scale = 3;
+  for (std::size_t i = 0; i < net.links.size(); ++i)
+    scale = std::max(scale, -net.links.exact(i).exponent);
+  bool fits = scale <= 18;
   for (std::size_t i = 0; fits && i < net.links.size(); ++i) {
-    if (net.links[i].milli && scale == 3) continue;
     const LinkValue v = net.valueOf(i);
     fits = v.mantissa == 0 || digitsOf(v.mantissa) + v.exponent + scale <= 18;
   }

@@ -163,6 +163,8 @@ class ProductEngine {
 
  private:
   static std::size_t at(int v) { return static_cast<std::size_t>(v); }
+  // Link i has the value 0 (only × allows it).
+  bool zeroLink(std::size_t i) const { return m_net.isZero(i); }
   // The rounding of ln w: of the logarithm, and of w's decimal to a double.
   double gainError(std::size_t i) const { return 2 * kEpsilon * (std::fabs(m_gain[i]) + 1.0); }
 
@@ -192,7 +194,6 @@ class ProductEngine {
   const Tree& m_tree;
   static constexpr double kZeroGain = -std::numeric_limits<double>::infinity();
   std::vector<double> m_gain;          // per link: ln w for x, -ln w for /
-  std::vector<std::uint8_t> m_zero;    // per link: w = 0 (only x allows it)
   std::vector<double> m_log, m_error;  // per node: ln of its value, and a bound on that's rounding
   std::vector<double> m_relative;      // per node: a bound on the relative error of m · 2^e
   std::vector<double> m_mantissa;      // per node: its value as m · 2^e, m in [0.5, 1)

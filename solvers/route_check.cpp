@@ -3,6 +3,8 @@
 // hands the answer to the tree check or the cycle check (check_answer.h).
 #include "solvers/route_check.h"
 
+#include <functional>
+
 #include "solvers/check_answer.h"
 #include "solvers/condition_file.h"
 #include "solvers/graph_file.h"
@@ -15,6 +17,26 @@ namespace kestrane::solver {
 using namespace check;
 
 namespace {
+
+RouteCheck finish(FaultList& faults, const std::string& answer);
+
+// The answer's lines against the network: a cycle after "False", or a tree.
+RouteCheck checkAnswer(Network& net, RouteIn& route, FaultList& faults, CancelPoint& cancel) {
+  buildNetwork(net, cancel);
+  std::vector<std::uint8_t> usable;
+  findArcs(net, route.lines, usable, faults, cancel);
+  Context context{net, route.lines, usable, faults, cancel};
+  const bool saysFalse = route.verdict == kFalseVerdict;
+  std::string answer;
+  if (saysFalse && claimsCycle(route.lines, usable, net.nodeCount)) {
+    const Tree none;
+    ValueEngine engine = makeEngine(net, none);
+    answer = checkCycle(context, engine);
+  } else {
+    answer = checkTree(context, saysFalse);
+  }
+  return finish(faults, answer);
+}
 
 RouteCheck finish(FaultList& faults, const std::string& answer) {
   RouteCheck r;
@@ -59,22 +81,28 @@ std::string_view faultKindName(FaultKind kind) {
   return "unknown";
 }
 
-RouteCheck checkRoutes(const RouteCheckInput& in) {
-  FaultList faults;
-  CancelPoint cancel(in.cancel);
-  RouteIn route = readRoute(in.route);
+namespace {
 
+using LoadLinks = std::function<LinkTable(const Condition&)>;
+
+// The check of route.dat against the problem in condition.dat and the links that `load` reads
+// (throwing InputError where the solvers refuse them).
+RouteCheck checkAgainst(std::string_view conditionText, const LoadLinks& load,
+                        const std::string& graphName, std::string_view routeText,
+                        const std::atomic<bool>* cancelFlag) {
+  FaultList faults;
+  CancelPoint cancel(cancelFlag);
+  RouteIn route = readRoute(routeText);
   Network net;
   std::string refusal;
   try {
-    const Condition condition = parseCondition(in.condition);
+    const Condition condition = parseCondition(conditionText);
     net.nodeCount = condition.nodeCount;
     net.problem = condition.problem;
-    net.links =
-        parseGraph(in.graph, in.graphName, condition.nodeCount, condition.problem.op).records();
+    net.links = load(condition);
     if (auto fault =
             linkCountFault(static_cast<std::int64_t>(net.links.size()), condition.nodeCount))
-      throw InputError(in.graphName, 0,
+      throw InputError(graphName, 0,
                        *fault + "; the node count is that of " + std::string(kConditionFile));
   } catch (const InputError& e) {
     refusal = e.what();
@@ -94,30 +122,27 @@ RouteCheck checkRoutes(const RouteCheckInput& in) {
                    std::string(kErrorVerdict) + "\"");
     return finish(faults, {});
   }
+  return checkAnswer(net, route, faults, cancel);
+}
 
-  buildNetwork(net, in.graph, cancel);
-  std::vector<std::uint8_t> usable;
-  findArcs(net, route.lines, usable, faults, cancel);
-  Context context{net, route.lines, usable, faults, cancel};
-  const bool saysFalse = route.verdict == kFalseVerdict;
-  std::string answer;
-  if (saysFalse && claimsCycle(route.lines, usable, net.nodeCount)) {
-    const Tree none;
-    ValueEngine engine = makeEngine(net, none);
-    answer = checkCycle(context, engine);
-  } else {
-    answer = checkTree(context, saysFalse);
-  }
-  return finish(faults, answer);
+}  // namespace
+
+RouteCheck checkRoutes(const RouteCheckInput& in) {
+  return checkAgainst(
+      in.condition,
+      [&](const Condition& c) {
+        return parseGraph(in.graph, in.graphName, c.nodeCount, c.problem.op);
+      },
+      in.graphName, in.route, in.cancel);
 }
 
 RouteCheck checkRouteFiles(const std::filesystem::path& dir, const std::string& graphFile,
                            const std::atomic<bool>* cancel) {
   const std::string route = readTextFile(dir / kRouteFile, kRouteFile);
-  std::string condition, graph, unreadable;
+  std::string condition, unreadable;
   try {
     condition = readTextFile(dir / kConditionFile, kConditionFile);
-    graph = readTextFile(dir / graphFile, graphFile);
+    requireReadable(dir / graphFile, graphFile);
   } catch (const InputError& e) {
     unreadable = e.what();
   }
@@ -127,7 +152,14 @@ RouteCheck checkRouteFiles(const std::filesystem::path& dir, const std::string& 
     FaultList none;
     return finish(none, "\"" + std::string(kErrorVerdict) + "\": " + unreadable);
   }
-  return checkRoutes({condition, graph, graphFile, route, cancel});
+  // The graph is read a block of lines at a time into the link table, as qos reads it, so that
+  // its text is never held whole.
+  return checkAgainst(
+      condition,
+      [&](const Condition& c) {
+        return readGraphFile(dir / graphFile, graphFile, c.nodeCount, c.problem.op);
+      },
+      graphFile, route, cancel);
 }
 
 }  // namespace kestrane::solver

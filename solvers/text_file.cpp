@@ -58,6 +58,11 @@ int openRegularFile(const std::filesystem::path& path, const std::string& displa
 
 }  // namespace
 
+void requireReadable(const std::filesystem::path& path, const std::string& displayName) {
+  std::uintmax_t size = 0;
+  const formats::FileDescriptor fd(openRegularFile(path, displayName, &size));
+}
+
 std::string readTextFile(const std::filesystem::path& path, const std::string& displayName) {
   std::uintmax_t size = 0;
   const formats::FileDescriptor fd(openRegularFile(path, displayName, &size));

@@ -15,6 +15,10 @@ namespace kestrane::solver {
 // file (a FIFO or a device would keep the program waiting).
 std::string readTextFile(const std::filesystem::path& path, const std::string& displayName);
 
+// Throws InputError as readTextFile does when the file cannot be opened or is no regular file;
+// reads nothing.
+void requireReadable(const std::filesystem::path& path, const std::string& displayName);
+
 // Reads the file a block of whole lines at a time (the last block ends where the file does, with a
 // line end or without), so that a large file is never held whole: `onBlock` gets each block,
 // after `onSize` has been told the file's size. Only a regular file is read. Throws InputError

@@ -65,6 +65,14 @@ void copyShrunk(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+void prepareReportFolder(const JudgeSettings& settings) {
+  const fs::path folder = settings.report.parent_path();
+  std::error_code error;
+  if (!folder.empty() && !fs::is_directory(folder) && !fs::create_directories(folder, error))
+    throw UsageError("the report's folder " + folder.string() +
+                     " cannot be made: " + error.message());
+}
+
 int finishRun(const JudgeSettings& settings, const RunReport& report) {
   try {
     formats::WriteFileAtomically(settings.report, reportJson(settings, report));
@@ -79,6 +87,9 @@ int finishRun(const JudgeSettings& settings, const RunReport& report) {
 
 int emitJobs(const JudgeSettings& settings) {
   const fs::path dir = fs::absolute(settings.jobDir).lexically_normal();
+  // Results of another run in the folder would be collected as this one's.
+  if (fs::exists(dir / kJobFile))
+    throw UsageError(dir.string() + " is a job folder already; collect it, or remove it first");
   fs::create_directories(dir / "results");
   const std::size_t chunks = settings.chunkCount();
   formats::WriteFileAtomically(dir / kJobFile,
@@ -132,6 +143,7 @@ int runChunk(JudgeSettings& given) {
 
 int collectChunks(JudgeSettings& given) {
   JudgeSettings s = jobSettings(given);
+  prepareReportFolder(s);
   RunReport merged;
   std::map<std::string, std::pair<ShrunkFailure, std::size_t>> shrunk;  // and its chunk
   std::vector<std::size_t> missing;

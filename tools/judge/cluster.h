@@ -15,6 +15,10 @@ int emitJobs(const JudgeSettings& settings);
 int runChunk(JudgeSettings& settings);
 int collectChunks(JudgeSettings& settings);
 
+// Makes the report's folder before any judging, so that a long run cannot end in a report with
+// nowhere to go; throws UsageError in words when it cannot be made.
+void prepareReportFolder(const JudgeSettings& settings);
+
 // Writes the report, prints the summary; 0 when every problem passed, 1 otherwise.
 int finishRun(const JudgeSettings& settings, const RunReport& report);
 

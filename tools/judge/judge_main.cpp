@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cluster.h"
+#include "interrupt_watch.h"
 #include "judge_run.h"
 #include "settings.h"
 
@@ -16,6 +17,7 @@ using namespace kestrane::judge;
 
 int runLocally(JudgeSettings& settings) {
   resolvePrograms(settings);
+  prepareReportFolder(settings);
   if (!settings.quiet)
     std::cerr << "kestrane-judge: " << settings.problems << " problems, seed " << settings.seed
               << "\n";
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
   try {
     JudgeSettings settings = parseArguments(std::vector<std::string>(argv + 1, argv + argc));
     return run(settings);
+  } catch (const Interrupted& e) {
+    std::cerr << "\nkestrane-judge: " << e.what() << "; every solver is ended, no report written\n";
+    return 128 + e.signal;
   } catch (const UsageError& e) {
     std::cerr << "kestrane-judge: " << e.what() << "\nTry 'kestrane-judge --help'.\n";
   } catch (const std::exception& e) {

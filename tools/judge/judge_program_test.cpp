@@ -205,6 +205,7 @@ TEST(JudgeProgram, JobsRunElsewhereMergeIntoTheLocalReport) {
   std::vector<std::string> emit = run;
   emit.insert(emit.end(), {"--emit-jobs", "jobs", "--chunk-size", "50"});
   ASSERT_EQ(judge(dir.path(), emit).exitStatus, 0);
+  EXPECT_EQ(judge(dir.path(), emit).exitStatus, 2);  // a job folder is never emitted over
   const std::string jobs = readFile(dir.path() / "jobs" / "jobs");
   EXPECT_EQ(std::count(jobs.begin(), jobs.end(), '\n'), 4) << jobs;  // a line for each chunk
 
@@ -299,6 +300,20 @@ TEST(JudgeProgram, NoProgressLineWhenStandardErrorIsNoTerminal) {
   EXPECT_NE(run.output.find("passed 40, failed 0"), std::string::npos);
 }
 
+// The report's folder is made at the start, not found missing when the judging is done.
+TEST(JudgeProgram, TheReportsFolderIsMadeBeforeAnyJudging) {
+  Scratch dir;
+  const RunResult run = judge(dir.path(), {(kBuild / "qos").string(), "--problems", "20", "--quiet",
+                                           "--report", "new/folder/report.json"});
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_TRUE(fs::exists(dir.path() / "new" / "folder" / "report.json"));
+  std::ofstream(dir.path() / "file") << "not a folder\n";
+  const RunResult nowhere = judge(dir.path(), {(kBuild / "qos").string(), "--problems", "20",
+                                               "--quiet", "--report", "file/report.json"});
+  EXPECT_EQ(nowhere.exitStatus, 2);
+  EXPECT_EQ(nowhere.output.find("passed"), std::string::npos) << "it judged before it said so";
+}
+
 // What the judge writes to a terminal (standard output and error both), to its end.
 std::string onATerminal(const std::vector<std::string>& args) {
   std::vector<std::string> words{(kBuild / "kestrane-judge").string()};
@@ -349,6 +364,48 @@ TEST(JudgeProgram, AProgressLineOnATerminalUnlessQuiet) {
   const std::string silent = onATerminal(quiet);
   EXPECT_EQ(silent.find('\r' + std::string("judged")), std::string::npos) << silent;
   EXPECT_NE(silent.find("passed "), std::string::npos) << silent;
+}
+
+// Ctrl-C reaches the judge, not the solvers in their own groups: the judge ends them.
+TEST(JudgeProgram, AnInterruptedJudgeEndsItsSolversAndLeavesNoFolders) {
+  Scratch dir;
+  fs::create_directories(dir.path() / "pids");
+  fs::create_directories(dir.path() / "tmp");
+  std::vector<std::string> words{(kBuild / "kestrane-judge").string(),
+                                 (kBuild / "tests" / "judge_hog").string(),
+                                 "spin",
+                                 (dir.path() / "pids").string(),
+                                 "--problems",
+                                 "50",
+                                 "--jobs",
+                                 "3",
+                                 "--timeout",
+                                 "60",
+                                 "--quiet",
+                                 "--report",
+                                 (dir.path() / "report.json").string()};
+  if (kSanitized) words.insert(words.end(), {"--memory", "0"});
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const pid_t judge = ::fork();
+  if (judge == 0) {
+    ::setenv("TMPDIR", (dir.path() / "tmp").c_str(), 1);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  for (int i = 0; i < 3000 && std::distance(fs::directory_iterator(dir.path() / "pids"), {}) < 3;
+       ++i)
+    ::usleep(10'000);
+  ::kill(judge, SIGINT);
+  int status = 0;
+  ::waitpid(judge, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
+  EXPECT_GE(std::distance(fs::directory_iterator(dir.path() / "pids"), {}), 3);
+  EXPECT_TRUE(stillRunning(dir.path() / "pids").empty());
+  EXPECT_FALSE(fs::exists(dir.path() / "report.json"));
+  EXPECT_TRUE(fs::is_empty(dir.path() / "tmp"));  // its problems' folders are gone
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "formats/layout.h"
 #include "formats/whole_file.h"
+#include "interrupt_watch.h"
 #include "progress_line.h"
 #include "shell_words.h"
 #include "shrinker.h"
@@ -227,58 +228,100 @@ bool shrinksFirst(int aNodes, std::size_t aLinks, std::size_t aIndex, int bNodes
   return std::tie(aNodes, aLinks, aIndex) < std::tie(bNodes, bLinks, bIndex);
 }
 
+namespace {
+
+// What both phases of a run share.
+struct RunContext {
+  const JudgeSettings& settings;
+  const ProblemSpace& space;
+  const JudgeSetup& setup;
+  const fs::path& scratch;
+  const InterruptWatch& interrupts;
+  unsigned jobs;
+  ProgressLine& progress;
+  Clock::time_point start;
+  double elapsed() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
+};
+
+std::vector<ProblemResult> judgeAll(const RunContext& run, std::size_t begin, std::size_t end) {
+  std::vector<ProblemResult> results(end - begin);
+  std::array<std::atomic<std::size_t>, kOutcomeCount> counts{};
+  std::atomic<std::size_t> done{0};
+  runOnThreads(
+      end - begin, run.jobs,
+      [&](std::size_t i) {
+        run.interrupts.check();
+        const GeneratedProblem p = generateProblem(run.space, begin + i);
+        const Verdict v = judgeNetwork(p.network, p.target, run.setup,
+                                       run.scratch / ("problem-" + std::to_string(p.index)));
+        run.interrupts.check();  // its solver was killed: no verdict
+        if (v.notStarted) throw std::runtime_error("cannot start " + v.stage + ": " + v.reason);
+        results[i] = resultOf(p, v);
+        ++counts[static_cast<std::size_t>(v.outcome)];
+        ++done;
+      },
+      [&] { run.progress.show(progressText(done, end - begin, counts, run.elapsed(), "judged")); });
+  return results;
+}
+
+// The failure shrunk; one that fails otherwise when run again is kept as first seen.
+ShrinkResult shrinkOne(const RunContext& run, const GeneratedProblem& p, const ProblemResult& r) {
+  const Verdict v = judgeNetwork(p.network, p.target, run.setup,
+                                 run.scratch / ("again-" + std::to_string(p.index)));
+  ShrinkResult shrunk{p.network, p.target, v, false, 0};
+  if (v.signature() == r.signature().substr(p.className.size() + 1))
+    return shrinkFailure(p.network, p.target, v, run.setup,
+                         run.scratch / ("shrink-" + std::to_string(p.index)),
+                         run.settings.shrinkSeconds);
+  shrunk.verdict.outcome = r.outcome;
+  shrunk.verdict.stage = r.stage;
+  shrunk.verdict.fault = r.fault;
+  shrunk.verdict.reason = r.reason;
+  return shrunk;
+}
+
+std::vector<ShrunkFailure> shrinkAll(const RunContext& run,
+                                     const std::vector<const ProblemResult*>& failures,
+                                     const fs::path& shrunkRoot) {
+  std::vector<ShrunkFailure> shrunk(failures.size());
+  std::atomic<std::size_t> count{0};
+  runOnThreads(
+      failures.size(), run.jobs,
+      [&](std::size_t i) {
+        run.interrupts.check();
+        const GeneratedProblem p = generateProblem(run.space, failures[i]->index);
+        const ShrinkResult result = shrinkOne(run, p, *failures[i]);
+        run.interrupts.check();
+        shrunk[i] = writeShrunk(shrunkRoot, result, p, run.settings);
+        ++count;
+      },
+      [&] {
+        run.progress.show("shrinking " + std::to_string(count) + " of " +
+                          std::to_string(failures.size()) + " kinds of failure, " +
+                          clockText(run.elapsed()));
+      });
+  return shrunk;
+}
+
+}  // namespace
+
 RunReport judgeProblems(const JudgeSettings& settings, std::size_t begin, std::size_t end,
                         const fs::path& shrunkRoot, bool showProgress) {
   const Scratch scratch;
   const ProblemSpace space = settings.space();
-  const JudgeSetup setup = settings.setup();
-  const unsigned jobs = settings.jobs ? settings.jobs : usableCores();
-  const auto start = Clock::now();
+  ProcessGroups groups;
+  JudgeSetup setup = settings.setup();
+  setup.groups = &groups;
+  const InterruptWatch interrupts(groups);
   ProgressLine progress(showProgress);
+  const RunContext run{settings,       space,       setup,
+                       scratch.path(), interrupts,  settings.jobs ? settings.jobs : usableCores(),
+                       progress,       Clock::now()};
   RunReport report;
-  report.results.resize(end - begin);
-  std::array<std::atomic<std::size_t>, kOutcomeCount> counts{};
-  std::atomic<std::size_t> done{0};
-  const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-  runOnThreads(
-      end - begin, jobs,
-      [&](std::size_t i) {
-        const GeneratedProblem p = generateProblem(space, begin + i);
-        const Verdict v = judgeNetwork(p.network, p.target, setup,
-                                       scratch.path() / ("problem-" + std::to_string(p.index)));
-        if (v.notStarted) throw std::runtime_error("cannot start " + v.stage + ": " + v.reason);
-        report.results[i] = resultOf(p, v);
-        ++counts[static_cast<std::size_t>(v.outcome)];
-        ++done;
-      },
-      [&] { progress.show(progressText(done, end - begin, counts, elapsed(), "judged")); });
-  const std::vector<const ProblemResult*> failures = failuresToShrink(report.results);
-  report.shrunk.resize(failures.size());
-  std::atomic<std::size_t> shrunkCount{0};
-  runOnThreads(
-      failures.size(), jobs,
-      [&](std::size_t i) {
-        const GeneratedProblem p = generateProblem(space, failures[i]->index);
-        const Verdict v = judgeNetwork(p.network, p.target, setup,
-                                       scratch.path() / ("again-" + std::to_string(p.index)));
-        ShrinkResult shrunk{p.network, p.target, v, false, 0};
-        if (v.signature() == failures[i]->signature().substr(p.className.size() + 1))
-          shrunk = shrinkFailure(p.network, p.target, v, setup,
-                                 scratch.path() / ("shrink-" + std::to_string(p.index)),
-                                 settings.shrinkSeconds);
-        else  // it failed otherwise this time: the failure as first seen, not shrunk
-          shrunk.verdict.outcome = failures[i]->outcome, shrunk.verdict.stage = failures[i]->stage,
-          shrunk.verdict.fault = failures[i]->fault, shrunk.verdict.reason = failures[i]->reason;
-        report.shrunk[i] = writeShrunk(shrunkRoot, shrunk, p, settings);
-        ++shrunkCount;
-      },
-      [&] {
-        progress.show("shrinking " + std::to_string(shrunkCount) + " of " +
-                      std::to_string(failures.size()) + " kinds of failure, " +
-                      clockText(elapsed()));
-      });
+  report.results = judgeAll(run, begin, end);
+  report.shrunk = shrinkAll(run, failuresToShrink(report.results), shrunkRoot);
   progress.clear();
-  report.seconds = elapsed();
+  report.seconds = run.elapsed();
   return report;
 }
 

@@ -124,25 +124,23 @@ bool waitOrTimeOut(pid_t pid, int output, double seconds, std::string& kept) {
   return true;
 }
 
-}  // namespace
-
-RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::filesystem::path& folder, const RunLimits& limits) {
-  RunResult result;
+// Starts the program in its group; the pid, or -1 with the reason in `error`.
+pid_t startSolver(const std::string& program, const std::vector<std::string>& args,
+                  const std::filesystem::path& folder, const RunLimits& limits,
+                  ProcessGroups* groups, Pipe& output, std::string& error) {
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   const std::string where = folder.string();
-  Pipe output, report;
+  Pipe report;
   const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (output.read < 0 || report.read < 0 || devNull < 0) {
-    result.startError = std::strerror(errno);
+    error = std::strerror(errno);
     if (devNull >= 0) ::close(devNull);
-    return result;
+    return -1;
   }
-  const auto start = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0)
     becomeSolver(program.c_str(), argv.data(), where.c_str(), limits, devNull, output.write,
@@ -151,20 +149,56 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
   output.closeWrite();
   report.closeWrite();
   if (pid < 0) {
-    result.startError = std::strerror(errno);
-    return result;
+    error = std::strerror(errno);
+    return -1;
   }
   ::setpgid(pid, pid);  // also here, so that a kill cannot come before the child's own call
-  int error = 0;
+  if (groups && !groups->add(pid)) ::kill(-pid, SIGKILL);
+  int code = 0;
   ssize_t got;
-  while ((got = ::read(report.read, &error, sizeof error)) < 0 && errno == EINTR) {
+  while ((got = ::read(report.read, &code, sizeof code)) < 0 && errno == EINTR) {
   }
   ::fcntl(output.read, F_SETFL, O_NONBLOCK);
-  if (got == static_cast<ssize_t>(sizeof error)) {
-    ::waitpid(pid, nullptr, 0);
-    result.startError = std::strerror(error);
-    return result;
-  }
+  if (got != static_cast<ssize_t>(sizeof code)) return pid;
+  ::waitpid(pid, nullptr, 0);  // exec failed: the child reported why
+  if (groups) groups->remove(pid);
+  error = std::strerror(code);
+  return -1;
+}
+
+}  // namespace
+
+bool ProcessGroups::add(pid_t group) {
+  std::lock_guard lock(m_mutex);
+  if (m_ending) return false;
+  m_groups.insert(group);
+  return true;
+}
+
+void ProcessGroups::remove(pid_t group) {
+  std::lock_guard lock(m_mutex);
+  m_groups.erase(group);
+}
+
+void ProcessGroups::endAll() {
+  std::lock_guard lock(m_mutex);
+  m_ending = true;
+  for (pid_t group : m_groups) ::kill(-group, SIGKILL);
+}
+
+bool ProcessGroups::ending() const {
+  std::lock_guard lock(m_mutex);
+  return m_ending;
+}
+
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& folder, const RunLimits& limits,
+                     ProcessGroups* groups) {
+  RunResult result;
+  Pipe output;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = startSolver(program, args, folder, limits, groups, output, result.startError);
+  if (pid < 0) return result;
   result.started = true;
   result.timedOut = waitOrTimeOut(pid, output.read, limits.seconds, result.output);
   // The group outlives a leader that has ended but is not yet waited for, so this kills exactly
@@ -174,6 +208,7 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
   rusage usage{};
   while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
+  if (groups) groups->remove(pid);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   drain(output.read, result.output);
   if (result.output.size() > kKeptOutput)

@@ -5,8 +5,12 @@
 // running in its group is killed when it ends.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,9 +33,28 @@ struct RunResult {
   std::string output;     // the last few kilobytes of its standard output and error
 };
 
-// `program` is a path (made absolute by the caller); `args` follow it.
+// The process groups of the programs running now, so that an interrupted judge can end them all:
+// they are groups of their own, which the terminal's Ctrl-C does not reach.
+class ProcessGroups {
+ public:
+  // False when the groups are being ended; the caller then ends its own group at once.
+  bool add(pid_t group);
+  void remove(pid_t group);
+  // Kills every group there is and every one added from now on.
+  void endAll();
+  bool ending() const;
+
+ private:
+  mutable std::mutex m_mutex;
+  std::set<pid_t> m_groups;
+  bool m_ending = false;
+};
+
+// `program` is a path (made absolute by the caller); `args` follow it. With `groups`, the
+// program's group is on it while it runs.
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::filesystem::path& folder, const RunLimits& limits);
+                     const std::filesystem::path& folder, const RunLimits& limits,
+                     ProcessGroups* groups = nullptr);
 
 // Whether the run's output says that memory ran out (std::bad_alloc, ENOMEM, MemoryError, ...).
 bool saysOutOfMemory(const std::string& output);

@@ -155,15 +155,11 @@ Verdict checkAnswer(const Network& net, const RunResult& run, const AnswerFile& 
 }
 
 Verdict checkPath(const Command& search, int target, const fs::path& folder,
-                  const RunLimits& limits, const std::string& route, Verdict v) {
-  const RunResult run = runProgram(
-      search.program,
-      [&] {
-        std::vector<std::string> args = search.args;
-        args.push_back(std::to_string(target));
-        return args;
-      }(),
-      folder, limits);
+                  const RunLimits& limits, ProcessGroups* groups, const std::string& route,
+                  Verdict v) {
+  std::vector<std::string> args = search.args;
+  args.push_back(std::to_string(target));
+  const RunResult run = runProgram(search.program, args, folder, limits, groups);
   v.seconds += run.seconds;
   v.peakKb = std::max(v.peakKb, run.peakKb);
   const auto keepRun = [&](Verdict out) {
@@ -260,7 +256,7 @@ Verdict judgeNetwork(const Network& net, int target, const JudgeSetup& setup,
   formats::WriteFileAtomically(folder / kNetworkFile, graphText(net));
   std::vector<std::string> args = setup.solver.args;
   args.push_back(kNetworkFile);
-  const RunResult run = runProgram(setup.solver.program, args, folder, setup.limits);
+  const RunResult run = runProgram(setup.solver.program, args, folder, setup.limits, setup.groups);
   Verdict v;
   if (!run.started) {
     v = failed(Outcome::NoAnswer, "qos", "it cannot be started: " + run.startError);
@@ -275,7 +271,7 @@ Verdict judgeNetwork(const Network& net, int target, const JudgeSetup& setup,
   v.seconds = run.seconds;
   v.peakKb = run.peakKb;
   if (v.outcome == Outcome::Correct && setup.search)
-    v = checkPath(*setup.search, target, folder, setup.limits, v.answer, v);
+    v = checkPath(*setup.search, target, folder, setup.limits, setup.groups, v.answer, v);
   std::error_code ignored;
   fs::remove_all(folder, ignored);
   return v;

@@ -35,6 +35,7 @@ struct JudgeSetup {
   Command solver;
   std::optional<Command> search;
   RunLimits limits;
+  ProcessGroups* groups = nullptr;  // where the running programs are, if anyone asks
 };
 
 struct Verdict {
