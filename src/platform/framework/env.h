@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/framework/program_watch.h"
 #include "res/resource_types.h"
 
 class QMessageBox;
@@ -128,6 +129,9 @@ class Env {
   // The application's main window, or nullptr while there is none.
   Window* MainWindow() const;
 
+  // Who is told of the started programs' starts and ends, and what watching them keeps.
+  ProgramWatch& Watch() { return watch_; }
+
   // The program's choices, given by the application before anything uses them.
   void SetChoices(const ProgramChoices& choices) { choices_ = choices; }
   const ProgramChoices& Choices() const { return choices_; }
@@ -150,6 +154,7 @@ class Env {
  private:
   Application* application_ = nullptr;
   ProgramChoices choices_;
+  ProgramWatch watch_;
   std::function<void(const QString&)> messagePane_;
   std::vector<MessageRecord> messages_;
   std::vector<LaunchRecord> launches_;

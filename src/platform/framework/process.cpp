@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPointer>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -40,18 +38,8 @@ const res::ExternalProgram* FindProgramOverride(const QString& named) {
   return nullptr;
 }
 
-std::map<int, ProgramEndedFn>& Subscribers() {
-  static std::map<int, ProgramEndedFn> subscribers;
-  return subscribers;
-}
-
-std::map<int, ProgramEndedFn>& StartSubscribers() {
-  static std::map<int, ProgramEndedFn> subscribers;
-  return subscribers;
-}
-
 void TellStarted(const LaunchRecord& launch) {
-  const std::map<int, ProgramEndedFn> subscribers = StartSubscribers();
+  const std::map<int, ProgramEndedFn> subscribers = Env::Current().Watch().Started();
   for (const auto& [id, fn] : subscribers)
     if (fn) fn(launch);
 }
@@ -91,22 +79,9 @@ QByteArray CurrentFolderBytes() {
 void Announce(const LaunchRecord& launch) {
   if (const QString text = EndText(launch); !text.isEmpty()) ShowInMessagePane(text);
   // A copy: a subscriber may subscribe or unsubscribe while it is told.
-  const std::map<int, ProgramEndedFn> subscribers = Subscribers();
+  const std::map<int, ProgramEndedFn> subscribers = Env::Current().Watch().Ended();
   for (const auto& [id, fn] : subscribers)
     if (fn) fn(launch);
-}
-
-// The folder of the files that gather the started programs' standard error, for this run of
-// the program; empty when none could be made (the programs then write to ours directly).
-QByteArray ErrorCaptureFolder() {
-  static QTemporaryDir folder(QDir::tempPath() + "/kestrane-XXXXXX");
-  return folder.isValid() ? QFile::encodeName(folder.path()) : QByteArray();
-}
-
-QByteArray NextErrorFile() {
-  static int next = 0;
-  const QByteArray folder = ErrorCaptureFolder();
-  return folder.isEmpty() ? QByteArray() : folder + '/' + QByteArray::number(++next) + ".err";
 }
 
 // Enough for any solver's report; a program that writes more is cut here.
@@ -179,16 +154,12 @@ bool ForceOverdueEnds(std::vector<LaunchRecord>& log) {
 // The desktop's watch: a timer that looks for ended programs while any runs. Script mode and
 // tests drive the clock themselves and collect at their own moments.
 void WatchWhileRunning() {
-  if (Env::Current().VirtualClock() || !QCoreApplication::instance()) return;
-  static QPointer<QTimer> timer;
-  if (!timer) {
-    timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(kWatchPeriodMs);
-    QObject::connect(timer, &QTimer::timeout, [] {
-      if (CollectEndedPrograms()) timer->stop();
-    });
-  }
-  if (!timer->isActive()) timer->start();
+  Env& env = Env::Current();
+  if (env.VirtualClock() || !QCoreApplication::instance()) return;
+  ProgramWatch& watch = env.Watch();
+  watch.RunTimer(kWatchPeriodMs, [&watch] {
+    if (CollectEndedPrograms()) watch.StopTimer();
+  });
 }
 
 // A solver started again in the same folder would race the run still going for the files
@@ -266,7 +237,7 @@ bool StartProgram(const QString& named, const QStringList& args, const QStringLi
     launch.error = Tr("%1 が見つかりません").arg(QFile::decodeName(program));
   } else {
     EndEarlierRuns(named, launch.cwdBytes);
-    launch.errorFile = NextErrorFile();
+    launch.errorFile = Env::Current().Watch().NextErrorFile();
     launch.startedAtNs = FileClockNowNs();
     launch.started = Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid,
                                                &launch.error, environment);
@@ -288,20 +259,16 @@ bool StartProgram(const QString& named, const QStringList& args, const QStringLi
 void ShowInMessagePane(const QString& text) { Env::Current().ShowInMessagePane(text); }
 
 int SubscribeProgramEnded(ProgramEndedFn fn) {
-  static int next = 0;
-  Subscribers()[++next] = std::move(fn);
-  return next;
+  return Env::Current().Watch().OnEnded(std::move(fn));
 }
 
-void UnsubscribeProgramEnded(int id) { Subscribers().erase(id); }
+void UnsubscribeProgramEnded(int id) { Env::Current().Watch().Forget(id); }
 
 int SubscribeProgramStarted(ProgramEndedFn fn) {
-  static int next = 0;
-  StartSubscribers()[++next] = std::move(fn);
-  return next;
+  return Env::Current().Watch().OnStarted(std::move(fn));
 }
 
-void UnsubscribeProgramStarted(int id) { StartSubscribers().erase(id); }
+void UnsubscribeProgramStarted(int id) { Env::Current().Watch().Forget(id); }
 
 bool CollectEndedPrograms() {
   bool anyRunning = false;
