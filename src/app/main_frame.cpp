@@ -10,7 +10,7 @@
 #include "res/resources.h"
 #include "view/tarvik_view.h"
 
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame(platform::Env& env) : platform::FrameWindow(env) {
   static const Entry<CMainFrame> kCommands[] = {
       {res::kCmdViewStatusBar, &CMainFrame::OnViewStatusBar, &CMainFrame::OnUpdateViewStatusBar},
   };

@@ -15,7 +15,7 @@ class CTarvikView;
 
 class CMainFrame : public platform::FrameWindow {
  public:
-  CMainFrame();
+  explicit CMainFrame(platform::Env& env);
   ~CMainFrame() override;
 
   // Builds the status bar, view and menu; false when the frame cannot be created.

@@ -55,7 +55,7 @@ bool CTarvikApp::InitInstance(const Options& options) {
   // The registry key and the recent-file list (4 entries) live in the profile, which is
   // read when needed; there is nothing to load up front.
   m_pDoc = std::make_unique<CTarvikDoc>();
-  m_pFrame = std::make_unique<CMainFrame>();
+  m_pFrame = std::make_unique<CMainFrame>(m_context.env);
   if (!m_pFrame->OnCreate(m_context, m_pDoc.get(), this)) {
     m_pFrame.reset();
     return false;

@@ -124,7 +124,8 @@ QStringList FaultHeaders() {
   return {platform::Tr("種類"), platform::Tr("行"), platform::Tr("ノード"), platform::Tr("詳細")};
 }
 
-std::vector<QStringList> FaultRows(const CheckOutcome& outcome) {
+std::vector<QStringList> FaultRows(const CheckOutcome& outcome,
+                                   const std::function<QString(int)>& nodeText) {
   std::vector<QStringList> rows;
   if (!outcome.checked) return rows;
   for (const solver::RouteFault& f : outcome.report.faults) {
@@ -133,7 +134,10 @@ std::vector<QStringList> FaultRows(const CheckOutcome& outcome) {
       detail += platform::Tr("\nよりよい経路 %1：値 %2")
                     .arg(PathText(f.betterPath), QString::fromStdString(f.betterPath.value));
     rows.push_back({KindText(f.kind), f.line > 0 ? QString::number(f.line) : QString(),
-                    f.node > 0 ? QString::number(f.node) : QString(), detail});
+                    f.node <= 0 ? QString()
+                    : nodeText  ? nodeText(f.node)
+                                : QString::number(f.node),
+                    detail});
   }
   return rows;
 }

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "solvers/route_check.h"
@@ -38,7 +39,9 @@ QString KindText(kestrane::solver::FaultKind kind);
 // The report window's summary and its rows: kind, line, node, detail.
 QString SummaryText(const CheckOutcome& outcome);
 QStringList FaultHeaders();
-std::vector<QStringList> FaultRows(const CheckOutcome& outcome);
+// `nodeText` names a fault's node, with its label where it has one; empty: by its number.
+std::vector<QStringList> FaultRows(const CheckOutcome& outcome,
+                                   const std::function<QString(int)>& nodeText = {});
 // {correct, summary, faultCount, faults: [{kind, node, line, detail}], betterPath}; betterPath is
 // the first that a fault comes with ({nodes, value}), or null.
 QJsonObject CheckJson(const CheckOutcome& outcome);

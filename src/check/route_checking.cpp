@@ -52,7 +52,8 @@ void RouteChecking::Finish(CheckOutcome outcome, bool openReport) {
   stale_ = false;
   ChooseFault(-1);
   platform::ShowInMessagePane(PaneText(*last_));
-  window_.Fill({ReportTitle(false), SummaryText(*last_), FaultHeaders(), FaultRows(*last_)},
+  window_.Fill({ReportTitle(false), SummaryText(*last_), FaultHeaders(),
+                FaultRows(*last_, highlight_.nodeText)},
                [this](int row) { ChooseFault(row); });
   if (openReport && !env_.VirtualClock()) window_.Show();
 }

@@ -24,10 +24,12 @@ struct LaunchRecord;
 
 namespace check {
 
-// What the view shows for a chosen fault: its node ringed and the better path, if any, drawn.
+// What the view shows for a chosen fault: its node ringed and the better path, if any, drawn;
+// and how the report names a node (empty: by its number).
 struct FaultHighlight {
   std::function<void(int node, const std::vector<int>& betterPath)> show;
   std::function<void()> clear;
+  std::function<QString(int node)> nodeText;
 };
 
 class RouteChecking {

@@ -89,7 +89,8 @@ class CheckFolder : public ::testing::Test {
                                     shownNode = node;
                                     shownPath = path;
                                   },
-                                  [this] { cleared = true; }};
+                                  [this] { cleared = true; },
+                                  {}};
 };
 
 TEST_F(CheckFolder, TheVerdictGoesToThePaneTheFaultsToTheWindowAChosenFaultToTheHighlight) {

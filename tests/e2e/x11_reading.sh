@@ -3,7 +3,8 @@
 # Reading the routes in the real window under Xvfb, driven with xdotool: an experiment through
 # the menus and the search setup dialog, then hover over node 7 (tooltip), a click on it (the
 # highlight of its path), the wheel (zoom), a drag on empty space (pan), Space (pause and
-# resume) and a right click (the view's context menu); first without a window manager, then
+# resume), a right click (the view's context menu) and a bar item that opens a dialog (not left
+# highlighted); first without a window manager, then
 # under openbox. READING_SHOT=FILE.png keeps the screenshots with the highlight (the one under
 # openbox as FILE-openbox.png, the context menu as FILE-menu.png).
 set -euo pipefail
@@ -98,6 +99,16 @@ await 30 "the search setup dialog did not close" gone '経路探索用'
 activate
 read -r wx wy <<<"$(origin "$win")"
 read -r ww wh <<<"$(size "$win")"
+# An item of the bar that opens a dialog does not stay highlighted while the dialog is open.
+bar_shot() { import -window root -crop "${ww}x16+${wx}+${wy}" "$work/$1.png"; }
+bar_shot bar-before
+xdotool key alt+c
+await 30 "the 実行状態 dialog did not open" shown '実行状態'
+bar_shot bar-during
+(($(changed bar-before bar-during) == 0)) || fail "解法状況 stayed highlighted while its dialog was open"
+xdotool key Escape
+await 30 "the 実行状態 dialog did not close" gone '実行状態'
+activate
 # A click gives the view the keyboard (Space is the view's).
 xdotool mousemove $((wx + 1150)) $((wy + 800)) click 1
 xdotool key alt+n

@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "check/route_checking.h"
 #include "features/exports/network_export.h"
 #include "features/feature_test_fixture.h"
 #include "features/import/network_import.h"
 #include "features/node_names.h"
+#include "features/route_check/route_check_view.h"
 
 namespace view_testing {
 namespace {
@@ -94,6 +96,16 @@ TEST_F(NamesTest, TheExportsKeepTheNamesAndPlaces) {
   EXPECT_THAT(graphml, HasSubstr("<data key=\"label\">Amsterdam</data>"));
   EXPECT_THAT(graphml, HasSubstr("<data key=\"lat\">52.37</data>"));
   EXPECT_THAT(graphml, HasSubstr("<data key=\"lon\">4.9</data>"));
+}
+
+TEST_F(NamesTest, TheRouteCheckReportNamesTheNodeAtFault) {
+  Write("condition.dat", "0003 0002 1 1 2");
+  Write("route.dat", "   2        1  0.9\r\n   3        2  1.0\r\n");
+  check_.CheckRoutes(false);
+  ASSERT_TRUE(check_.Checking().WaitForIdle(30000));
+  const platform::ReportWindow& report = check_.Checking().Window();
+  ASSERT_GE(report.RowCount(), 1);
+  EXPECT_EQ(report.Row(0)[2].toStdString(), "2（Paris, \"la ville\"）");
 }
 
 TEST_F(NamesTest, PlaceByCoordinatesIsOfferedOnlyWithCoordinates) {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -187,6 +188,36 @@ TEST_F(ReadingTest, NothingIsShownOrSelectedBeforeAPlacement) {
   Remove("graph.dat");
   view_->OnNodePlace();  // fails: the graph file is missing
   EXPECT_FALSE(reading_.Hover({7, 7})) << "a placement that failed places nothing";
+}
+
+// Clearing a selection, however it is cleared, gives the pane its idle text back; a placement
+// clears it without a word, leaving the placement's own notes.
+TEST_F(ReadingTest, ClearingASelectionBringsBackThePanesIdleText) {
+  QString pane;
+  env_.SetMessagePane([&pane](const QString& text) { pane = text; });
+  PlaceAndSend();
+  const struct {
+    const char* name;
+    std::function<void()> clear;
+  } rows[] = {
+      {"Escape",
+       [&] { platform::RunActionForKey(view_->ContextActions(), QKeySequence(Qt::Key_Escape)); }},
+      {"選択を解除", [&] { RunAction("選択を解除"); }},
+      {"a click on empty space", [&] { features_.reading.EmptyClick(); }},
+      {"a node out of the table", [&] { reading_.Select(0); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    reading_.Select(3);
+    ASSERT_TRUE(pane.startsWith("ノード 3 への経路")) << pane.toStdString();
+    row.clear();
+    EXPECT_EQ(pane, "ﾚﾃﾞｨ");
+  }
+  reading_.Select(3);
+  pane = "note";
+  view_->OnNodePlace();
+  EXPECT_EQ(pane, "note") << "a placement's clearing says nothing";
+  env_.SetMessagePane({});
 }
 
 TEST_F(ReadingTest, SelectionIsDrawnOnTheLayerAndClearedByEscapePlacementAndEmptySpace) {

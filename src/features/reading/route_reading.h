@@ -47,6 +47,9 @@ class RouteReading : public ViewHooks {
   // Whether the files changed since; shows or removes the view's notice to match.
   bool Stale();
 
+  // The node's number, with its label when the graph file's nodes file gives one.
+  QString NodeText(int node);
+
   // The dump's "tooltip", "selection" and "viewport", and "stale" in its "view".
   void Dump(QJsonObject& dump) const;
 
@@ -62,8 +65,6 @@ class RouteReading : public ViewHooks {
  private:
   bool TargetMode() const { return targetMode_; }
   void Unselect();
-  // The node's number, with its label when it has one.
-  QString NodeText(int node);
 
   CTarvikView& view_;
   AppContext& context_;

@@ -41,6 +41,7 @@ check::RouteChecking& RouteCheckView::Checking() {
     check::FaultHighlight highlight;
     highlight.show = [this](int node, const std::vector<int>& better) { ShowFault(node, better); };
     highlight.clear = [this] { ClearFault(); };
+    highlight.nodeText = [this](int node) { return reading_.NodeText(node); };
     checking_ = std::make_unique<check::RouteChecking>(context_.env, &view_, std::move(highlight));
   }
   return *checking_;

@@ -15,18 +15,18 @@
 
 namespace platform {
 
-FrameWindow::FrameWindow() = default;
+FrameWindow::FrameWindow(Env& env) : env_(env) {}
 
 FrameWindow::~FrameWindow() {
-  if (paneEnv_) paneEnv_->SetMessagePane({});
+  if (paneGiven_) env_.SetMessagePane({});
 }
 
 bool FrameWindow::CreateStatusBar(std::span<const res::StatusPane> indicators) {
   statusBar_ = new platform::StatusBar(this);
   if (!statusBar_->SetIndicators(indicators)) return false;
   setStatusBar(statusBar_);
-  paneEnv_ = &Env::Current();
-  paneEnv_->SetMessagePane([this](const QString& text) { statusBar_->SetMessageText(text); });
+  env_.SetMessagePane([this](const QString& text) { statusBar_->SetMessageText(text); });
+  paneGiven_ = true;
   return true;
 }
 

@@ -26,7 +26,8 @@ QRect NormalGeometryIn(const QRect& workArea);
 
 class FrameWindow : public QMainWindow, public Window, public CommandTarget {
  public:
-  FrameWindow();
+  // The status bar's message pane becomes `env`'s while the frame has one.
+  explicit FrameWindow(Env& env);
   ~FrameWindow() override;
 
   void SetWindowText(const QString& text) override { setWindowTitle(text); }
@@ -63,7 +64,8 @@ class FrameWindow : public QMainWindow, public Window, public CommandTarget {
 
  private:
   platform::StatusBar* statusBar_ = nullptr;
-  Env* paneEnv_ = nullptr;  // the environment whose message pane the status bar is
+  Env& env_;
+  bool paneGiven_ = false;  // the status bar is the environment's message pane
   CommandRoute route_;
   std::map<int, QAction*> actions_;
   bool closeRequested_ = false;

@@ -20,7 +20,10 @@ QAction* AddCommand(QWidget* parent, const res::MenuItem& item, const MenuHooks&
   auto* action = new QAction(Tr(item.text), parent);
   const int id = item.command;
   action->setData(id);
-  QObject::connect(action, &QAction::triggered, parent, [hooks, id] {
+  QObject::connect(action, &QAction::triggered, parent, [hooks, id, parent] {
+    // An item of the bar itself ends its highlight before its command runs: a dialog that the
+    // command opens would otherwise leave the item highlighted while it is open.
+    if (auto* bar = qobject_cast<QMenuBar*>(parent)) bar->setActiveAction(nullptr);
     if (hooks.onIdle) hooks.onIdle();
     if (hooks.onCommand) hooks.onCommand(id);
   });
