@@ -151,17 +151,24 @@ int LineLength(std::string_view line) {
 
 void AppendLinkLine(std::string& out, int first, int second, std::string_view value) {
   if (first >= 0 && first <= 9999 && second >= 0 && second <= 9999999) {
-    char head[kLinkValueStart];
-    std::fill(head, head + sizeof head, ' ');
+    // One resize and plain stores: the generator and the route writer call this for every line,
+    // and three appends cost more than the line itself.
+    const std::size_t at = out.size();
+    out.resize(at + kLinkValueStart + value.size() + 2);
+    char* const head = out.data() + at;
+    std::fill(head, head + kLinkValueStart, ' ');
     PutDigits(head + kLinkFirstNode.last() + 1, static_cast<unsigned>(first));
     PutDigits(head + kLinkSecondNode.last() + 1, static_cast<unsigned>(second));
-    out.append(head, sizeof head);
-  } else {  // wider numbers push the rest along, as printf does
-    AppendRightAligned(out, first, kLinkFirstNode.count);
-    out += "  ";
-    AppendRightAligned(out, second, kLinkSecondNode.count);
-    out += "  ";
+    std::copy(value.begin(), value.end(), head + kLinkValueStart);
+    head[kLinkValueStart + value.size()] = '\r';
+    head[kLinkValueStart + value.size() + 1] = '\n';
+    return;
   }
+  // Wider numbers push the rest along, as printf does.
+  AppendRightAligned(out, first, kLinkFirstNode.count);
+  out += "  ";
+  AppendRightAligned(out, second, kLinkSecondNode.count);
+  out += "  ";
   out += value;
   out += "\r\n";
 }

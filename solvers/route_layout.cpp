@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "formats/fixed_columns.h"
@@ -25,23 +26,33 @@ void startText(RouteResult& result, std::size_t lines) {
   result.lineCount = lines;
 }
 
-// "%.3f" of units × 10^-decimals, rounded half away from zero.
-void appendUnits(std::string& out, Int128 units, int decimals) {
-  const bool negative = units < 0;
-  auto magnitude = static_cast<unsigned __int128>(negative ? -units : units);
+// The digits of magnitude × 10^-decimals rounded to thousandths, ending at `end`. Instantiated for
+// 64 bits too: nearly every sum fits there, and 128-bit division is a library call per digit.
+template <class Unsigned>
+char* putMilli(char* end, Unsigned magnitude, int decimals) {
   if (decimals > 3) {
-    unsigned __int128 divisor = 1;
+    Unsigned divisor = 1;
     for (int k = 3; k < decimals; ++k) divisor *= 10;
-    magnitude = (magnitude + divisor / 2) / divisor;
+    magnitude = magnitude / divisor + (magnitude % divisor >= divisor - divisor / 2 ? 1 : 0);
   }
-  char digits[48];
-  char* end = digits + sizeof digits;
   char* p = end;
   for (int k = 0; k < 4 || magnitude != 0; ++k) {
     if (k == 3) *--p = '.';
     *--p = static_cast<char>('0' + static_cast<int>(magnitude % 10));
     magnitude /= 10;
   }
+  return p;
+}
+
+// "%.3f" of units × 10^-decimals, rounded half away from zero.
+void appendUnits(std::string& out, Int128 units, int decimals) {
+  const bool negative = units < 0;
+  const auto magnitude = static_cast<unsigned __int128>(negative ? -units : units);
+  char digits[48];
+  char* end = digits + sizeof digits;
+  char* p = magnitude <= UINT64_MAX && decimals <= 3 + 19
+                ? putMilli(end, static_cast<std::uint64_t>(magnitude), decimals)
+                : putMilli(end, magnitude, decimals);
   if (negative && std::string_view(p, static_cast<std::size_t>(end - p)) != "0.000") out += '-';
   out.append(p, end);
 }

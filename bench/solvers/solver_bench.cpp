@@ -15,12 +15,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "peers.h"
 #include "solvers/adjacency.h"
 #include "solvers/arc_model.h"
 #include "solvers/bellman_ford.h"
+#include "solvers/decimal.h"
 #include "solvers/dijkstra.h"
 #include "solvers/exact_products.h"
 #include "solvers/network_generator.h"
@@ -42,6 +44,9 @@ const std::pair<Range, const char*> kRanges[] = {{Range::ZeroToOne, "0-1"},
                                                  {Range::ZeroToInfinity, "0-inf"}};
 const std::pair<int, int> kSizes[] = {{10, 15},    {99, 300},    {99, 4851},
                                       {141, 9870}, {1000, 9999}, {9999, 9999}};
+// The hard label-correcting family runs up to 10^6 links.
+const std::pair<int, int> kHardSizes[] = {{10, 15},     {99, 300},    {99, 4851},     {141, 9870},
+                                          {1000, 9999}, {9999, 9999}, {9999, 1000000}};
 constexpr std::uint64_t kSeed = 20240601;
 
 template <class Key>
@@ -73,11 +78,35 @@ struct Prepared {
   std::unique_ptr<ExactProducts> exact;
 };
 
-template <class Key>
-std::shared_ptr<Prepared<Key>> prepare(int n, int l, Range range, const PathAlgebra& algebra) {
-  auto p = std::make_shared<Prepared<Key>>();
+// The hard label-correcting family under x maximised: the generator's links, about half of them
+// improving by 1.000001 to 1.000100 and turned to run from the lower node number to the higher,
+// the rest 0.000001 to 0.300000 both ways. Every cycle then holds a link of at most 0.3 and at
+// most 9998 improving ones (0.3 x 1.0001^9998 < 1), so none improves, but the labels keep
+// changing along long rising chains.
+std::vector<Link> hardLinks(int n, int l) {
   RandomSource random(kSeed);
-  p->links = generateNetwork(n, l, range, random).links;
+  std::vector<Link> links = generateNetwork(n, l, Range::ZeroToOne, random).links;
+  char text[16];
+  for (Link& link : links) {
+    const bool improving = random.between(0, 1) == 1;
+    if (improving) {
+      if (link.a > link.b) std::swap(link.a, link.b);
+      std::snprintf(text, sizeof text, "1.%06d", static_cast<int>(random.between(1, 100)));
+    } else {
+      std::snprintf(text, sizeof text, "0.%06d", static_cast<int>(random.between(1, 300000)));
+    }
+    const DecimalValue d = parseDecimal(text);
+    link.value = d.value;
+    link.milli = d.milli;
+    link.exact = d.exact;
+  }
+  return links;
+}
+
+template <class Key>
+std::shared_ptr<Prepared<Key>> prepare(std::vector<Link> links, int n, const PathAlgebra& algebra) {
+  auto p = std::make_shared<Prepared<Key>>();
+  p->links = std::move(links);
   p->arcs = buildArcs(n, p->links, algebra);
   p->ours = withCosts<Key>(p->arcs, [&](std::int32_t i) {
     const Link& link = p->links[static_cast<std::size_t>(i)];
@@ -272,11 +301,17 @@ int main(int argc, char** argv) {
         const std::string name = std::string("kernel/") + problem.name + "/" + rangeName + "/" +
                                  std::to_string(n) + "x" + std::to_string(l);
         const PathAlgebra algebra(problem.op, problem.objective);
+        RandomSource random(kSeed);
+        std::vector<Link> links = generateNetwork(n, l, range, random).links;
         if (isAdditive(problem.op))
-          registerPair(name, prepare<std::int64_t>(n, l, range, algebra));
+          registerPair(name, prepare<std::int64_t>(std::move(links), n, algebra));
         else
-          registerPair(name, prepare<double>(n, l, range, algebra));
+          registerPair(name, prepare<double>(std::move(links), n, algebra));
       }
+  const PathAlgebra timesMax(Operator::Times, Objective::Maximise);
+  for (const auto& [n, l] : kHardSizes)
+    registerPair("kernel/times-max/hard/" + std::to_string(n) + "x" + std::to_string(l),
+                 prepare<double>(hardLinks(n, l), n, timesMax));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
