@@ -54,7 +54,8 @@ for s in qos search; do
 done
 [[ $(readlink -f "$prefix/bin/kestrane-import") == $(readlink -f "$prefix/libexec/kestrane/kestrane-import") ]] ||
   fail "bin/kestrane-import does not lead to the installed kestrane-import"
-# The installed judge passes the installed solvers, the search found beside qos.
-(cd "$work/run" && "$prefix/bin/kestrane-judge" "$prefix/libexec/kestrane/qos" --problems 30 --search \
+# The installed judge passes the installed solvers, the search found beside qos. No memory limit:
+# a sanitizer build's solvers reserve more address space than any limit would allow.
+(cd "$work/run" && "$prefix/bin/kestrane-judge" "$prefix/libexec/kestrane/qos" --problems 30 --search --memory 0 \
    --quiet --report judge.json >/dev/null) || fail "the installed kestrane-judge did not pass qos"
 echo "run_installed: an experiment ran with the copy in $prefix"

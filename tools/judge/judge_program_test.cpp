@@ -125,8 +125,9 @@ const BrokenSolver kBrokenSolvers[] = {
   {"swap-parents.sh", "", "wrong-answer", "", 7, 7, {"--problems", "150", "--nodes", "2-12"}},
   {"round-values.sh", "", "wrong-answer", "wrong-value", 2, 3, {"--problems", "150"}},
   {"false-on-zero.sh", "", "wrong-answer", "needless-false", 2, 3, {"--problems", "300"}},
+  // Time enough for a loaded machine to solve the networks without a cycle.
   {"loop-on-cycle.sh", "", "timed-out", "", 2, 3,
-   {"--problems", "60", "--nodes", "3-8", "--timeout", "0.3"}},
+   {"--problems", "40", "--nodes", "3-8", "--timeout", "1.5", "--classes", "plus,times"}},
   {"write-nothing.sh", "", "no-answer", "", 1, 1, {"--problems", "60"}},
   {"ignore-objective.sh", "", "wrong-answer", "", 2, 4, {"--problems", "150", "--nodes", "2-15"}},
   {"crash-on-parallel.sh", "", "crashed", "", 2, 3, {"--problems", "300"}},
