@@ -42,6 +42,22 @@ const std::string kChain = "   1        2  0.500\r\n   2        3  0.250\r\n";
 const std::string kChainRoute = "   2        1  0.500\r\n   3        2  0.750\r\n";
 const std::vector<std::string> kNet = {"net.dat"};
 
+// A chain of 20 links of 999999999999999.999 under + minimised, and its route: node v + 1's sum is
+// v x 10^15 - v / 1000, so the sums in thousandths pass 2^64 between nodes 19 and 20.
+std::string longSumsChain(bool route) {
+  std::string text;
+  for (int v = 1; v <= 20; ++v) {
+    const std::string value =
+        route ? std::to_string(v * 1000000000000000LL - 1) + "." + std::to_string(1000 - v)
+              : "999999999999999.999";
+    if (route)
+      formats::AppendLinkLine(text, v + 1, v, value);
+    else
+      formats::AppendLinkLine(text, v, v + 1, value);
+  }
+  return text;
+}
+
 const QosCase kQosCases[] = {
     {"one node", "0001 0000 1 1 2", {}, {}, 0, "", 0, "seed 7"},
     {"two nodes", "0002 0001 2 1 1", {}, {}, 0, {}, 1, "seed 7"},
@@ -217,6 +233,8 @@ const QosCase kQosCases[] = {
     {"quotients above a double's range", "0003 0002 4 1 2",
      "   1        2  1e-200\r\n   2        3  1e-200\r\n", kNet, 0,
      "   2        1  1e+200\r\n   3        2  1e+400\r\n", 0, ""},
+    {"sums beyond 64 bits of thousandths", "0021 0020 1 3 2", longSumsChain(false), kNet, 0,
+     longSumsChain(true), 0, ""},
     {"values of more than three decimals", "0003 0002 1 1 2",
      "   1        2  0.0004\r\n   2        3  0.0004\r\n", kNet, 0,
      "   2        1  0.000\r\n   3        2  0.001\r\n", 0, ""},
