@@ -296,8 +296,7 @@ std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, L
   const auto ring = static_cast<std::size_t>(n) + 1;  // each node is in the queue at most once
   dist[source] = Key{};
   plantRoot(space, source);
-  std::size_t head = 0, tail = 1, waiting = 1;
-  std::size_t leftInRound = waiting;
+  std::size_t head = 0, tail = 1, waiting = 1, leftInRound = 1;
   int round = 1;
   if constexpr (Observer::kTraces) observer.round(round);
   while (waiting != 0) {

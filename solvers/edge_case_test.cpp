@@ -291,7 +291,7 @@ void expectNoTemporaries(const ScratchDir& dir) {
 // No failure leaves an earlier answer beside a new graph: a run that cannot write anything, a run
 // killed between graph.dat and route.dat, and the temporary files of killed runs, which the next
 // run removes.
-TEST(QosEdgeCases, NoEarlierAnswerOutlivesAFailedRun) {
+TEST(QosEdgeCases, NoEarlierAnswerOutlivesAFailedRunWithNoRoomForAGeneratedNetwork) {
   const QosEnvironment quiet{{}, "7", [] { return std::uint64_t{7}; }, {}};
   {
     SCOPED_TRACE("no room: a generated network");
@@ -312,6 +312,10 @@ TEST(QosEdgeCases, NoEarlierAnswerOutlivesAFailedRun) {
     EXPECT_EQ(dir.read("graph.dat"), kOldGraph);
     expectNoTemporaries(dir);
   }
+}
+
+TEST(QosEdgeCases, NoEarlierAnswerOutlivesAFailedRunWithNoRoomForAGraphFileAndSearch) {
+  const QosEnvironment quiet{{}, "7", [] { return std::uint64_t{7}; }, {}};
   {
     SCOPED_TRACE("no room: a graph file, and search");
     ScratchDir dir;
@@ -340,6 +344,10 @@ TEST(QosEdgeCases, NoEarlierAnswerOutlivesAFailedRun) {
     EXPECT_EQ(dir.read("path.dat"), "<missing>");
     expectNoTemporaries(dir);
   }
+}
+
+TEST(QosEdgeCases, NoEarlierAnswerOutlivesARunKilledBetweenGraphAndRoutes) {
+  const QosEnvironment quiet{{}, "7", [] { return std::uint64_t{7}; }, {}};
   {
     SCOPED_TRACE("killed between graph.dat and route.dat");
     ScratchDir dir;

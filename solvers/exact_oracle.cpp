@@ -98,23 +98,32 @@ std::vector<OracleArc> oracleArcs(const LinkTable& links, const ExactAlgebra& al
   return arcs;
 }
 
+namespace {
+
+std::vector<bool> reachableFromNode1(const std::vector<std::vector<OracleArc>>& out) {
+  std::vector<bool> reachable(out.size(), false);
+  reachable[1] = true;
+  for (std::vector<int> queue{1}; !queue.empty();) {
+    const int u = queue.back();
+    queue.pop_back();
+    for (const OracleArc& a : out[static_cast<std::size_t>(u)])
+      if (!reachable[static_cast<std::size_t>(a.to)]) {
+        reachable[static_cast<std::size_t>(a.to)] = true;
+        queue.push_back(a.to);
+      }
+  }
+  return reachable;
+}
+
+}  // namespace
+
 OracleAnswer solveByEnumeration(int n, const LinkTable& links, const ExactAlgebra& algebra) {
   std::vector<std::vector<OracleArc>> out(static_cast<std::size_t>(n) + 1);
   for (const OracleArc& a : oracleArcs(links, algebra))
     out[static_cast<std::size_t>(a.from)].push_back(a);
 
   OracleAnswer answer;
-  answer.reachable.assign(static_cast<std::size_t>(n) + 1, false);
-  answer.reachable[1] = true;
-  for (std::vector<int> queue{1}; !queue.empty();) {
-    const int u = queue.back();
-    queue.pop_back();
-    for (const OracleArc& a : out[static_cast<std::size_t>(u)])
-      if (!answer.reachable[static_cast<std::size_t>(a.to)]) {
-        answer.reachable[static_cast<std::size_t>(a.to)] = true;
-        queue.push_back(a.to);
-      }
-  }
+  answer.reachable = reachableFromNode1(out);
   answer.best.assign(static_cast<std::size_t>(n) + 1, std::nullopt);
   std::vector<int> path{1};
   std::vector<std::int64_t> into{0};  // value of the arc into path[i]

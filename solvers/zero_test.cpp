@@ -47,14 +47,11 @@ void simplePaths(int n, const std::vector<OracleArc>& arcs, int from,
   go(from);
 }
 
-WalkOracle solveOverWalks(int n, const std::vector<OracleArc>& arcs, const ExactAlgebra& exact,
-                          bool maximise) {
-  const auto size = static_cast<std::size_t>(n) + 1;
-  WalkOracle o;
+// Walks as states (node, a 0 passed): a fixed point over the arcs.
+void walkStates(std::size_t size, const std::vector<OracleArc>& arcs, WalkOracle& o) {
   o.zeroWalk.assign(size, false);
   o.nonZeroWalk.assign(size, false);
   o.nonZeroWalk[1] = true;
-  // Walks as states (node, a 0 passed): a fixed point over the arcs.
   for (bool changed = true; changed;) {
     changed = false;
     for (const OracleArc& a : arcs)
@@ -65,6 +62,13 @@ WalkOracle solveOverWalks(int n, const std::vector<OracleArc>& arcs, const Exact
         if (!into[v]) into[v] = changed = true;
       }
   }
+}
+
+WalkOracle solveOverWalks(int n, const std::vector<OracleArc>& arcs, const ExactAlgebra& exact,
+                          bool maximise) {
+  const auto size = static_cast<std::size_t>(n) + 1;
+  WalkOracle o;
+  walkStates(size, arcs, o);
   // Non-zero values: the best simple path; unbounded behind an improving simple cycle.
   const auto nonZero = [](const OracleArc& a) { return a.milli != 0; };
   std::vector<std::optional<ExactValue>> simple(size);

@@ -28,13 +28,17 @@ namespace {
 
 using namespace kestrane::solver;
 
+// One read of the whole file into an array of its size, as the least a reader can do.
 std::vector<char> slurp(const char* path) {
   std::vector<char> bytes;
   std::FILE* f = std::fopen(path, "rb");
   if (!f) return bytes;
-  char buf[1 << 16];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
-    bytes.insert(bytes.end(), buf, buf + n);
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    std::rewind(f);
+    if (size > 0) bytes.resize(static_cast<std::size_t>(size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+  }
   std::fclose(f);
   return bytes;
 }
