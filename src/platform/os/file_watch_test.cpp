@@ -25,7 +25,8 @@ void Put(const QString& path, const QByteArray& bytes) {
 int WaitPast(const int& heard, int before) {
   QElapsedTimer clock;
   clock.start();
-  while (heard <= before && clock.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (heard <= before && clock.elapsed() < 500)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return heard;
 }
 
@@ -41,7 +42,12 @@ TEST(FileWatch, HearsWritesRenamesAndNewFilesAndNothingElse) {
   EXPECT_EQ(WaitPast(heard, 0), 0) << "nothing changed";
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"written in place", [] { Put("route.dat", "22"); }},
-      {"renamed over", [] { Put("t", "333"); QFile::remove("route.dat"); QFile::rename("t", "route.dat"); }},
+      {"renamed over",
+       [] {
+         Put("t", "333");
+         QFile::remove("route.dat");
+         QFile::rename("t", "route.dat");
+       }},
       {"written after the rename", [] { Put("route.dat", "4444"); }},
       {"a new file", [] { Put("path.dat", "5"); }},
   };
