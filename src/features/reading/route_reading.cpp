@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/app_context.h"
+#include "data/route_file.h"
 #include "features/action_rows.h"
 #include "features/node_highlight.h"
 #include "features/node_names.h"
@@ -12,6 +13,7 @@
 #include "platform/framework/env.h"
 #include "platform/framework/strings.h"
 #include "platform/framework/translation.h"
+#include "platform/os/byte_names.h"
 #include "res/resource_ids.h"
 #include "view/node_table.h"
 #include "view/tarvik_view.h"
@@ -28,8 +30,6 @@ const QColor kTargetColour(210, 0, 120);
 constexpr double kLabelReach = 13 + 16;
 constexpr double kFitMargin = 12;
 
-constexpr int kWatchPeriodMs = 1000;
-
 bool Placed(RouteReading& r) { return r.IsPlaced(); }
 
 const ActionRow<RouteReading> kActions[] = {
@@ -44,10 +44,7 @@ const ActionRow<RouteReading> kActions[] = {
 }  // namespace
 
 RouteReading::RouteReading(CTarvikView& view, AppContext& context, NodeNames& names)
-    : view_(view), context_(context), names_(names) {
-  watch_.setInterval(kWatchPeriodMs);
-  QObject::connect(&watch_, &QTimer::timeout, [this] { Stale(); });
-}
+    : view_(view), context_(context), names_(names) {}
 
 QString RouteReading::NodeText(int node) {
   names_.Refresh(context_.app.m_strGraphFile);
@@ -93,7 +90,7 @@ bool RouteReading::Press(QPointF surfacePoint) {
 
 void RouteReading::Placing() {
   placed_ = false;
-  watch_.stop();
+  watch_.Stop();
   snapshot_.Clear();
   Unselect();
   Stale();
@@ -103,7 +100,10 @@ void RouteReading::Placed() {
   placed_ = true;
   targetMode_ = context_.app.m_bTargetMode == 1;
   snapshot_.Take(context_.app.m_strGraphFile, targetMode_);
-  if (!context_.env.VirtualClock()) watch_.start();
+  // The notice follows the files as they change, heard from the system, never polled.
+  if (!context_.env.VirtualClock())
+    watch_.Watch({platform::NameFromBytes(context_.app.m_strGraphFile),
+                  QString::fromLatin1(data::kRouteFile), QString::fromLatin1(data::kPathFile)});
   Stale();
 }
 

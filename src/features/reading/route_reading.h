@@ -9,11 +9,11 @@
 
 #include <QJsonObject>
 #include <QRectF>
-#include <QTimer>
 #include <optional>
 
 #include "features/reading/route_snapshot.h"
 #include "features/reading/route_tree.h"
+#include "platform/os/file_watch.h"
 #include "view/view_hooks.h"
 
 class AppContext;
@@ -75,7 +75,7 @@ class RouteReading : public ViewHooks {
   std::optional<NodeRoute> selection_;
   RouteSnapshot snapshot_;
   // On the desktop, files that change while nothing else happens are noticed too.
-  QTimer watch_;
+  platform::FileWatch watch_{[this] { Stale(); }};
 };
 
 }  // namespace features
