@@ -249,9 +249,9 @@ void RunFrontEnd(const DataFiles& files, AppState state) {
     }
     // The route check of the view, on whatever files the pass was given; its verdict goes to
     // the message pane and its faults to the layer.
-    view->CheckRoutes(false);
-    view->Checking().WaitForIdle(10000);
-    view->Checking().ChooseFault(0);
+    features.check.CheckRoutes(false);
+    features.check.Checking().WaitForIdle(10000);
+    features.check.Checking().ChooseFault(0);
     view->ServePendingPaint();
     view->OnResolution1024();
     Command([&] { view->OnNodePlace(); });

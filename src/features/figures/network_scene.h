@@ -15,7 +15,7 @@
 
 #include "view/node_table.h"
 
-class RouteTree;
+struct RouteTree;
 class TrailDots;
 
 namespace figures {
