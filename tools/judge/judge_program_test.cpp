@@ -251,6 +251,17 @@ std::vector<int> stillRunning(const fs::path& pids) {
   return alive;
 }
 
+// A process sent SIGKILL ends a moment later, on a loaded machine some milliseconds later:
+// what is still running after up to two seconds was not ended.
+std::vector<int> stillRunningSoon(const fs::path& pids) {
+  std::vector<int> alive = stillRunning(pids);
+  for (int i = 0; i < 200 && !alive.empty(); ++i) {
+    ::usleep(10'000);
+    alive = stillRunning(pids);
+  }
+  return alive;
+}
+
 TEST(JudgeProgram, LimitsEndASolverAndItsChildren) {
   // Time enough for the child to be on record on a loaded machine, before the limit is hit.
   struct Case {
@@ -272,7 +283,7 @@ TEST(JudgeProgram, LimitsEndASolverAndItsChildren) {
     const RunReport report = readReportJson(readFile(dir.path() / "judge-report.json"));
     for (const ProblemResult& r : report.results) EXPECT_EQ(outcomeName(r.outcome), c.outcome);
     EXPECT_GE(std::distance(fs::directory_iterator(dir.path() / "pids"), {}), 3);
-    EXPECT_TRUE(stillRunning(dir.path() / "pids").empty());
+    EXPECT_TRUE(stillRunningSoon(dir.path() / "pids").empty());
   }
 }
 
@@ -404,7 +415,7 @@ TEST(JudgeProgram, AnInterruptedJudgeEndsItsSolversAndLeavesNoFolders) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
   EXPECT_GE(std::distance(fs::directory_iterator(dir.path() / "pids"), {}), 3);
-  EXPECT_TRUE(stillRunning(dir.path() / "pids").empty());
+  EXPECT_TRUE(stillRunningSoon(dir.path() / "pids").empty());
   EXPECT_FALSE(fs::exists(dir.path() / "report.json"));
   EXPECT_TRUE(fs::is_empty(dir.path() / "tmp"));  // its problems' folders are gone
 }
