@@ -23,6 +23,13 @@ struct VerbLine {
   std::function<QString(const QString&)> resolve;  // a script path as the file to use
 };
 
+// The reason a switch's one argument is neither of its two words, or empty.
+inline QString CheckEither(const QStringList& args, const char* one, const char* other) {
+  if (args[0] == one || args[0] == other) return {};
+  return QString("\"%1\" is neither %2 nor %3").arg(args[0], one, other);
+}
+inline QString CheckOnOff(const QStringList& args) { return CheckEither(args, "on", "off"); }
+
 template <class F>
 struct VerbRow {
   const char* name;

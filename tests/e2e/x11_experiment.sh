@@ -8,16 +8,9 @@
 # the context menu as FILE-menu.png).
 set -euo pipefail
 exe=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "x11 experiment: $*"; cat "$work/app.log" 2>/dev/null || true; exit 1; }
 source "$(dirname "$0")/x11_waits.sh"
+x11_scratch
 
 mkdir -p "$work/exp" "$work/config" "$work/home"
 export XDG_CONFIG_HOME=$work/config HOME=$work/home

@@ -9,16 +9,9 @@
 # openbox as FILE-openbox.png, the context menu as FILE-menu.png).
 set -euo pipefail
 exe=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "x11 reading: $*"; cat "$work/app.log" 2>/dev/null || true; exit 1; }
 source "$(dirname "$0")/x11_waits.sh"
+x11_scratch
 
 # The layout of node 7, from script mode with the same network: placement repeats its layouts.
 mkdir -p "$work/script" "$work/run" "$work/config" "$work/home"

@@ -9,17 +9,9 @@
 # nothing sleeps a fixed time.
 set -euo pipefail
 exe=$(realpath "$1")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local p
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "x11 smoke ($pass): $*"; [[ -f "$work/app.log" ]] && cat "$work/app.log"; exit 1; }
 source "$(dirname "$0")/x11_waits.sh"
+x11_scratch
 
 # A server of its own: Xvfb picks a free display and writes its number once it is ready.
 start_display() {

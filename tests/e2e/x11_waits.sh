@@ -4,6 +4,19 @@
 # first poll that holds; loaded, it waits longer instead of sending keys into the void. The caller
 # defines fail, which prints its message and ends the test.
 
+# The test's scratch folder ($work) and the programs it starts ($pids), all gone when the script
+# ends, the latest started first.
+x11_scratch() {
+  work=$(mktemp -d)
+  pids=()
+  trap x11_cleanup EXIT
+}
+x11_cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
 # Runs the command until it succeeds; false once `secs` seconds have gone by.
 poll() {
   local secs=$1

@@ -26,12 +26,6 @@ QString RunCancel(Experiments& e, const VerbLine&) {
   return {};
 }
 
-QString CheckOnOff(const QStringList& args) {
-  if (args[0] != "on" && args[0] != "off")
-    return QString("\"%1\" is neither on nor off").arg(args[0]);
-  return {};
-}
-
 QString RunAutoPlace(Experiments& e, const VerbLine& line) {
   e.SetAutoPlace(line.args[0] == "on");
   return {};

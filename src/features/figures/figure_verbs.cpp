@@ -51,8 +51,7 @@ constexpr Switch kLinkValues{"on", "off", &Figures::SetLinkValues};
 
 template <const Switch& S>
 QString CheckSwitch(const QStringList& args) {
-  if (args[0] == S.on || args[0] == S.off) return {};
-  return QString("expected %1 or %2, not %3").arg(S.on, S.off, args[0]);
+  return CheckEither(args, S.on, S.off);
 }
 
 template <const Switch& S>

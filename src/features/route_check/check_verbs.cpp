@@ -56,8 +56,6 @@ QString RunCheckFault(RouteCheckView& check, const VerbLine& line) {
 }
 
 QString RunCheckAfterRuns(RouteCheckView& check, const VerbLine& line) {
-  if (line.args[0] != "on" && line.args[0] != "off")
-    return QString("\"%1\" is neither on nor off").arg(line.args[0]);
   check.Checking().SetAfterRuns(line.args[0] == "on");
   return {};
 }
@@ -66,7 +64,7 @@ using R = RestStart;
 constexpr VerbRow<RouteCheckView> kVerbs[] = {
     {"check-routes", 0, -1, 0, 0, R::AfterVerb, nullptr, RunCheckRoutes},
     {"check-fault", 1, 1, 0, 0, R::AfterFirstArgument, CheckFaultArgument, RunCheckFault},
-    {"check-after-runs", 1, 1, 0, 0, R::AfterFirstArgument, nullptr, RunCheckAfterRuns},
+    {"check-after-runs", 1, 1, 0, 0, R::AfterFirstArgument, CheckOnOff, RunCheckAfterRuns},
 };
 
 }  // namespace

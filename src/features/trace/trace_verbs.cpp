@@ -41,8 +41,6 @@ QString RunClose(TraceView& trace, const VerbLine&) {
 }
 
 QString RunRecord(TraceView& trace, const VerbLine& line) {
-  if (line.args[0] != "on" && line.args[0] != "off")
-    return QString("\"%1\" is neither on nor off").arg(line.args[0]);
   trace.SetRecording(line.args[0] == "on");
   return {};
 }
@@ -54,7 +52,7 @@ constexpr VerbRow<TraceView> kVerbs[] = {
     {"trace-back", 0, 1, 1, 0, R::AfterFirstArgument, CountArgument, RunBack},
     {"trace-end", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunEnd},
     {"trace-close", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunClose},
-    {"trace-record", 1, 1, 0, 0, R::AfterFirstArgument, nullptr, RunRecord},
+    {"trace-record", 1, 1, 0, 0, R::AfterFirstArgument, CheckOnOff, RunRecord},
 };
 
 }  // namespace
