@@ -34,6 +34,8 @@ def repetitions(runs):
 def kernel_rows(runs, medians, cycles):
     """Adds one table row per kernel (problem, range, size)."""
     reps = repetitions(runs)
+    before = os.environ.get("KERNEL_LOAD_BEFORE")  # the run script's, before the kernels ran
+    load = ([float(before)] if before else []) + [os.getloadavg()[0]]
     keys = sorted({name.rsplit("/", 1)[0] for name in medians})
     for key in keys:
         dijkstra = key + "/igraph" in medians
@@ -53,7 +55,7 @@ def kernel_rows(runs, medians, cycles):
                                                  "improving cycle" if cycle else "no cycle")
             target = "< 1" if cycle else "<= 0.8"
         benchrows.add("kernels.jsonl", key, "kernel", name + " / " + fastest, ratios,
-                      "ours / " + fastest, target=target, order="interleaved")
+                      "ours / " + fastest, target=target, order="interleaved", load=load)
 
 
 def main(path, networkx_path=None, rows=False):
