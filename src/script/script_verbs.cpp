@@ -122,7 +122,7 @@ int WaitMilliseconds(double seconds) {
 
 QString RunWaitSolver(ScriptRunner& r, const ScriptLine& line) {
   const double seconds = line.args.isEmpty() ? kDefaultSolverWaitSeconds : line.args[0].toDouble();
-  if (!platform::WaitForStartedPrograms(WaitMilliseconds(seconds)))
+  if (!platform::WaitForStartedPrograms(r.Env(), WaitMilliseconds(seconds)))
     return QString("the started programs did not end within %1 s").arg(seconds);
   // The check that follows a run, when asked for, is part of the run's end.
   features::RouteCheckView& check = r.App().MainFrame()->Features().check;
