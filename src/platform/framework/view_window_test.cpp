@@ -244,7 +244,6 @@ class ErasingView : public View {
 
 TEST(BlankView, TheWindowShowsABlankSurfaceAsItsPictureWouldBe) {
   RecordingEnv env;
-  ScopedEnv scoped(env);
   ErasingView view(env);
   view.resize(40, 30);
   view.show();
