@@ -115,9 +115,9 @@ int main(int argc, char** argv) {
     default: break;
   }
   const bool script = cl.action == CommandLine::Action::Script;
-  // The window's run ends on Ctrl+C, SIGTERM or SIGHUP as on closing it (script mode keeps the
-  // signals' usual effect: a script has no loop to take them).
-  if (!script) platform::HoldTerminationSignals();
+  // Ctrl+C, SIGTERM and SIGHUP end the run as closing the window does: the window's loop takes
+  // them, a script between its lines and in its waits.
+  platform::HoldTerminationSignals();
   // Script mode runs the real objects without showing a window.
   if (script) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
