@@ -62,8 +62,11 @@ def cells(row):
     else:
         ratio = "-"
     values = row.get("values") or []
-    figure = ("%s %s" % (number(benchrows.spread(values)[1]), row.get("unit", ""))).strip() \
-        if values else ""
+    figure = ""
+    if values:
+        median = benchrows.spread(values)[1]
+        shown = "%d" % median if float(median).is_integer() else number(median)
+        figure = ("%s %s" % (shown, row.get("unit", ""))).strip()
     target = row.get("target") or ""
     if target and row.get("target_on") == "value":
         target = "%s %s" % (target, row.get("unit", ""))

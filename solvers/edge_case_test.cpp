@@ -406,6 +406,24 @@ TEST(QosEdgeCases, NoEarlierAnswerOutlivesARunKilledBetweenGraphAndRoutes) {
   }
 }
 
+// graph.dat and route.dat land together, yet an answer that cannot be written does not keep the
+// network from its place: graph.dat holds the network the failed run made.
+TEST(QosEdgeCases, AnAnswerThatCannotBeWrittenStillLeavesTheGeneratedNetwork) {
+  ScratchDir dir;
+  dir.write("condition.dat", "0010 0015 1 1 2");
+  dir.write("graph.dat", kOldGraph);
+  std::filesystem::create_directory(dir.path() / "route.dat");
+  QosEnvironment env{dir.path(), "7", [] { return std::uint64_t{7}; }, {}};
+  std::ostringstream err;
+  EXPECT_EQ(runQos({}, env, err), 2);
+  std::filesystem::remove(dir.path() / "route.dat");
+  const std::string graph = dir.read("graph.dat");
+  EXPECT_NE(graph, kOldGraph);
+  EXPECT_EQ(runQos({}, env, err), 0);
+  EXPECT_EQ(dir.read("graph.dat"), graph) << "the same seed, the same network";
+  expectNoTemporaries(dir);
+}
+
 // A bad field is quoted by its first 40 characters, however long it is.
 TEST(EdgeCases, HugeFieldsAreQuotedShort) {
   const std::string huge(1 << 20, 'x');

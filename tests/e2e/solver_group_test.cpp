@@ -90,4 +90,33 @@ TEST(ProgramEnd, ATerminationSignalEndsTheWindowsRunAsClosingItDoes) {
   }
 }
 
+// A script has no event loop, so it takes the same signals between its lines and in its waits:
+// it says where it was, its solvers and their children end, and the status says which signal.
+TEST(ProgramEnd, ATerminationSignalEndsAScriptAndTheSolversItStarted) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    ScriptWorkspace ws;
+    ws.Write("good.dat", kGraph);
+    ws.WriteProgram("wrapper", "#!/bin/sh\nsleep 60 &\necho $! >child.pid\nwait\n");
+    ws.Write("test.script", kRun + "wait-solver 120\n");
+    QProcess p;
+    p.setWorkingDirectory(ws.Path(""));
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("XDG_CONFIG_HOME", ws.Path("profile"));
+    e.insert("KESTRANE_QOS", ws.Path("wrapper"));
+    p.setProcessEnvironment(e);
+    p.start(BuiltProgram("kestrane"), {"--script", "test.script"});
+    ASSERT_TRUE(p.waitForStarted());
+    for (int i = 0; i < 1000 && ws.Read("child.pid").trimmed().isEmpty(); ++i) QThread::msleep(10);
+    const pid_t child = ws.Read("child.pid").trimmed().toInt();
+    ASSERT_GT(child, 0);
+    ::kill(static_cast<pid_t>(p.processId()), signal);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 128 + signal);
+    EXPECT_TRUE(p.readAllStandardError().contains("test.script:9: interrupted by SIG"));
+    EXPECT_TRUE(GoneSoon(child)) << "the solver's child ended with its group";
+  }
+}
+
 }  // namespace

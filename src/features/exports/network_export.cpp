@@ -11,6 +11,7 @@
 
 #include "features/reading/node_hover.h"
 #include "platform/framework/file_writing.h"
+#include "platform/framework/translation.h"
 #include "platform/raster/surface.h"
 #include "view/network_painter.h"
 
@@ -141,7 +142,7 @@ bool SavePng(const QString& path, const QImage& image, QString* error) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) {
-    *error = "the picture could not be encoded";
+    *error = platform::Tr("画像を PNG に変換できませんでした");
     return false;
   }
   return SaveWhole(path, bytes, error);
