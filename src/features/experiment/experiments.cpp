@@ -150,6 +150,7 @@ void Experiments::OpenWithPicker() {
 
 bool Experiments::OpenRecent(const QString& folder) {
   if (QFileInfo(folder).isDir()) return Open(folder);
+  recent_ = experiment::LoadRecentExperiments();  // as another window of the program left it
   recent_.removeAll(folder);
   experiment::SaveRecentExperiments(recent_);
   Pane(platform::Tr("フォルダ %1 はもうないため、最近の実験から外しました").arg(folder));
@@ -157,7 +158,7 @@ bool Experiments::OpenRecent(const QString& folder) {
 }
 
 void Experiments::Remember(const QString& folder) {
-  recent_ = experiment::WithRecent(recent_, folder);
+  recent_ = experiment::WithRecent(experiment::LoadRecentExperiments(), folder);
   experiment::SaveRecentExperiments(recent_);
 }
 
@@ -294,6 +295,7 @@ std::vector<platform::ViewAction> Experiments::Actions() {
   std::vector<platform::ViewAction> actions =
       BuildActions<Experiments>(*this, std::span<const ActionRow<Experiments>>(kActions));
   platform::ViewAction& recent = actions[kRecentRow];
+  recent_ = experiment::LoadRecentExperiments();
   for (const QString& folder : recent_) {
     platform::ViewAction entry;
     entry.text = folder;
