@@ -120,7 +120,6 @@ void WindowThread(int nodes, int links, int runs) {
   write("route.dat", route);
 
   platform::RecordingEnv env;
-  platform::ScopedEnv scoped(env);
   QWidget parent;
   check::RouteChecking checking(env, &parent, {});
   std::vector<double> cpu, gap, wall, floorCpu, floorGap;

@@ -51,7 +51,8 @@ void SaveAsked(AppContext& context, const SaveFormat& format,
   else {
     // Said in the pane too, where it stays after the box is gone.
     context.env.ShowInMessagePane(platform::Tr("%1 に書き込めません: %2").arg(*path, error));
-    platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error),
+    platform::MessageBox(context.env,
+                         platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error),
                          "エラー", platform::MsgIcon::Exclamation);
   }
 }
