@@ -279,6 +279,78 @@ TEST(GraphFile, ReadInBlocksAsAWholeText) {
     }
 }
 
+// Lines in the shape the programs write are read in one pass of their own; they must give what
+// the general reading gives: the same link, or the same fault in the same words. A tab after the
+// value (which atof passes over) sends a line to the general reading.
+TEST(GraphFile, CommonLinesReadAsAnyOther) {
+  struct Row {
+    Operator op;
+    const char* line;
+    const char* fault;  // what the message says, or nothing when the link is taken
+  };
+  const Row rows[] = {
+      {Operator::Plus, "   1        2  0.5", ""},
+      {Operator::Plus, "   2        1  007.2500", ""},
+      {Operator::Plus, "0001  0000002  0.000", ""},
+      {Operator::Times, "   1        2  0", ""},
+      {Operator::Times, "   1        2  123456789012345678", ""},
+      {Operator::Times, "   1        2  1234567890123456789", "at most 18 significant digits"},
+      {Operator::Times, "   1        2  0.1234567891", ""},
+      {Operator::Plus, "   1        2  999999999999999", ""},
+      {Operator::Plus, "   1        2  99999999999999.95", ""},
+      {Operator::Plus, "   1        2  0.123456789", ""},
+      {Operator::Plus, "   1        2  1.", ""},
+      {Operator::Plus, " 1          2  0.5", ""},
+      {Operator::Plus, "   1  2        0.5", ""},
+      {Operator::Plus, "   1        2  0.5x", ""},
+      {Operator::Plus, "   1        2  +0.5", ""},
+      {Operator::Times, "   1        2  -0", ""},
+      {Operator::Plus, "   1        2 0.5", ""},
+      {Operator::Plus, "   0        2  0.5", "is not a node number of at least 1"},
+      {Operator::Plus, "   1        0  0.5", "is not a node number of at least 1"},
+      {Operator::Plus, "   1        4  0.5",
+       "node 4 (node B, columns 6-12) is above the node count 3"},
+      {Operator::Plus, "   4        1  0.5",
+       "node 4 (node A, columns 0-3) is above the node count 3"},
+      {Operator::Plus, "   2        2  0.5", "node 2 is linked to itself"},
+      {Operator::Plus, "   1        2  0.1234567891", "has more than 9 decimals"},
+      {Operator::Minus, "   1        2  1000000000000000", "is not below 10^15 in size"},
+      {Operator::Plus, "   1        2  10000000000000000.5", "is not below 10^15 in size"},
+      {Operator::Divide, "   1        2  0.000", "is not above 0"},
+      {Operator::Times, "   1        2  -0.5", "is below 0"},
+  };
+  auto read = [](Operator op, const std::string& text) {
+    try {
+      const LinkTable links = parseGraph(text, "g.dat", 3, op);
+      std::string out;
+      for (const Link& l : links)
+        out += std::to_string(l.a) + " " + std::to_string(l.b) + " " +
+               std::to_string(l.exact->mantissa) + "e" + std::to_string(l.exact->exponent) +
+               " line " + std::to_string(l.line) + (std::signbit(l.value) ? " -" : " +") + "; ";
+      return out;
+    } catch (const InputError& e) {
+      std::string said = e.what();
+      for (std::size_t at; (at = said.find("\\t")) != std::string::npos;) said.erase(at, 2);
+      return "fault: " + said;
+    }
+  };
+  for (const Row& r : rows)
+    for (const char* end : {"\r\n", "\n"}) {
+      const std::string line = r.line;
+      SCOPED_TRACE(line + (end[0] == '\r' ? " CR LF" : " LF"));
+      // The line among others, so that a fault names its line.
+      const std::string before = "   1        3  0.25\n\n";
+      const std::string after = "   2        3  0.75\r\n";
+      const std::string common = read(r.op, before + line + end + after);
+      const std::string general = read(r.op, before + line + "\t" + end + after);
+      EXPECT_EQ(common, general);
+      if (*r.fault) {
+        EXPECT_NE(common.find("g.dat, line 3: "), std::string::npos) << common;
+      }
+      EXPECT_NE(common.find(*r.fault ? r.fault : "line 4 +; "), std::string::npos) << common;
+    }
+}
+
 TEST(ConditionFile, ReadsTheFixedColumns) {
   const Condition c = parseCondition("0003 0100 4 3 2");
   EXPECT_EQ(c.nodeCount, 3);

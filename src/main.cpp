@@ -144,13 +144,20 @@ int main(int argc, char** argv) {
   platform::QtEnv desktopEnv;
   const auto context =
       std::make_unique<AppContext>(script ? static_cast<platform::Env&>(scriptEnv) : desktopEnv);
+  // Whatever a handler lets out is reported in the run's environment while it lives.
+  qapp.ReportIn(&context->env);
+  const struct StopReporting {
+    platform::GuardedApplication& app;
+    ~StopReporting() { app.ReportIn(nullptr); }
+  } stopReporting{qapp};
 
   // The application object needs Qt running, so it lives here rather than in static storage.
   CTarvikApp theApp(*context);
   // The solvers still running when the program ends, window or script, end with it.
   const struct EndSolversAtExit {
-    ~EndSolversAtExit() { platform::EndStartedSolvers(); }
-  } endSolversAtExit;
+    platform::Env& env;
+    ~EndSolversAtExit() { platform::EndStartedSolvers(env); }
+  } endSolversAtExit{context->env};
   CTarvikApp::Options options;
   options.fileName = platform::NameFromBytes(cl.fileName);
   if (script) options.screenSize = kScriptScreen;

@@ -112,7 +112,7 @@ QString ScriptRunner::Resolve(const QString& path) const {
 void ScriptRunner::ServePaints() {
   // Between lines the program learns of the programs that have ended, as the desktop's
   // watch would between events.
-  platform::CollectEndedPrograms();
+  platform::CollectEndedPrograms(env_);
   QCoreApplication::sendPostedEvents();
   if (app_.MainFrame()) app_.MainFrame()->View()->ServePendingPaint();
 }

@@ -13,8 +13,8 @@
 #include "check/route_checking.h"
 #include "features/experiment/experiment_verbs.h"
 #include "features/exports/export_verbs.h"
-#include "features/exports/network_export.h"
 #include "features/figures/figure_verbs.h"
+#include "features/file_saving.h"
 #include "features/import/import_verbs.h"
 #include "features/pace/pace_verbs.h"
 #include "features/reading/reading_verbs.h"
@@ -122,7 +122,8 @@ int WaitMilliseconds(double seconds) {
 
 QString RunWaitSolver(ScriptRunner& r, const ScriptLine& line) {
   const double seconds = line.args.isEmpty() ? kDefaultSolverWaitSeconds : line.args[0].toDouble();
-  if (!r.WaitUntil([] { return platform::CollectEndedPrograms(); }, WaitMilliseconds(seconds)))
+  if (!r.WaitUntil([&r] { return platform::CollectEndedPrograms(r.Env()); },
+                   WaitMilliseconds(seconds)))
     return QString("the started programs did not end within %1 s").arg(seconds);
   // The check that follows a run, when asked for, is part of the run's end.
   features::RouteCheckView& check = r.App().MainFrame()->Features().check;

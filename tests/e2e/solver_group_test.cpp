@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstring>
+
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -116,7 +118,13 @@ TEST(ProgramEnd, ATerminationSignalEndsAScriptAndTheSolversItStarted) {
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 128 + signal);
-    EXPECT_TRUE(p.readAllStandardError().contains("test.script:9: interrupted by SIG"));
+    // The line is the wait, or the start before it when the signal came between the two.
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_TRUE(err.contains("test.script:8: interrupted by SIG") ||
+                err.contains("test.script:9: interrupted by SIG"))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(QByteArray("SIG") + sigabbrev_np(signal) + "; the solvers"))
+        << err.toStdString();
     EXPECT_TRUE(GoneSoon(child)) << "the solver's child ended with its group";
   }
 }

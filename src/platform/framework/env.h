@@ -2,9 +2,10 @@
 // The operating system as the program sees it, behind one narrow interface: message boxes,
 // the open-file dialog, process start, modal loops and the clock that drives window timers,
 // and where the program's notes go: the application's main window and its message pane.
-// The desktop uses QtEnv; tests and script mode install a RecordingEnv, which answers every
+// The desktop uses QtEnv; tests and script mode make a RecordingEnv, which answers every
 // box with OK and lets the caller drive modal loops and timers. Every message box shown and
-// every program started is logged here, whichever environment is in force.
+// every program started is logged here. main makes one for the run and hands it to whatever
+// needs it (the application context carries it); nothing reaches it through a global.
 #pragma once
 
 #include <QByteArray>
@@ -97,11 +98,6 @@ using res::ProgramChoices;
 class Env {
  public:
   virtual ~Env();
-
-  // The environment in force; a QtEnv until another is installed.
-  static Env& Current();
-  // Installs env (not owned) and returns the one it replaces; nullptr restores the default.
-  static Env* Install(Env* env);
 
   virtual void ShowMessageBox(const MessageRecord& box) = 0;
   virtual std::optional<QString> AskOpenFileName(const OpenFileRequest& request) = 0;
@@ -204,18 +200,6 @@ class RecordingEnv : public Env {
 
   bool StartChild(const QByteArray& program, const QStringList& args, const QByteArray& errorFile,
                   qint64* pid, QString* error, const QStringList& environment = {}) override;
-};
-
-// Installs an environment for the lifetime of the object.
-class ScopedEnv {
- public:
-  explicit ScopedEnv(Env& env) : previous_(Env::Install(&env)) {}
-  ~ScopedEnv() { Env::Install(previous_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  Env* previous_;
 };
 
 }  // namespace platform

@@ -45,7 +45,7 @@ void FrameWindow::SetView(View* view) { setCentralWidget(view); }
 
 bool FrameWindow::SendCommand(int id) {
   if (statusBar_ && route_.Handles(id)) statusBar_->SetIdle();
-  return route_.Route(id);
+  return route_.Route(env_, id);
 }
 
 QString FrameWindow::MessagePaneText() const {

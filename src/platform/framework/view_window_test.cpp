@@ -43,12 +43,11 @@ class CountingView : public View {
 
 class ViewTest : public ::testing::Test {
  protected:
-  ViewTest() : scoped_(env_) {
+  ViewTest() {
     view_.resize(40, 30);
     view_.ServePendingPaint();  // the resize asked for an erasing paint
   }
   RecordingEnv env_;
-  ScopedEnv scoped_;
   CountingView view_{env_};
 };
 
@@ -245,7 +244,6 @@ class ErasingView : public View {
 
 TEST(BlankView, TheWindowShowsABlankSurfaceAsItsPictureWouldBe) {
   RecordingEnv env;
-  ScopedEnv scoped(env);
   ErasingView view(env);
   view.resize(40, 30);
   view.show();
