@@ -58,23 +58,26 @@ inline const char* readPlainLinkLine(const char* p, const char* end, PlainLinkLi
       !detail::readRightAligned<kSecondCount>(p + kSecond, out.b))
     return nullptr;
   // The value: digits, and after a point at least one more; 18 digits at most, so that the
-  // mantissa is exact.
+  // mantissa is exact. Counted unsigned, which wraps rather than overflows on a longer field
+  // that is then refused.
   constexpr int kMostDigits = 18;
   const char* q = p + kValue;
-  std::int64_t mantissa = 0;
+  std::uint64_t mantissa = 0;
   int digits = 0, fraction = 0;
-  for (; q < end && detail::isLineDigit(*q); ++q, ++digits) mantissa = mantissa * 10 + (*q - '0');
+  for (; q < end && detail::isLineDigit(*q); ++q, ++digits)
+    mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
   if (digits == 0) return nullptr;
   if (q < end && *q == '.') {
     const char* const point = q++;
-    for (; q < end && detail::isLineDigit(*q); ++q, ++digits) mantissa = mantissa * 10 + (*q - '0');
+    for (; q < end && detail::isLineDigit(*q); ++q, ++digits)
+      mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
     fraction = static_cast<int>(q - point - 1);
     if (fraction == 0) return nullptr;
   }
   if (digits > kMostDigits) return nullptr;
   if (q < end && *q == '\r') ++q;
   if (q == end || *q != '\n') return nullptr;
-  out.value = withoutTrailingZeros({mantissa, -fraction});
+  out.value = withoutTrailingZeros({static_cast<std::int64_t>(mantissa), -fraction});
   return q + 1;
 }
 

@@ -96,7 +96,7 @@ RouteResult solveGenerated(const Condition& c, const QosEnvironment& env, std::o
   files.Stage(env.directory / kGraphFile, net.text);
   RouteResult result;
   try {
-    result = solveAndTrace(c, LinkTable(net.links), env, trace, &files);
+    result = solveAndTrace(c, net.links, env, trace, &files);
     files.Stage(env.directory / kRouteFile, result.text);
   } catch (const std::exception&) {
     try {
