@@ -23,18 +23,21 @@ namespace detail {
 
 inline bool isLineDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A field of blanks then at least one digit, right up to its end.
-inline bool readRightAligned(const char* p, int count, int& out) {
-  int i = 0;
-  while (i < count && p[i] == ' ') ++i;
-  if (i == count) return false;
-  int n = 0;
-  for (; i < count; ++i) {
-    if (!isLineDigit(p[i])) return false;
-    n = n * 10 + (p[i] - '0');
+// A field of blanks then at least one digit, right up to its end; read without a branch a
+// character, since where the digits start differs from line to line.
+template <int kCount>
+bool readRightAligned(const char* p, int& out) {
+  unsigned n = 0;
+  bool digits = false, shaped = true;
+  for (int i = 0; i < kCount; ++i) {
+    const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(p[i])) - unsigned{'0'};
+    const bool digit = d < 10;
+    shaped &= digit || (p[i] == ' ' && !digits);
+    digits |= digit;
+    n = digit ? n * 10 + d : n;
   }
-  out = n;
-  return true;
+  out = static_cast<int>(n);
+  return shaped && digits;
 }
 
 }  // namespace detail
@@ -51,27 +54,30 @@ inline const char* readPlainLinkLine(const char* p, const char* end, PlainLinkLi
   if (p[kSecond - 2] != ' ' || p[kSecond - 1] != ' ' || p[kValue - 2] != ' ' ||
       p[kValue - 1] != ' ')
     return nullptr;
-  if (!detail::readRightAligned(p + kFirst, kFirstCount, out.a) ||
-      !detail::readRightAligned(p + kSecond, kSecondCount, out.b))
+  if (!detail::readRightAligned<kFirstCount>(p + kFirst, out.a) ||
+      !detail::readRightAligned<kSecondCount>(p + kSecond, out.b))
     return nullptr;
   // The value: digits, and after a point at least one more; 18 digits at most, so that the
-  // mantissa is exact.
+  // mantissa is exact. Counted unsigned, which wraps rather than overflows on a longer field
+  // that is then refused.
   constexpr int kMostDigits = 18;
   const char* q = p + kValue;
-  std::int64_t mantissa = 0;
+  std::uint64_t mantissa = 0;
   int digits = 0, fraction = 0;
-  for (; q < end && detail::isLineDigit(*q); ++q, ++digits) mantissa = mantissa * 10 + (*q - '0');
+  for (; q < end && detail::isLineDigit(*q); ++q, ++digits)
+    mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
   if (digits == 0) return nullptr;
   if (q < end && *q == '.') {
     const char* const point = q++;
-    for (; q < end && detail::isLineDigit(*q); ++q, ++digits) mantissa = mantissa * 10 + (*q - '0');
+    for (; q < end && detail::isLineDigit(*q); ++q, ++digits)
+      mantissa = mantissa * 10 + static_cast<unsigned>(*q - '0');
     fraction = static_cast<int>(q - point - 1);
     if (fraction == 0) return nullptr;
   }
   if (digits > kMostDigits) return nullptr;
   if (q < end && *q == '\r') ++q;
   if (q == end || *q != '\n') return nullptr;
-  out.value = withoutTrailingZeros({mantissa, -fraction});
+  out.value = withoutTrailingZeros({static_cast<std::int64_t>(mantissa), -fraction});
   return q + 1;
 }
 

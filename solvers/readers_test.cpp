@@ -3,13 +3,18 @@
 // they stand on are tested in formats/.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "solvers/condition_file.h"
 #include "solvers/decimal.h"
@@ -142,6 +147,74 @@ TEST(Decimal, Formats) {
   EXPECT_EQ(fromLog(-400), "1e-400");
   EXPECT_EQ(fromLog(std::log10(1.5e300L)), general(1.5e300));
   EXPECT_EQ(fromLog(std::log10(9.999996L)), "1e+01");
+}
+
+// "%.6g" takes a quick path for most values; it must give the library's exact conversion's text
+// for every double: at the rounding boundaries (ties of the binary value included), at the powers
+// of ten where the exponent and the shape change, and across the range of a double.
+TEST(Decimal, General6IsTheExactConversion) {
+  auto exact = [](double v) {
+    char buf[64];
+    return std::string(buf,
+                       std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr);
+  };
+  auto general = [](double v) {
+    std::string s;
+    appendGeneral6(s, v);
+    return s;
+  };
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                -1.5,
+                                1.0,
+                                0.5,
+                                2.5,
+                                1234565.0,
+                                1234575.0,
+                                999999.5,
+                                999999.4999999999,
+                                9999995.0,
+                                99999.95,
+                                0.0001,
+                                0.00001,
+                                0.000099999949,
+                                0.0000999995,
+                                123456.5,
+                                1e6,
+                                1e15,
+                                1e22,
+                                1e23,
+                                1e-17,
+                                1e-18,
+                                1e300,
+                                1e-300,
+                                5e-324,
+                                DBL_MIN,
+                                DBL_MAX,
+                                std::numeric_limits<double>::infinity()};
+  for (int k = -25; k <= 25; ++k)
+    for (const double m : {1.0, 9.999995, 9.99999, 9.999994999, 1.000005, 5.0})
+      for (const double v : {m * std::pow(10.0, k)})
+        values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)});
+  std::uint64_t state = 20240601;
+  auto next = [&state] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return state >> 11;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    // Six or seven digits over a power of ten, with a 5 after them half the time (near a tie),
+    // and any double of the range.
+    const auto digits = static_cast<double>(next() % 9000000 + 1000000);
+    const double tail = i % 2 ? 0.5 : 0.0;
+    const double v = (digits + tail) * std::pow(10.0, static_cast<int>(next() % 50) - 30);
+    values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)});
+    values.push_back(std::ldexp(static_cast<double>(next()) / 9007199254740992.0,
+                                static_cast<int>(next() % 200) - 100));
+  }
+  int wrong = 0;
+  for (const double v : values)
+    if (general(v) != exact(v) && ++wrong <= 10)
+      ADD_FAILURE() << std::hexfloat << v << ": " << general(v) << " against " << exact(v);
 }
 
 // Each link as its line gives it: the value atof reads from column 15 (the sign of a zero too),

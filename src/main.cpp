@@ -104,7 +104,8 @@ void PrintVersion() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::StartFolderBytes();  // fixed now, before anything can move the current directory
+  // Fixed now, before anything can move the current directory.
+  const std::string startFolder = platform::CurrentDirectoryBytes();
   const CommandLine cl = Parse(argc, argv);
   switch (cl.action) {
     case CommandLine::Action::Help: std::fputs(kUsage, stdout); return 0;
@@ -137,13 +138,14 @@ int main(int argc, char** argv) {
                  qPrintable(platform::LanguageName(language.language)));
   if (language.language == platform::Language::Japanese)
     platform::SetInterfaceFontFamily(QString::fromUtf8(res::kJapaneseInterfaceFamily));
-  const QString startDir = platform::StartFolderPath();
+  const QString startDir = platform::FolderPathOf(startFolder);
 
   // One context for the run: the environment, the application state and the node table.
   ScriptEnv scriptEnv;
   platform::QtEnv desktopEnv;
   const auto context =
       std::make_unique<AppContext>(script ? static_cast<platform::Env&>(scriptEnv) : desktopEnv);
+  context->env.SetStartFolder(QByteArray::fromStdString(startFolder));
   // Whatever a handler lets out is reported in the run's environment while it lives.
   qapp.ReportIn(&context->env);
   const struct StopReporting {

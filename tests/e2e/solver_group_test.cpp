@@ -99,7 +99,9 @@ TEST(ProgramEnd, ATerminationSignalEndsAScriptAndTheSolversItStarted) {
     SCOPED_TRACE(signal);
     ScriptWorkspace ws;
     ws.Write("good.dat", kGraph);
-    ws.WriteProgram("wrapper", "#!/bin/sh\nsleep 60 &\necho $! >child.pid\nwait\n");
+    // The child is named a second after the start, by when the script waits on line 9 (the
+    // end of line 8, the start, draws the network first, and a signal then would name line 8).
+    ws.WriteProgram("wrapper", "#!/bin/sh\nsleep 60 &\nsleep 1\necho $! >child.pid\nwait\n");
     ws.Write("test.script", kRun + "wait-solver 120\n");
     QProcess p;
     p.setWorkingDirectory(ws.Path(""));

@@ -20,6 +20,7 @@
 #include "platform/framework/window_placement.h"
 #include "platform/os/byte_names.h"
 #include "platform/os/child_process.h"
+#include "platform/os/files.h"
 
 namespace platform {
 namespace {
@@ -86,6 +87,8 @@ const char* MsgIconName(MsgIcon icon) {
   }
   return "none";
 }
+
+Env::Env() : startFolder_(QByteArray::fromStdString(CurrentDirectoryBytes())) {}
 
 Env::~Env() = default;
 

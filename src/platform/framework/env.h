@@ -97,6 +97,8 @@ using res::ProgramChoices;
 
 class Env {
  public:
+  // The start folder is the current directory of the moment until the application sets it.
+  Env();
   virtual ~Env();
 
   virtual void ShowMessageBox(const MessageRecord& box) = 0;
@@ -128,6 +130,11 @@ class Env {
   // Who is told of the started programs' starts and ends, and what watching them keeps.
   ProgramWatch& Watch() { return watch_; }
 
+  // The folder the program was started in, as the system names it: a replacement program named
+  // by a relative path is taken from here wherever the current directory has moved.
+  void SetStartFolder(const QByteArray& folder) { startFolder_ = folder; }
+  const QByteArray& StartFolder() const { return startFolder_; }
+
   // The program's choices, given by the application before anything uses them.
   void SetChoices(const ProgramChoices& choices) { choices_ = choices; }
   const ProgramChoices& Choices() const { return choices_; }
@@ -149,6 +156,7 @@ class Env {
 
  private:
   Application* application_ = nullptr;
+  QByteArray startFolder_;
   ProgramChoices choices_;
   ProgramWatch watch_;
   std::function<void(const QString&)> messagePane_;

@@ -188,8 +188,7 @@ QByteArray ProgramFor(const Env& env, const QString& named) {
   // A relative path means the same program wherever the data files are: it is taken from the
   // folder the program was started in, not from the current directory of the moment.
   if (chosen.contains('/') && !chosen.startsWith('/')) {
-    const std::string start = StartFolderBytes();
-    chosen = CleanAbsolute(JoinPath(QByteArray(start.data(), qsizetype(start.size())), chosen));
+    chosen = CleanAbsolute(JoinPath(env.StartFolder(), chosen));
   }
   return chosen;
 }

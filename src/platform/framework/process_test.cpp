@@ -386,13 +386,15 @@ TEST(ProgramEnds, ARunThatCouldNotStartMakesItsFilesEarlierAnswers) {
 }
 
 TEST(ProgramFor, ARelativeOverrideIsTakenFromTheStartFolderWhereverTheCurrentDirectoryMoves) {
-  ProgramEnv env;
-  const QByteArray start = QByteArray::fromStdString(StartFolderBytes());
+  ProgramEnv env;  // its start folder: the current directory when it was made
+  const QByteArray start = QFile::encodeName(QDir::currentPath());
   qputenv("KESTRANE_QOS", "bin/myqos");
   const QString old = QDir::currentPath();
   QTemporaryDir elsewhere;
   QDir::setCurrent(elsewhere.path());
   EXPECT_EQ(ProgramFor(env, "qos.exe"), start + "/bin/myqos");
+  env.SetStartFolder("/opt/started-here");  // as start-up gives it
+  EXPECT_EQ(ProgramFor(env, "qos.exe"), "/opt/started-here/bin/myqos");
   qputenv("KESTRANE_QOS", "myqos");
   EXPECT_EQ(ProgramFor(env, "qos.exe"), "myqos") << "a bare name is looked up as usual";
   QDir::setCurrent(old);
