@@ -91,9 +91,10 @@ void placeStaged(formats::WriteTogether& files, const QosEnvironment& env) {
 // the verdict speaks of.
 RouteResult solveGenerated(const Condition& c, const QosEnvironment& env, std::ostream& err,
                            const TraceRequest& trace) {
-  const GeneratedNetwork net = makeNetwork(c, env, err);
+  GeneratedNetwork net = makeNetwork(c, env, err);
   formats::WriteTogether files;
   files.Stage(env.directory / kGraphFile, net.text);
+  std::string().swap(net.text);  // in the temporary now: its pages go before route.dat's come
   RouteResult result;
   try {
     result = solveAndTrace(c, net.links, env, trace, &files);
