@@ -86,11 +86,21 @@ test-fuzz: fuzz-build
 fuzz: fuzz-build
 	tests/fuzz/run $(FUZZ_BUILD) time $(FUZZ_SECONDS)
 
+# Every folder's bench, then the one table of every row (bench/table.py). A run that fails does
+# not stop the others; its rows show as missing and make bench fails at the end.
+# BENCH_QUICK=1: every row with few repetitions, a few minutes in all.
+BENCH_QUICK ?=
 bench:
 	@scripts/install-deps --bench
 	@cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DKESTRANE_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
-	@for r in bench/*/run; do [ -x "$$r" ] && "$$r" build-bench || exit 1; done
+	@rm -rf build-bench/rows; failed=""; \
+	for r in bench/*/run; do \
+	  [ -x "$$r" ] || continue; \
+	  BENCH_QUICK=$(BENCH_QUICK) BENCH_ROWS=$(CURDIR)/build-bench/rows "$$r" build-bench || failed="$$failed $$r"; \
+	done; \
+	BENCH_QUICK=$(BENCH_QUICK) python3 bench/table.py build-bench/rows; \
+	if [ -n "$$failed" ]; then echo "bench: failed:$$failed"; exit 1; fi
 
 judge: build
 	$(BUILD)/kestrane-judge $(BUILD)/qos --problems $(JUDGE_PROBLEMS) --search \

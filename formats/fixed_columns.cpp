@@ -2,6 +2,7 @@
 #include "formats/fixed_columns.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -83,12 +84,27 @@ void AppendRightAligned(std::string& out, int n, std::size_t width) {
   out.append(digits, len);
 }
 
+// "00" to "99": two digits a division.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 // Writes n right-aligned so that its last digit lands just before `end`.
 void PutDigits(char* end, unsigned n) {
-  do {
-    *--end = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
+  for (; n >= 100; n /= 100) {
+    end -= 2;
+    std::copy_n(&kDigitPairs[2 * (n % 100)], 2, end);
+  }
+  if (n >= 10) {
+    std::copy_n(&kDigitPairs[2 * n], 2, end - 2);
+  } else {
+    end[-1] = static_cast<char>('0' + n);
+  }
 }
 
 }  // namespace
@@ -149,19 +165,37 @@ int LineLength(std::string_view line) {
   return line.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(line.size());
 }
 
+namespace {
+
+constexpr std::size_t kShortValue = 32;
+constexpr std::size_t kShortLine = kLinkValueStart + kShortValue + 2;
+
+// Whether the line's numbers fit their columns and its value is short: the common line, made by
+// plain stores.
+bool IsShortLine(int first, int second, std::string_view value) {
+  return first >= 0 && first <= 9999 && second >= 0 && second <= 9999999 &&
+         value.size() <= kShortValue;
+}
+
+// Writes a short line at `at`, which has room for kShortLine characters; returns its end.
+char* PutShortLine(char* at, int first, int second, std::string_view value) {
+  std::fill(at, at + kLinkValueStart, ' ');
+  PutDigits(at + kLinkFirstNode.last() + 1, static_cast<unsigned>(first));
+  PutDigits(at + kLinkSecondNode.last() + 1, static_cast<unsigned>(second));
+  char* end = std::copy(value.begin(), value.end(), at + kLinkValueStart);
+  *end++ = '\r';
+  *end++ = '\n';
+  return end;
+}
+
+}  // namespace
+
 void AppendLinkLine(std::string& out, int first, int second, std::string_view value) {
-  if (first >= 0 && first <= 9999 && second >= 0 && second <= 9999999) {
-    // One resize and plain stores: the generator and the route writer call this for every line,
-    // and three appends cost more than the line itself.
-    const std::size_t at = out.size();
-    out.resize(at + kLinkValueStart + value.size() + 2);
-    char* const head = out.data() + at;
-    std::fill(head, head + kLinkValueStart, ' ');
-    PutDigits(head + kLinkFirstNode.last() + 1, static_cast<unsigned>(first));
-    PutDigits(head + kLinkSecondNode.last() + 1, static_cast<unsigned>(second));
-    std::copy(value.begin(), value.end(), head + kLinkValueStart);
-    head[kLinkValueStart + value.size()] = '\r';
-    head[kLinkValueStart + value.size() + 1] = '\n';
+  if (IsShortLine(first, second, value)) {
+    // The line made on the stack and appended once: three appends (or a resize, which first
+    // fills with zeros) cost more than the line itself.
+    char line[kShortLine];
+    out.append(line, PutShortLine(line, first, second, value));
     return;
   }
   // Wider numbers push the rest along, as printf does.
@@ -171,6 +205,26 @@ void AppendLinkLine(std::string& out, int first, int second, std::string_view va
   out += "  ";
   out += value;
   out += "\r\n";
+}
+
+LinkLineWriter::LinkLineWriter(std::string& out, std::size_t expectedBytes)
+    : out_(out), used_(out.size()) {
+  out_.resize(used_ + std::max(expectedBytes, kShortLine));
+}
+
+LinkLineWriter::~LinkLineWriter() { out_.resize(used_); }
+
+void LinkLineWriter::Add(int first, int second, std::string_view value) {
+  if (!IsShortLine(first, second, value)) {
+    out_.resize(used_);
+    AppendLinkLine(out_, first, second, value);
+    used_ = out_.size();
+    out_.resize(used_ + kShortLine);
+    return;
+  }
+  if (out_.size() - used_ < kShortLine) out_.resize(std::max(out_.size() * 2, used_ + kShortLine));
+  used_ = static_cast<std::size_t>(PutShortLine(out_.data() + used_, first, second, value) -
+                                   out_.data());
 }
 
 }  // namespace formats

@@ -96,4 +96,21 @@ inline double FieldDouble(std::string_view line, int start, int count) {
 // Appends one link line: "%4d  %7d  %s\r\n" (see layout.h).
 void AppendLinkLine(std::string& out, int first, int second, std::string_view value);
 
+// Writes link lines as AppendLinkLine does, straight into the end of the text, which it sizes
+// ahead (by `expectedBytes`, then by doubling) and cuts to what was written when it goes: for the
+// writers of whole files of lines, to whom appending line by line costs more than the lines.
+// The text is not to be used otherwise while the writer lives.
+class LinkLineWriter {
+ public:
+  LinkLineWriter(std::string& out, std::size_t expectedBytes);
+  LinkLineWriter(const LinkLineWriter&) = delete;
+  LinkLineWriter& operator=(const LinkLineWriter&) = delete;
+  ~LinkLineWriter();
+  void Add(int first, int second, std::string_view value);
+
+ private:
+  std::string& out_;
+  std::size_t used_;
+};
+
 }  // namespace formats

@@ -220,6 +220,31 @@ TEST(AppendLinkLine, WritesTheColumnsTheReadersCut) {
   }
 }
 
+// The writer of whole files of lines gives the same bytes as line-by-line appends, past the room
+// it was told to expect, for the short lines it writes itself and for the others it hands on.
+TEST(LinkLineWriter, WritesWhatAppendLinkLineWrites) {
+  const std::string longValue(40, '7');
+  struct Line {
+    int first, second;
+    std::string value;
+  };
+  const std::vector<Line> lines = {{1, 2, "0.5"},        {9999, 9999999, "7"}, {0, 0, ""},
+                                   {12345, 3, "1"},      {-1, 2, "1"},         {3, 4, longValue},
+                                   {10, 100, "1.5e+06"}, {7, 8, "-0.001"}};
+  for (const std::size_t expected : {std::size_t{0}, std::size_t{1000}}) {
+    SCOPED_TRACE(expected);
+    std::string written = "False\r\n", appended = written;
+    {
+      LinkLineWriter writer(written, expected);
+      for (int round = 0; round < 20; ++round)
+        for (const Line& l : lines) writer.Add(l.first + round, l.second, l.value);
+    }
+    for (int round = 0; round < 20; ++round)
+      for (const Line& l : lines) AppendLinkLine(appended, l.first + round, l.second, l.value);
+    EXPECT_EQ(written, appended);
+  }
+}
+
 TEST(IsBlank, OnlyBlanks) {
   EXPECT_TRUE(IsBlank(""));
   EXPECT_TRUE(IsBlank(" \t\r\v\f"));

@@ -112,9 +112,8 @@ bool MayWrite(const Target& t) {
   return true;
 }
 
-// Writes the content, gives the file the old one's mode (and owner, where we may), and flushes
-// it to the disk; 0, or the errno value of the step that failed. The size is checked after the
-// flush so that a write the file system cut short is not taken for a whole one.
+// Writes the content and gives the file the old one's mode (and owner, where we may); 0, or the
+// errno value of the step that failed.
 int FillTemporary(int fd, const Target& target, std::string_view content) {
   if (!WriteAll(fd, content)) return errno != 0 ? errno : EIO;
   if (target.exists) {
@@ -124,19 +123,29 @@ int FillTemporary(int fd, const Target& target, std::string_view content) {
     }
     if (::fchmod(fd, target.status.st_mode & 07777) != 0) return errno;
   }
-  if (::fsync(fd) != 0) return errno;
-  struct stat written {};
-  if (::fstat(fd, &written) != 0) return errno;
-  if (written.st_size != static_cast<off_t>(content.size())) return EIO;
+  // Only a hint, so that the data goes out while the caller works on: the flush that follows
+  // waits for less.
+  (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   return 0;
 }
 
-// Makes the rename itself durable. A folder that cannot be flushed leaves the new file in place
-// all the same, so this is not reported.
-void SyncFolderOf(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
+// Flushes the file to the disk and closes it; 0, or the errno value of the step that failed.
+// fsync rather than fdatasync: the mode given to a replacing file is metadata that fdatasync
+// need not flush (and on ext4 both commit the same journal for a new file). The size is checked
+// after the flush so that a write the file system cut short is not taken for a whole one.
+int FlushTemporary(int fd, std::size_t size) {
+  int error = 0;
+  struct stat written {};
+  if (::fsync(fd) != 0 || ::fstat(fd, &written) != 0)
+    error = errno;
+  else if (written.st_size != static_cast<off_t>(size))
+    error = EIO;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : ".";
 }
 
 }  // namespace
@@ -160,7 +169,25 @@ WriteFailure::WriteFailure(std::filesystem::path path, WriteStep step, int error
                            const std::string& what)
     : std::runtime_error(what), path_(std::move(path)), step_(step), error_(error) {}
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+struct WriteTogether::Staged {
+  std::filesystem::path path;    // as the caller named it
+  std::filesystem::path target;  // the file it names (a link followed)
+  std::filesystem::path temp;
+  std::size_t size = 0;
+  int fd = -1;  // open until synced
+  bool renamed = false;
+};
+
+WriteTogether::WriteTogether() = default;
+
+WriteTogether::~WriteTogether() {
+  for (Staged& s : staged_) {
+    if (s.fd >= 0) ::close(s.fd);
+    if (!s.renamed) ::unlink(s.temp.c_str());
+  }
+}
+
+void WriteTogether::Stage(const std::filesystem::path& path, std::string_view content) {
   const Target target = ResolveTarget(path);
   const std::string name = path.filename().string();
   if (target.exists && !MayWrite(target)) {
@@ -182,20 +209,56 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         path, WriteStep::kCreate, error,
         name + ": cannot create " + temp.filename().string() + " (" + Reason(error) + ")");
   }
-  int error = FillTemporary(fd.get(), target, content);
-  if (::close(fd.release()) != 0 && error == 0) error = errno;
-  if (error != 0) {
+  if (const int error = FillTemporary(fd.get(), target, content); error != 0) {
+    fd = FileDescriptor(-1);
     ::unlink(temp.c_str());
     throw WriteFailure(path, WriteStep::kWrite, error,
                        name + ": cannot be written (" + Reason(error) + ")");
   }
-  if (::rename(temp.c_str(), target.path.c_str()) != 0) {
-    error = errno;
-    ::unlink(temp.c_str());
-    throw WriteFailure(path, WriteStep::kReplace, error,
-                       name + ": cannot be replaced (" + Reason(error) + ")");
+  staged_.push_back({path, target.path, std::move(temp), content.size(), fd.release()});
+}
+
+void WriteTogether::Sync() {
+  for (Staged& s : staged_) {
+    if (s.fd < 0) continue;
+    if (const int error = FlushTemporary(std::exchange(s.fd, -1), s.size); error != 0)
+      throw WriteFailure(
+          s.path, WriteStep::kWrite, error,
+          s.path.filename().string() + ": cannot be written (" + Reason(error) + ")");
   }
-  SyncFolderOf(target.path);
+}
+
+bool WriteTogether::ReplaceNext() {
+  if (replaced_ == staged_.size()) return false;
+  Staged& s = staged_[replaced_];
+  if (s.fd >= 0) throw std::logic_error("WriteTogether: a file replaced before it was synced");
+  if (::rename(s.temp.c_str(), s.target.c_str()) != 0) {
+    const int error = errno;
+    throw WriteFailure(s.path, WriteStep::kReplace, error,
+                       s.path.filename().string() + ": cannot be replaced (" + Reason(error) + ")");
+  }
+  s.renamed = true;
+  ++replaced_;
+  return true;
+}
+
+void WriteTogether::SyncFolders() {
+  std::vector<std::filesystem::path> done;
+  for (std::size_t i = 0; i < replaced_; ++i) {
+    std::filesystem::path folder = FolderOf(staged_[i].target);
+    if (std::find(done.begin(), done.end(), folder) != done.end()) continue;
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get());
+    done.push_back(std::move(folder));
+  }
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+  WriteTogether file;
+  file.Stage(path, content);
+  file.Sync();
+  file.ReplaceNext();
+  file.SyncFolders();
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& path) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace formats {
 
@@ -43,6 +44,40 @@ class WriteFailure : public std::runtime_error {
   WriteStep step_;
   int error_;
   std::string kind_;
+};
+
+// Files that land together, each written whole: every file is first written to its temporary
+// beside its target (Stage) and flushed to the disk (Sync), and only then renamed over its target,
+// one by one in the order staged (ReplaceNext); each folder is flushed once after the last rename
+// (SyncFolders). So a crash at any moment leaves each target the old file or the new one, whole;
+// renames in one folder become durable in their order on a journalling file system (ext4), and
+// together at the latest when SyncFolders returns. Two files of one folder cost three flushes
+// (two files and the folder) instead of four. Each step throws WriteFailure as WriteFileAtomically
+// does, and a failure in Stage or Sync leaves every target untouched. The temporary files not yet
+// renamed are removed when the batch goes, on every way out.
+class WriteTogether {
+ public:
+  WriteTogether();
+  WriteTogether(const WriteTogether&) = delete;
+  WriteTogether& operator=(const WriteTogether&) = delete;
+  ~WriteTogether();
+
+  // Checks the target as WriteFileAtomically does and writes `content` to a temporary beside it,
+  // with the old file's mode, and asks the system to start writing it out; `content` may be
+  // freed or reused once this returns.
+  void Stage(const std::filesystem::path& path, std::string_view content);
+  // Flushes every staged temporary to the disk and checks that it holds all of its content.
+  void Sync();
+  // Renames the next synced temporary over its target; false when none is left.
+  bool ReplaceNext();
+  // Flushes each folder of the renamed files once, making the renames durable. A folder that
+  // cannot be flushed leaves the new files in place all the same, so this is not reported.
+  void SyncFolders();
+
+ private:
+  struct Staged;
+  std::vector<Staged> staged_;
+  std::size_t replaced_ = 0;
 };
 
 // Writes `content` as the whole of `path`, or throws WriteFailure and leaves the old file, if

@@ -258,6 +258,69 @@ TEST_F(WholeFile, AWriteWithoutRoomLeavesTheOldFileWhole) {
   EXPECT_EQ(Entries(), 2) << "the disk folder and the old file, no temporary";
 }
 
+// Files written together show nothing new until every one is on the disk: the renames come after
+// all are written and flushed, in the order staged, and a file that cannot be staged leaves every
+// target as it was and no temporary behind.
+TEST_F(WholeFile, FilesWrittenTogetherAppearOnlyOnceAllAreWritten) {
+  const fs::path graph = dir_ / "graph.dat", route = dir_ / "route.dat";
+  WriteFileAtomically(graph, "old graph");
+  WriteFileAtomically(route, "old route");
+  {
+    WriteTogether files;
+    files.Stage(graph, "new graph");
+    files.Stage(route, "new route");
+    files.Sync();
+    EXPECT_EQ(Read(graph), "old graph") << "nothing is renamed by the flush";
+    EXPECT_TRUE(files.ReplaceNext());
+    EXPECT_EQ(Read(graph), "new graph");
+    EXPECT_EQ(Read(route), "old route") << "one at a time, in the order staged";
+    EXPECT_TRUE(files.ReplaceNext());
+    EXPECT_FALSE(files.ReplaceNext());
+    files.SyncFolders();
+  }
+  EXPECT_EQ(Read(route), "new route");
+  EXPECT_EQ(Entries(), 2) << "no temporary file is left";
+
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;  // makes route.dat impossible to stage
+    WriteStep step;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { fs::remove(route), fs::create_directory(route); }, WriteStep::kNotRegular},
+      {"read-only", [&] { fs::permissions(route, fs::perms::owner_read); },
+       WriteStep::kNotWritable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFileAtomically(graph, "old graph");
+    c.spoil();
+    try {
+      WriteTogether files;
+      files.Stage(graph, "new graph");
+      files.Stage(route, "new route");
+      ADD_FAILURE() << "no exception";
+    } catch (const WriteFailure& e) {
+      EXPECT_EQ(e.step(), c.step) << e.what();
+    }
+    EXPECT_EQ(Read(graph), "old graph");
+    EXPECT_EQ(Entries(), 2) << "the staged graph's temporary is removed";
+    fs::permissions(route, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(route);
+    WriteFileAtomically(route, "old route");
+  }
+
+  // Staged but never replaced (an error between the steps): the temporaries go, the targets stay.
+  {
+    WriteTogether files;
+    files.Stage(graph, "new graph");
+    files.Stage(route, "new route");
+  }
+  EXPECT_EQ(Read(graph), "old graph");
+  EXPECT_EQ(Read(route), "old route");
+  EXPECT_EQ(Entries(), 2);
+}
+
 TEST_F(WholeFile, AMissingFileCannotBeOpened) {
   std::string text = "kept", reason;
   const char* step = "";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An arc model with a cost on every arc, the input of the search kernels. A path's cost is the sum
-// of its arcs' costs and smaller is better; `Key` is an exact integer or a double.
+// of its arcs' costs and smaller is better; `Key` is an exact integer or a double. `Cost`, the
+// type of an arc's cost, is Key, or a narrower integer when every cost fits it (label setting
+// then reads half the bytes an arc, and the arrays take half the memory).
 #pragma once
 
 #include <vector>
@@ -9,10 +11,10 @@
 
 namespace kestrane::solver {
 
-template <class Key>
+template <class Key, class Cost = Key>
 struct Adjacency {
   const ArcModel* arcs = nullptr;
-  std::vector<Key> cost;  // per arc
+  std::vector<Cost> cost;  // per arc
   int nodeCount() const { return arcs->nodeCount; }
 };
 

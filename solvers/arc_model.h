@@ -5,6 +5,7 @@
 // + 1]], in the order of the links.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -25,11 +26,6 @@ struct ArcModel {
   std::size_t arcCount() const { return target.size(); }
 };
 
-// The value of link i as a double on the same side of the algebra's pivot (0 for sums, 1 for
-// products) as its exact decimal, which decides whether it improves a path: 1.00000000000000001
-// rounds to the double 1, yet improves under ×.
-double sideValue(const LinkTable& links, std::size_t i, const PathAlgebra& algebra);
-
 ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra);
 
 // The same, with perArc[a] = valueOf(i, improving) for every arc a of link i (its cost, say;
@@ -41,15 +37,49 @@ ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& alg
 
 namespace detail {
 
-// The arcs counted and the arrays sized: `fill` holds each node's next free arc, `kind` says of
-// each link whether it gives both arcs (kTwoWay) and whether it improves a path (kImproving).
+// The arcs counted and the arrays sized: `fill` holds each node's next free arc.
 struct ArcPlan {
   static constexpr std::uint8_t kTwoWay = 1, kImproving = 2;
   ArcModel model;
   std::vector<std::int32_t> fill;
-  std::vector<std::uint8_t> kind;
 };
 ArcPlan planArcs(int nodeCount, const LinkTable& links, const PathAlgebra& algebra);
+
+// Which way a step over the exact decimal d moves a path: +1 better, -1 worse, 0 equal. d is
+// compared with the pivot (0 for sums, 1 for products) in whole numbers, never as a double:
+// 1.00000000000000001 rounds to the double 1, yet improves under ×.
+inline int stepSign(const ShortDecimal& d, const PathAlgebra& algebra) {
+  int up = 0;
+  if (algebra.additive()) {
+    up = d.mantissa > 0 ? 1 : (d.mantissa < 0 ? -1 : 0);
+  } else if (d.mantissa <= 0) {
+    up = -1;
+  } else if (d.exponent >= 0) {
+    up = d.mantissa == 1 && d.exponent == 0 ? 0 : 1;
+  } else if (d.exponent < -18) {
+    up = -1;  // a mantissa below 2^63 is below 10^19
+  } else {
+    constexpr auto kPowers = [] {
+      std::array<std::int64_t, 19> p{1};
+      for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+      return p;
+    }();
+    const std::int64_t one = kPowers[static_cast<std::size_t>(-d.exponent)];
+    up = d.mantissa > one ? 1 : (d.mantissa < one ? -1 : 0);
+  }
+  if (algebra.op() == Operator::Minus || algebra.op() == Operator::Divide) up = -up;
+  return algebra.maximises() ? up : -up;
+}
+
+// Whether link i gives both arcs (ArcPlan::kTwoWay) and whether it improves a path
+// (ArcPlan::kImproving): worked out again in each pass over the links rather than kept, a byte a
+// link less at the peak.
+inline std::uint8_t arcKind(const LinkTable& links, std::size_t i, const PathAlgebra& algebra) {
+  const int sign = stepSign(links.exact(i), algebra);
+  const bool twoWay = algebra.additive() || sign < 0;
+  return static_cast<std::uint8_t>((twoWay ? ArcPlan::kTwoWay : 0) |
+                                   (sign > 0 ? ArcPlan::kImproving : 0));
+}
 
 // What buildArcs without per-arc values fills: nothing.
 struct NoValue {};
@@ -68,7 +98,7 @@ ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& alg
   std::int32_t* const link = m.link.data();
   T* const out = perArc.data();
   for (std::size_t i = 0; i < links.size(); ++i) {
-    const std::uint8_t kind = plan.kind[i];
+    const std::uint8_t kind = detail::arcKind(links, i, algebra);
     const T value = valueOf(i, (kind & detail::ArcPlan::kImproving) != 0);
     const int a = links.a(i), b = links.b(i);
     std::int32_t slot = fill[a]++;

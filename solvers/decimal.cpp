@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solvers/decimal.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -228,7 +231,105 @@ void appendFixed3(std::string& out, double value) {
   out.append(buf, end);
 }
 
+namespace {
+
+// 10^k for k from 0 to 22, every one exact in a double.
+constexpr auto kExactPowers = [] {
+  std::array<double, 23> p{};
+  p[0] = 1.0;
+  for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10.0;
+  return p;
+}();
+
+// The six significant digits of "%.6g" of a positive value and the decimal exponent of the first,
+// when one multiplication or division by an exact power of ten settles them: that rounds once,
+// by less than 2^-33 of the scaled value, so a fraction farther than 10^-6 from a half rounds as
+// the exact value does. Anything nearer a rounding boundary, or too large or small for an exact
+// power, is left to the exact conversion (nullopt).
+struct SixDigits {
+  std::uint32_t digits;  // 100000 to 999999
+  int exponent;
+};
+std::optional<SixDigits> sixDigits(double value) {
+  if (!(value > 0.0) || !std::isfinite(value)) return std::nullopt;
+  // value is in [2^binary, 2^(binary + 1)); binary · log10 2 rounded down, by 78913 / 2^18, is
+  // floor(log10 value) or one below it. Subnormal values are left to the exact conversion.
+  const int biased = static_cast<int>(std::bit_cast<std::uint64_t>(value) >> 52);
+  if (biased == 0) return std::nullopt;
+  const int exponent = ((biased - 1023) * 78913) >> 18;
+  const int shift = 5 - exponent;
+  if (shift < -22 || shift > 22) return std::nullopt;
+  double scaled = shift >= 0 ? value * kExactPowers[static_cast<std::size_t>(shift)]
+                             : value / kExactPowers[static_cast<std::size_t>(-shift)];
+  int at = exponent;
+  if (scaled >= 1e6) {  // the exponent was one too low
+    scaled /= 10.0;     // a second rounding, still far below the margin
+    ++at;
+  }
+  auto digits = static_cast<std::uint32_t>(scaled);  // scaled is at least 10^5
+  const double fraction = scaled - digits;
+  if (std::fabs(fraction - 0.5) < 1e-6) return std::nullopt;
+  if (fraction > 0.5) ++digits;
+  if (digits == 1000000) digits = 100000, ++at;
+  if (digits < 100000 || digits > 999999) return std::nullopt;
+  return SixDigits{digits, at};
+}
+
+// "00" to "99".
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// "%.6g" of the digits: fixed for exponents from -4 to 5, else d.ddddde±XX, trailing zeros of
+// the fraction dropped, and the point with them.
+void appendSixDigits(std::string& out, SixDigits d) {
+  char digits[6];
+  std::copy_n(&kDigitPairs[2 * (d.digits / 10000)], 2, digits);
+  std::copy_n(&kDigitPairs[2 * (d.digits / 100 % 100)], 2, digits + 2);
+  std::copy_n(&kDigitPairs[2 * (d.digits % 100)], 2, digits + 4);
+  int last = 5;  // the last significant digit
+  while (last > 0 && digits[last] == '0') --last;
+  char text[24];
+  char* p = text;
+  if (d.exponent >= 0 && d.exponent < 6) {
+    std::copy_n(digits, d.exponent + 1, p);
+    p += d.exponent + 1;
+    if (last > d.exponent) {
+      *p++ = '.';
+      p = std::copy(digits + d.exponent + 1, digits + last + 1, p);
+    }
+  } else if (d.exponent < 0 && d.exponent >= -4) {
+    *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, -1 - d.exponent, '0');
+    p = std::copy(digits, digits + last + 1, p);
+  } else {
+    *p++ = digits[0];
+    if (last > 0) {
+      *p++ = '.';
+      p = std::copy(digits + 1, digits + last + 1, p);
+    }
+    *p++ = 'e';
+    *p++ = d.exponent < 0 ? '-' : '+';
+    const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+    if (e >= 100) *p++ = static_cast<char>('0' + e / 100);
+    std::copy_n(&kDigitPairs[2 * (e % 100)], 2, p);
+    p += 2;
+  }
+  out.append(text, p);
+}
+
+}  // namespace
+
+// The exact conversion of the library is a tenth of a microsecond a value, most of the route
+// file's time under × and ÷; the quick path gives the same text (a test compares them).
 void appendGeneral6(std::string& out, double value) {
+  if (const auto d = sixDigits(value)) return appendSixDigits(out, *d);
   char buf[64];
   auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6).ptr;
   out.append(buf, end);

@@ -24,14 +24,14 @@ struct LabelSettingHeaps {
 
 namespace detail {
 
-template <bool kLargeNetwork = false, class Key, class Heap, class Observer = NoTrace>
-void labelSetting(const Adjacency<Key>& g, int source, Labels<Key>& labels, Heap& heap,
+template <bool kLargeNetwork = false, class Key, class Cost, class Heap, class Observer = NoTrace>
+void labelSetting(const Adjacency<Key, Cost>& g, int source, Labels<Key>& labels, Heap& heap,
                   Observer observer = {}) {
   Key* const dist = labels.dist.data();
   std::int32_t* const pred = labels.pred.data();
   const std::int32_t* const first = g.arcs->first.data();
   const std::int32_t* const target = g.arcs->target.data();
-  const Key* const cost = g.cost.data();
+  const Cost* const cost = g.cost.data();
 
   typename Heap::Run run(heap);
   dist[source] = Key{};
@@ -70,8 +70,8 @@ inline bool radixHeapFits(int nodeCount, std::size_t arcCount) {
   return nodeCount >= 1000 && arcCount <= 12 * static_cast<std::size_t>(nodeCount);
 }
 
-template <class Key, class Observer = NoTrace>
-void dijkstra(const Adjacency<Key>& g, int source, Labels<Key>& labels,
+template <class Key, class Cost, class Observer = NoTrace>
+void dijkstra(const Adjacency<Key, Cost>& g, int source, Labels<Key>& labels,
               LabelSettingHeaps<Key>& heaps, Observer observer = {}) {
   labels.reset(g.nodeCount());
   if (radixHeapFits(g.nodeCount(), g.arcs->arcCount())) {

@@ -235,9 +235,13 @@ const QosCase kQosCases[] = {
      "   2        1  1e+200\r\n   3        2  1e+400\r\n", 0, ""},
     {"sums beyond 64 bits of thousandths", "0021 0020 1 3 2", longSumsChain(false), kNet, 0,
      longSumsChain(true), 0, ""},
-    {"values of more than three decimals", "0003 0002 1 1 2",
-     "   1        2  0.0004\r\n   2        3  0.0004\r\n", kNet, 0,
-     "   2        1  0.000\r\n   3        2  0.001\r\n", 0, ""},
+    // Costs are kept in 32 bits when every one fits: 2^32 thousandths must not read as 0.
+    {"a value of 2^32 thousandths beside small ones", "0003 0003 1 1 2",
+     "   1        2  4294967.296\r\n   1        3  1\r\n   3        2  1\r\n", kNet, 0,
+     "   3        1  1.000\r\n   2        3  2.000\r\n", 0, ""},
+    {"a value of 2^31 - 1 thousandths", "0003 0003 1 1 2",
+     "   1        2  2147483.647\r\n   1        3  2147483.646\r\n   3        2  0.002\r\n", kNet,
+     0, "   2        1  2147483.647\r\n   3        1  2147483.646\r\n", 0, ""},
 };
 
 TEST(QosEdgeCases, Table) {
@@ -404,6 +408,24 @@ TEST(QosEdgeCases, NoEarlierAnswerOutlivesARunKilledBetweenGraphAndRoutes) {
     std::filesystem::remove(dir.path() / ("route.dat.tmp." + alive + ".0"));
     expectNoTemporaries(dir);
   }
+}
+
+// graph.dat and route.dat land together, yet an answer that cannot be written does not keep the
+// network from its place: graph.dat holds the network the failed run made.
+TEST(QosEdgeCases, AnAnswerThatCannotBeWrittenStillLeavesTheGeneratedNetwork) {
+  ScratchDir dir;
+  dir.write("condition.dat", "0010 0015 1 1 2");
+  dir.write("graph.dat", kOldGraph);
+  std::filesystem::create_directory(dir.path() / "route.dat");
+  QosEnvironment env{dir.path(), "7", [] { return std::uint64_t{7}; }, {}};
+  std::ostringstream err;
+  EXPECT_EQ(runQos({}, env, err), 2);
+  std::filesystem::remove(dir.path() / "route.dat");
+  const std::string graph = dir.read("graph.dat");
+  EXPECT_NE(graph, kOldGraph);
+  EXPECT_EQ(runQos({}, env, err), 0);
+  EXPECT_EQ(dir.read("graph.dat"), graph) << "the same seed, the same network";
+  expectNoTemporaries(dir);
 }
 
 // A bad field is quoted by its first 40 characters, however long it is.

@@ -2,13 +2,16 @@
 #include "solvers/graph_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "formats/fixed_columns.h"
 #include "solvers/decimal.h"
 #include "solvers/input_error.h"
+#include "solvers/link_line.h"
 #include "solvers/text_file.h"
 
 namespace kestrane::solver {
@@ -118,6 +121,24 @@ std::optional<std::string> valueFault(const DecimalValue& v, Operator op) {
   return std::nullopt;
 }
 
+// Whether valueFault finds nothing in a value without a sign and of at most 18 digits, which is
+// never below 0, infinite or beyond the range of a double.
+bool plainValueFits(const ShortDecimal& d, Operator op) {
+  if (isAdditive(op)) {
+    if (decimalsOf(d) > kMaxSumDecimals) return false;
+    // Below 10^kMaxSumDigits: mantissa < 10^(kMaxSumDigits - exponent).
+    constexpr auto kPowers = [] {
+      std::array<std::int64_t, 19> p{1};
+      for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+      return p;
+    }();
+    const int room = kMaxSumDigits - d.exponent;
+    if (d.mantissa == 0 || room >= static_cast<int>(kPowers.size())) return true;
+    return room > 0 && d.mantissa < kPowers[static_cast<std::size_t>(room)];
+  }
+  return op != Operator::Divide || d.mantissa != 0;
+}
+
 // Reads the links line by line, the lines of a text or of a file's blocks alike.
 class GraphReader {
  public:
@@ -131,9 +152,23 @@ class GraphReader {
     m_links.reserve(static_cast<std::size_t>(std::min(bytes / 8 + 1, kMostReserved)));
   }
 
+  // Lines split as formats::LineReader splits them: at LF, one CR before it dropped.
   void readLines(std::string_view text) {
-    formats::LineReader reader(text);
-    for (formats::TextLine tl; reader.Next(tl);) readLine(tl.text);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    PlainLinkLine plain;
+    while (p < end) {
+      if (const char* next = readPlainLinkLine(p, end, plain); next && takePlain(plain)) {
+        p = next;
+        continue;
+      }
+      const auto* lf =
+          static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      const char* const lineEnd = lf ? lf : end;
+      const char* const textEnd = lf && lf > p && lf[-1] == '\r' ? lf - 1 : lineEnd;
+      readLine(std::string_view(p, static_cast<std::size_t>(textEnd - p)));
+      p = lf ? lf + 1 : end;
+    }
   }
 
   LinkTable finish() {
@@ -142,6 +177,15 @@ class GraphReader {
   }
 
  private:
+  // A line of the common shape whose nodes and value need no words: taken as readLine would take
+  // it. Anything readLine would refuse is left to it.
+  bool takePlain(const PlainLinkLine& l) {
+    if (l.a < 1 || l.a > m_nodeCount || l.b < 1 || l.b > m_nodeCount || l.a == l.b) return false;
+    if (!plainValueFits(l.value, m_op)) return false;
+    m_links.add(l.a, l.b, l.value, ++m_lineNumber);
+    return true;
+  }
+
   void readLine(std::string_view line) {
     ++m_lineNumber;
     if (formats::IsBlank(line)) return;

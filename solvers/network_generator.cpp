@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solvers/network_generator.h"
 
+#include <cmath>
 #include <cstdint>
 #include <unordered_set>
 
@@ -42,24 +43,35 @@ OrientedTree orientAwayFromNodeOne(int n, const std::vector<std::pair<int, int>>
   }
   OrientedTree oriented;
   std::vector<int>& rank = oriented.rank;
+  std::vector<int>& parent = oriented.parent;
   rank.assign(static_cast<std::size_t>(n) + 1, -1);
-  oriented.parent.assign(static_cast<std::size_t>(n) + 1, 0);
-  std::vector<int> queue{1};
-  queue.reserve(static_cast<std::size_t>(n));
+  parent.assign(static_cast<std::size_t>(n) + 1, 0);
+  // Breadth first from node 1. Half the neighbours met are the parent, so instead of a branch,
+  // mispredicted half the time, every neighbour is written and only a new one is kept: what
+  // stands for a known one goes to the slot of node 0, which names no node, or past the end.
+  std::vector<int> queue(static_cast<std::size_t>(n) + 1);
+  std::vector<std::pair<int, int>>& links = oriented.links;
+  links.resize(tree.size() + 1);
+  queue[0] = 1;
   rank[1] = 0;
-  oriented.links.reserve(tree.size());
-  for (std::size_t head = 0; head < queue.size(); ++head) {
+  std::size_t tail = 1;
+  for (std::size_t head = 0; head < tail; ++head) {
     const int u = queue[head];
     for (int k = first[static_cast<std::size_t>(u)]; k < first[static_cast<std::size_t>(u) + 1];
          ++k) {
       const int v = neighbour[static_cast<std::size_t>(k)];
-      if (rank[static_cast<std::size_t>(v)] >= 0) continue;
-      rank[static_cast<std::size_t>(v)] = static_cast<int>(queue.size());
-      queue.push_back(v);
-      oriented.parent[static_cast<std::size_t>(v)] = u;
-      oriented.links.emplace_back(u, v);
+      const bool fresh = rank[static_cast<std::size_t>(v)] < 0;
+      const std::size_t slot = fresh ? static_cast<std::size_t>(v) : 0;
+      rank[slot] = static_cast<int>(tail);
+      parent[slot] = u;
+      queue[tail] = v;
+      links[tail - 1] = {u, v};
+      tail += fresh ? 1 : 0;
     }
   }
+  rank[0] = -1;
+  parent[0] = 0;
+  links.resize(tail - 1);
   return oriented;
 }
 
@@ -103,11 +115,40 @@ void appendGridValue(std::string& out, Range range, int j) {
   }
 }
 
+// The links' lines and their table, with values drawn on the range's grid. Each grid point is
+// printed once, and read back from its print: the solver works on the values as printed, so that
+// reading the file back gives the same routes.
+void writeLinks(GeneratedNetwork& net, const std::vector<std::pair<int, int>>& pairs, Range range,
+                RandomSource& random) {
+  struct GridPoint {
+    std::string text;
+    ShortDecimal exact;
+    bool negativeZero = false;
+  };
+  std::vector<GridPoint> grid(1001);
+  net.links.reserve(pairs.size());
+  // The longest value text is "1000.000".
+  formats::LinkLineWriter lines(net.text, pairs.size() * (formats::kLinkValueStart + 8 + 2));
+  for (const auto& [a, b] : pairs) {
+    GridPoint& point = grid[static_cast<std::size_t>(random.between(1, 1000))];
+    if (point.text.empty()) {
+      appendGridValue(point.text, range, static_cast<int>(&point - grid.data()));
+      const DecimalValue value = parseDecimal(point.text);
+      point.exact = withoutTrailingZeros(value.exact ? *value.exact
+                                                     : ShortDecimal{value.milli.value_or(0), -3});
+      point.negativeZero = point.exact.mantissa == 0 && std::signbit(value.value);
+    }
+    lines.Add(a, b, point.text);
+    net.links.add(a, b, point.exact, static_cast<int>(net.links.size()) + 1, point.negativeZero);
+  }
+}
+
 }  // namespace
 
 std::vector<std::pair<int, int>> randomSpanningTree(int n, RandomSource& random) {
   std::vector<std::pair<int, int>> tree;
   if (n < 2) return tree;
+  tree.reserve(static_cast<std::size_t>(n) - 1);
   std::vector<int> code(static_cast<std::size_t>(n) - 2);
   for (int& x : code) x = static_cast<int>(random.between(1, n));
   std::vector<int> degree(static_cast<std::size_t>(n) + 1, 1);
@@ -139,7 +180,9 @@ std::string gridValueText(Range range, int j) {
 
 GeneratedNetwork generateNetwork(int nodeCount, int linkCount, Range range, RandomSource& random) {
   const OrientedTree tree = orientAwayFromNodeOne(nodeCount, randomSpanningTree(nodeCount, random));
-  std::vector<std::pair<int, int>> pairs = tree.links;
+  std::vector<std::pair<int, int>> pairs;
+  pairs.reserve(static_cast<std::size_t>(linkCount));
+  pairs.assign(tree.links.begin(), tree.links.end());
   const std::size_t extra = static_cast<std::size_t>(linkCount) - pairs.size();
   for (auto [u, v] : drawFreePairs(nodeCount, extra, tree, random)) {
     if (tree.rank[static_cast<std::size_t>(v)] < tree.rank[static_cast<std::size_t>(u)])
@@ -147,25 +190,7 @@ GeneratedNetwork generateNetwork(int nodeCount, int linkCount, Range range, Rand
     pairs.emplace_back(u, v);
   }
   GeneratedNetwork net;
-  net.text.reserve(pairs.size() * 26);
-  net.links.reserve(pairs.size());
-  // Each grid point is printed once, and read back from its print: the solver works on the values
-  // as printed, so that reading the file back gives the same routes.
-  struct GridPoint {
-    std::string text;
-    DecimalValue value;
-  };
-  std::vector<GridPoint> grid(1001);
-  for (const auto& [a, b] : pairs) {
-    GridPoint& point = grid[static_cast<std::size_t>(random.between(1, 1000))];
-    if (point.text.empty()) {
-      appendGridValue(point.text, range, static_cast<int>(&point - grid.data()));
-      point.value = parseDecimal(point.text);
-    }
-    formats::AppendLinkLine(net.text, a, b, point.text);
-    net.links.push_back({a, b, point.value.value, point.value.milli,
-                         static_cast<int>(net.links.size()) + 1, point.value.exact});
-  }
+  writeLinks(net, pairs, range, random);
   return net;
 }
 

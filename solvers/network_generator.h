@@ -23,8 +23,8 @@ std::vector<std::pair<int, int>> randomSpanningTree(int nodeCount, RandomSource&
 std::string gridValueText(Range range, int j);
 
 struct GeneratedNetwork {
-  std::string text;         // the graph file
-  std::vector<Link> links;  // its links, with the values read back from their printed text
+  std::string text;  // the graph file
+  LinkTable links;   // its links, with the values read back from their printed text
 };
 
 // The counts must satisfy N ≥ 1 and N - 1 ≤ L ≤ N(N - 1) / 2.

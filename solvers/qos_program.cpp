@@ -31,19 +31,13 @@ std::uint64_t chooseSeed(const QosEnvironment& env) {
   return *seed;
 }
 
-LinkTable makeNetwork(const Condition& c, const QosEnvironment& env, std::ostream& err) {
+GeneratedNetwork makeNetwork(const Condition& c, const QosEnvironment& env, std::ostream& err) {
   if (auto fault = linkCountFault(c.linkCount, c.nodeCount))
     throw InputError(kConditionFile, c.line, *fault);
   const std::uint64_t seed = chooseSeed(env);
   err << "qos: seed " << seed << " (QOS_SEED=" << seed << " makes the same network again)\n";
   RandomSource random(seed);
-  GeneratedNetwork net = generateNetwork(c.nodeCount, c.linkCount, c.problem.range, random);
-  // The old route.dat answers the old graph: it goes before the new graph comes, so that a run
-  // killed between the two renames leaves no answer rather than the wrong one.
-  removeFile(env.directory / kRouteFile);
-  formats::WriteFileAtomically(env.directory / kGraphFile, net.text);
-  if (env.graphWritten) env.graphWritten();
-  return LinkTable(net.links);
+  return generateNetwork(c.nodeCount, c.linkCount, c.problem.range, random);
 }
 
 LinkTable readNetwork(const Condition& c, const std::string& name, const QosEnvironment& env) {
@@ -63,14 +57,57 @@ void tellVerdict(const RouteResult& r, std::ostream& err) {
         << r.lineCount << " arcs\n";
 }
 
-// With --trace, the trace is in place before route.dat, so that a reader of route.dat finds it.
+// With --trace, the trace is in place before route.dat, so that a reader of route.dat finds it:
+// staged in `files` when they land together, else written at once.
 RouteResult solveAndTrace(const Condition& c, const LinkTable& links, const QosEnvironment& env,
-                          const TraceRequest& request) {
+                          const TraceRequest& request, formats::WriteTogether* files = nullptr) {
   const PathAlgebra algebra(c.problem.op, c.problem.objective);
   if (!request.path) return solveRoutes(c.nodeCount, links, algebra);
   TraceWriter trace("qos", c.problem, c.nodeCount);
   RouteResult result = solveRoutes(c.nodeCount, links, algebra, trace);
-  formats::WriteFileAtomically(env.directory / *request.path, trace.text());
+  if (files)
+    files->Stage(env.directory / *request.path, trace.text());
+  else
+    formats::WriteFileAtomically(env.directory / *request.path, trace.text());
+  return result;
+}
+
+// Renames what is staged of a generated run, graph.dat first. The old route.dat answers the old
+// graph: it goes just before the new graph comes, so that a run killed between the renames leaves
+// no answer rather than the wrong one.
+void placeStaged(formats::WriteTogether& files, const QosEnvironment& env) {
+  files.Sync();
+  removeFile(env.directory / kRouteFile);
+  files.ReplaceNext();
+  if (env.graphWritten) env.graphWritten();
+  while (files.ReplaceNext()) {
+  }
+  files.SyncFolders();
+}
+
+// A generated network and its answer land together: graph.dat, the trace and route.dat are all
+// written and flushed before the first rename, and the folder is flushed once after the last. A
+// run that fails after the network is made still leaves the network in graph.dat, as the network
+// the verdict speaks of.
+RouteResult solveGenerated(const Condition& c, const QosEnvironment& env, std::ostream& err,
+                           const TraceRequest& trace) {
+  GeneratedNetwork net = makeNetwork(c, env, err);
+  formats::WriteTogether files;
+  files.Stage(env.directory / kGraphFile, net.text);
+  std::string().swap(net.text);  // in the temporary now: its pages go before route.dat's come
+  RouteResult result;
+  try {
+    result = solveAndTrace(c, net.links, env, trace, &files);
+    files.Stage(env.directory / kRouteFile, result.text);
+  } catch (const std::exception&) {
+    try {
+      placeStaged(files, env);
+    } catch (const std::runtime_error& e) {
+      err << "qos: " << e.what() << "\n";
+    }
+    throw;
+  }
+  placeStaged(files, env);
   return result;
 }
 
@@ -157,8 +194,11 @@ int runQos(const std::vector<std::string>& args, const QosEnvironment& env, std:
                                std::to_string(args.size()));
     const Condition c =
         parseCondition(readTextFile(env.directory / kConditionFile, kConditionFile));
-    const LinkTable links = args.empty() ? makeNetwork(c, env, err) : readNetwork(c, args[0], env);
-    const RouteResult result = solveAndTrace(c, links, env, trace);
+    if (args.empty()) {
+      tellVerdict(solveGenerated(c, env, err, trace), err);
+      return 0;
+    }
+    const RouteResult result = solveAndTrace(c, readNetwork(c, args[0], env), env, trace);
     formats::WriteFileAtomically(routePath, result.text);
     tellVerdict(result, err);
     return 0;

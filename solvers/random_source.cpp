@@ -33,11 +33,15 @@ std::uint64_t RandomSource::next() {
 }
 
 std::uint64_t RandomSource::below(std::uint64_t bound) {
-  // Draws under 2^64 mod bound would make the low values likelier; draw again instead.
-  const std::uint64_t threshold = (0 - bound) % bound;
+  // Draws under 2^64 mod bound would make the low values likelier; draw again instead. The
+  // generator draws thousands of times below one bound, so its threshold (a division) is kept.
+  if (bound != m_bound) {
+    m_bound = bound;
+    m_threshold = (0 - bound) % bound;
+  }
   for (;;) {
     const std::uint64_t r = next();
-    if (r >= threshold) return r % bound;
+    if (r >= m_threshold) return r % bound;
   }
 }
 

@@ -20,6 +20,8 @@ class RandomSource {
 
  private:
   std::uint64_t m_state[4];
+  std::uint64_t m_bound = 0;  // the last bound of below(), and its threshold
+  std::uint64_t m_threshold = 0;
 };
 
 }  // namespace kestrane::solver

@@ -3,13 +3,18 @@
 // they stand on are tested in formats/.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "solvers/condition_file.h"
 #include "solvers/decimal.h"
@@ -144,6 +149,74 @@ TEST(Decimal, Formats) {
   EXPECT_EQ(fromLog(std::log10(9.999996L)), "1e+01");
 }
 
+// "%.6g" takes a quick path for most values; it must give the library's exact conversion's text
+// for every double: at the rounding boundaries (ties of the binary value included), at the powers
+// of ten where the exponent and the shape change, and across the range of a double.
+TEST(Decimal, General6IsTheExactConversion) {
+  auto exact = [](double v) {
+    char buf[64];
+    return std::string(buf,
+                       std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr);
+  };
+  auto general = [](double v) {
+    std::string s;
+    appendGeneral6(s, v);
+    return s;
+  };
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                -1.5,
+                                1.0,
+                                0.5,
+                                2.5,
+                                1234565.0,
+                                1234575.0,
+                                999999.5,
+                                999999.4999999999,
+                                9999995.0,
+                                99999.95,
+                                0.0001,
+                                0.00001,
+                                0.000099999949,
+                                0.0000999995,
+                                123456.5,
+                                1e6,
+                                1e15,
+                                1e22,
+                                1e23,
+                                1e-17,
+                                1e-18,
+                                1e300,
+                                1e-300,
+                                5e-324,
+                                DBL_MIN,
+                                DBL_MAX,
+                                std::numeric_limits<double>::infinity()};
+  for (int k = -25; k <= 25; ++k)
+    for (const double m : {1.0, 9.999995, 9.99999, 9.999994999, 1.000005, 5.0})
+      for (const double v : {m * std::pow(10.0, k)})
+        values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)});
+  std::uint64_t state = 20240601;
+  auto next = [&state] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return state >> 11;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    // Six or seven digits over a power of ten, with a 5 after them half the time (near a tie),
+    // and any double of the range.
+    const auto digits = static_cast<double>(next() % 9000000 + 1000000);
+    const double tail = i % 2 ? 0.5 : 0.0;
+    const double v = (digits + tail) * std::pow(10.0, static_cast<int>(next() % 50) - 30);
+    values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)});
+    values.push_back(std::ldexp(static_cast<double>(next()) / 9007199254740992.0,
+                                static_cast<int>(next() % 200) - 100));
+  }
+  int wrong = 0;
+  for (const double v : values)
+    if (general(v) != exact(v) && ++wrong <= 10)
+      ADD_FAILURE() << std::hexfloat << v << ": " << general(v) << " against " << exact(v);
+}
+
 // Each link as its line gives it: the value atof reads from column 15 (the sign of a zero too),
 // its exact decimal and thousandths, and the line it stands on, blank lines counted.
 TEST(LinkTable, RecordsAsTheTextGivesThem) {
@@ -276,6 +349,78 @@ TEST(GraphFile, ReadInBlocksAsAWholeText) {
       }
       fifo.reset();
       std::filesystem::remove(dir.path() / "fifo.dat");
+    }
+}
+
+// Lines in the shape the programs write are read in one pass of their own; they must give what
+// the general reading gives: the same link, or the same fault in the same words. A tab after the
+// value (which atof passes over) sends a line to the general reading.
+TEST(GraphFile, CommonLinesReadAsAnyOther) {
+  struct Row {
+    Operator op;
+    const char* line;
+    const char* fault;  // what the message says, or nothing when the link is taken
+  };
+  const Row rows[] = {
+      {Operator::Plus, "   1        2  0.5", ""},
+      {Operator::Plus, "   2        1  007.2500", ""},
+      {Operator::Plus, "0001  0000002  0.000", ""},
+      {Operator::Times, "   1        2  0", ""},
+      {Operator::Times, "   1        2  123456789012345678", ""},
+      {Operator::Times, "   1        2  1234567890123456789", "at most 18 significant digits"},
+      {Operator::Times, "   1        2  0.1234567891", ""},
+      {Operator::Plus, "   1        2  999999999999999", ""},
+      {Operator::Plus, "   1        2  99999999999999.95", ""},
+      {Operator::Plus, "   1        2  0.123456789", ""},
+      {Operator::Plus, "   1        2  1.", ""},
+      {Operator::Plus, " 1          2  0.5", ""},
+      {Operator::Plus, "   1  2        0.5", ""},
+      {Operator::Plus, "   1        2  0.5x", ""},
+      {Operator::Plus, "   1        2  +0.5", ""},
+      {Operator::Times, "   1        2  -0", ""},
+      {Operator::Plus, "   1        2 0.5", ""},
+      {Operator::Plus, "   0        2  0.5", "is not a node number of at least 1"},
+      {Operator::Plus, "   1        0  0.5", "is not a node number of at least 1"},
+      {Operator::Plus, "   1        4  0.5",
+       "node 4 (node B, columns 6-12) is above the node count 3"},
+      {Operator::Plus, "   4        1  0.5",
+       "node 4 (node A, columns 0-3) is above the node count 3"},
+      {Operator::Plus, "   2        2  0.5", "node 2 is linked to itself"},
+      {Operator::Plus, "   1        2  0.1234567891", "has more than 9 decimals"},
+      {Operator::Minus, "   1        2  1000000000000000", "is not below 10^15 in size"},
+      {Operator::Plus, "   1        2  10000000000000000.5", "is not below 10^15 in size"},
+      {Operator::Divide, "   1        2  0.000", "is not above 0"},
+      {Operator::Times, "   1        2  -0.5", "is below 0"},
+  };
+  auto read = [](Operator op, const std::string& text) {
+    try {
+      const LinkTable links = parseGraph(text, "g.dat", 3, op);
+      std::string out;
+      for (const Link& l : links)
+        out += std::to_string(l.a) + " " + std::to_string(l.b) + " " +
+               std::to_string(l.exact->mantissa) + "e" + std::to_string(l.exact->exponent) +
+               " line " + std::to_string(l.line) + (std::signbit(l.value) ? " -" : " +") + "; ";
+      return out;
+    } catch (const InputError& e) {
+      std::string said = e.what();
+      for (std::size_t at; (at = said.find("\\t")) != std::string::npos;) said.erase(at, 2);
+      return "fault: " + said;
+    }
+  };
+  for (const Row& r : rows)
+    for (const char* end : {"\r\n", "\n"}) {
+      const std::string line = r.line;
+      SCOPED_TRACE(line + (end[0] == '\r' ? " CR LF" : " LF"));
+      // The line among others, so that a fault names its line.
+      const std::string before = "   1        3  0.25\n\n";
+      const std::string after = "   2        3  0.75\r\n";
+      const std::string common = read(r.op, before + line + end + after);
+      const std::string general = read(r.op, before + line + "\t" + end + after);
+      EXPECT_EQ(common, general);
+      if (*r.fault) {
+        EXPECT_NE(common.find("g.dat, line 3: "), std::string::npos) << common;
+      }
+      EXPECT_NE(common.find(*r.fault ? r.fault : "line 4 +; "), std::string::npos) << common;
     }
 }
 

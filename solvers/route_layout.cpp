@@ -2,6 +2,7 @@
 #include "solvers/route_layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,8 +18,11 @@ namespace {
 
 constexpr std::int32_t kSource = 1;
 
+// The bytes of a usual route line: 15 of columns, a value of up to 11, the line end.
+constexpr std::size_t kTypicalLine = 28;
+
 void startText(RouteResult& result, std::size_t lines) {
-  result.text.reserve(lines * 28 + 8);
+  result.text.reserve(lines * kTypicalLine + 8);
   if (result.verdict != Verdict::Solved) {
     result.text += kFalseVerdict;
     result.text += "\r\n";
@@ -35,26 +39,37 @@ char* putMilli(char* end, Unsigned magnitude, int decimals) {
     for (int k = 3; k < decimals; ++k) divisor *= 10;
     magnitude = magnitude / divisor + (magnitude % divisor >= divisor - divisor / 2 ? 1 : 0);
   }
-  char* p = end;
-  for (int k = 0; k < 4 || magnitude != 0; ++k) {
-    if (k == 3) *--p = '.';
-    *--p = static_cast<char>('0' + static_cast<int>(magnitude % 10));
-    magnitude /= 10;
-  }
+  // The thousandths, the point, then the whole units (at least a 0).
+  char* p = end - 4;
+  const auto milli = static_cast<unsigned>(magnitude % 1000);
+  p[0] = '.';
+  p[1] = static_cast<char>('0' + milli / 100);
+  p[2] = static_cast<char>('0' + milli / 10 % 10);
+  p[3] = static_cast<char>('0' + milli % 10);
+  Unsigned whole = magnitude / 1000;
+  do {
+    *--p = static_cast<char>('0' + static_cast<int>(whole % 10));
+    whole /= 10;
+  } while (whole != 0);
   return p;
 }
 
-// "%.3f" of units × 10^-decimals, rounded half away from zero.
-void appendUnits(std::string& out, Int128 units, int decimals) {
+// "%.3f" of units × 10^-decimals, rounded half away from zero, at the end of `digits`.
+using UnitsDigits = char[48];
+std::string_view unitsText(UnitsDigits& digits, Int128 units, int decimals) {
   const bool negative = units < 0;
   const auto magnitude = static_cast<unsigned __int128>(negative ? -units : units);
-  char digits[48];
   char* end = digits + sizeof digits;
   char* p = magnitude <= UINT64_MAX && decimals <= 3 + 19
                 ? putMilli(end, static_cast<std::uint64_t>(magnitude), decimals)
                 : putMilli(end, magnitude, decimals);
-  if (negative && std::string_view(p, static_cast<std::size_t>(end - p)) != "0.000") out += '-';
-  out.append(p, end);
+  if (negative && std::string_view(p, static_cast<std::size_t>(end - p)) != "0.000") *--p = '-';
+  return {p, static_cast<std::size_t>(end - p)};
+}
+
+void appendUnits(std::string& out, Int128 units, int decimals) {
+  UnitsDigits digits;
+  out += unitsText(digits, units, decimals);
 }
 
 void appendLinkValue(std::string& out, const LayoutInput& in, std::size_t link) {
@@ -107,6 +122,26 @@ std::vector<std::int32_t> treeOrder(const std::vector<std::int32_t>& pred) {
 // without leaving the range on long chains of products. Relative to the exact value, the error
 // after k links is at most about k · 2^-52 (each link's decimal read as a double, each step
 // rounded once), within the bound the checker allows: (k + 1) · 2^-50.
+// frexp and ldexp by the bits of a double where they are exact (a normal value, a normal
+// result), which the library's calls are not made for: they are a tenth of the tree's time.
+constexpr int kExponentBias = 1022;  // of a mantissa in [0.5, 1)
+double splitBinary(double value, int* shift) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto biased = static_cast<int>(bits >> 52 & 0x7ff);
+  if (biased == 0 || biased == 0x7ff) return std::frexp(value, shift);
+  *shift = biased - kExponentBias;
+  return std::bit_cast<double>((bits & ~(std::uint64_t{0x7ff} << 52)) | std::uint64_t{kExponentBias}
+                                                                            << 52);
+}
+double joinBinary(double mantissa, int shift) {
+  const auto bits = std::bit_cast<std::uint64_t>(mantissa);
+  const int biased = static_cast<int>(bits >> 52 & 0x7ff) + shift;
+  if ((bits >> 52 & 0x7ff) == 0 || biased <= 0 || biased >= 0x7ff)
+    return std::ldexp(mantissa, shift);
+  return std::bit_cast<double>((bits & ~(std::uint64_t{0x7ff} << 52)) |
+                               static_cast<std::uint64_t>(biased) << 52);
+}
+
 struct ScaledValue {
   double mantissa = 0.5;
   std::int64_t exponent = 1;  // the identity, 1
@@ -114,7 +149,7 @@ struct ScaledValue {
   ScaledValue step(double w, bool divide) const {
     if (mantissa == 0.0 || w == 0.0) return {0.0, 0};  // 0 absorbs
     int shift = 0;
-    const double m = std::frexp(divide ? mantissa / w : mantissa * w, &shift);
+    const double m = splitBinary(divide ? mantissa / w : mantissa * w, &shift);
     return {m, exponent + shift};
   }
   void append(std::string& out) const {
@@ -122,7 +157,7 @@ struct ScaledValue {
       appendGeneral6(out, 0.0);
     } else if (exponent >= std::numeric_limits<double>::min_exponent &&
                exponent <= std::numeric_limits<double>::max_exponent) {
-      appendGeneral6(out, std::ldexp(mantissa, static_cast<int>(exponent)));
+      appendGeneral6(out, joinBinary(mantissa, static_cast<int>(exponent)));
     } else {
       // log10 2 to the precision of a long double.
       constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
@@ -131,6 +166,38 @@ struct ScaledValue {
     }
   }
 };
+
+// The tree's lines, in `order`, each node's value worked out from its predecessor's.
+void writeTreeLines(std::string& out, const LayoutInput& in, const std::vector<std::int32_t>& pred,
+                    const std::vector<std::int32_t>& predLink,
+                    const std::vector<std::int32_t>& order) {
+  const std::size_t size = pred.size();
+  const bool minus = in.algebra.op() == Operator::Minus;
+  const bool divide = in.algebra.op() == Operator::Divide;
+  std::vector<Int128> units(in.sums ? size : 0, 0);
+  std::vector<ScaledValue> value(in.sums ? 0 : size);
+  std::string text;
+  UnitsDigits digits;
+  formats::LinkLineWriter lines(out, order.size() * kTypicalLine);
+  for (const std::int32_t node : order) {
+    const auto v = static_cast<std::size_t>(node);
+    const auto u = static_cast<std::size_t>(pred[v]);
+    if (predLink[v] < 0)
+      throw InternalError("node " + std::to_string(node) + " has no arc from its predecessor " +
+                          std::to_string(pred[v]));
+    const auto linkIndex = static_cast<std::size_t>(predLink[v]);
+    if (in.sums) {
+      const Int128 w = in.sums->units(linkIndex);
+      units[v] = units[u] + (minus ? -w : w);
+      lines.Add(node, pred[v], unitsText(digits, units[v], in.sums->decimals()));
+    } else {
+      value[v] = value[u].step(in.links.value(linkIndex), divide);
+      text.clear();
+      value[v].append(text);
+      lines.Add(node, pred[v], text);
+    }
+  }
+}
 
 }  // namespace
 
@@ -166,11 +233,15 @@ RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& p
   const std::size_t size = pred.size();
   std::vector<std::int32_t> predLink(size, -1);
   const ArcModel& m = in.model;
+  // About half the arcs are tree arcs, so a branch on it would be mispredicted half the time: an
+  // arc that is none writes to the slot of node 0 instead, which names no node.
   for (std::size_t u = 1; u < size; ++u)
     for (auto a = static_cast<std::size_t>(m.first[u]);
-         a < static_cast<std::size_t>(m.first[u + 1]); ++a)
-      if (pred[static_cast<std::size_t>(m.target[a])] == static_cast<std::int32_t>(u))
-        predLink[static_cast<std::size_t>(m.target[a])] = m.link[a];
+         a < static_cast<std::size_t>(m.first[u + 1]); ++a) {
+      const auto v = static_cast<std::size_t>(m.target[a]);
+      predLink[pred[v] == static_cast<std::int32_t>(u) ? v : 0] = m.link[a];
+    }
+  predLink[0] = -1;
 
   RouteResult result;
   result.exactKeys = in.sums != nullptr;
@@ -179,29 +250,7 @@ RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& p
   const std::vector<std::int32_t> order = treeOrder(pred);
   startText(result, order.size());
 
-  const bool minus = in.algebra.op() == Operator::Minus;
-  const bool divide = in.algebra.op() == Operator::Divide;
-  std::vector<Int128> units(in.sums ? size : 0, 0);
-  std::vector<ScaledValue> value(in.sums ? 0 : size);
-  std::string text;
-  for (const std::int32_t node : order) {
-    const auto v = static_cast<std::size_t>(node);
-    const auto u = static_cast<std::size_t>(pred[v]);
-    if (predLink[v] < 0)
-      throw InternalError("node " + std::to_string(node) + " has no arc from its predecessor " +
-                          std::to_string(pred[v]));
-    const auto linkIndex = static_cast<std::size_t>(predLink[v]);
-    text.clear();
-    if (in.sums) {
-      const Int128 w = in.sums->units(linkIndex);
-      units[v] = units[u] + (minus ? -w : w);
-      appendUnits(text, units[v], in.sums->decimals());
-    } else {
-      value[v] = value[u].step(in.links.value(linkIndex), divide);
-      value[v].append(text);
-    }
-    formats::AppendLinkLine(result.text, node, pred[v], text);
-  }
+  writeTreeLines(result.text, in, pred, predLink, order);
   return result;
 }
 

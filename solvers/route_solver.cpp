@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "solvers/adjacency.h"
 #include "solvers/arc_model.h"
@@ -57,15 +58,16 @@ RouteResult tree(const LayoutInput& in, const Labels<Key>& labels,
   return result;
 }
 
-// The arcs and their costs are laid out in one pass over the links.
-template <class Key, class Observer = NoTrace>
+// The arcs and their costs are laid out in one pass over the links. Costs narrower than Key
+// only where no arc improves a path, since label setting alone reads them.
+template <class Key, class Cost = Key, class Observer = NoTrace>
 RouteResult solveSums(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
                       const ExactSums& sums, Observer observer = {}) {
   const bool negate = (algebra.op() == Operator::Minus) != algebra.maximises();
-  Adjacency<Key> g;
+  Adjacency<Key, Cost> g;
   const ArcModel model = buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i, bool) {
     const Int128 u = sums.units(i);
-    return static_cast<Key>(negate ? -u : u);
+    return static_cast<Cost>(negate ? -u : u);
   });
   g.arcs = &model;
   const LayoutInput in{links, model, algebra, &sums};
@@ -74,15 +76,28 @@ RouteResult solveSums(int nodeCount, const LinkTable& links, const PathAlgebra& 
   if constexpr (Observer::kTraces)
     observer.begin(in.model.anyImproving, sums.decimals(), model.arcCount());
   if (in.model.anyImproving) {
-    ExactKeyJudge<Key> judge(g);
-    LabelCorrectingSpace space;
-    cycle = bellmanFord(g, kSource, labels, judge, space, observer);
+    if constexpr (std::is_same_v<Key, Cost>) {
+      ExactKeyJudge<Key> judge(g);
+      LabelCorrectingSpace space;
+      cycle = bellmanFord(g, kSource, labels, judge, space, observer);
+    } else {
+      throw InternalError("narrow arc costs where an arc improves a path");
+    }
   } else {
     LabelSettingHeaps<Key> heap;
     dijkstra(g, kSource, labels, heap, observer);
   }
   if constexpr (Observer::kTraces) observer.finish(g, labels, cycle);
   return tree(in, labels, cycle);
+}
+
+// Whether every arc's cost fits 32 bits and label setting can take them all: no link improves a
+// path.
+bool costsFitIn32(const LinkTable& links, const PathAlgebra& algebra, const ExactSums& sums) {
+  if (sums.largest() > std::numeric_limits<std::int32_t>::max()) return false;
+  for (std::size_t i = 0; i < links.size(); ++i)
+    if (detail::stepSign(links.exact(i), algebra) > 0) return false;
+  return true;
 }
 
 // Label setting decides by floating-point sums, which cannot tell paths apart that differ by less
@@ -215,8 +230,10 @@ RouteResult solveProducts(int nodeCount, const LinkTable& links, const PathAlgeb
 RouteResult solveRoutes(int nodeCount, const LinkTable& links, const PathAlgebra& algebra) {
   if (!algebra.additive()) return solveProducts(nodeCount, links, algebra);
   const ExactSums sums(links);
-  return labelsFitIn64(sums, nodeCount) ? solveSums<std::int64_t>(nodeCount, links, algebra, sums)
-                                        : solveSums<Int128>(nodeCount, links, algebra, sums);
+  if (!labelsFitIn64(sums, nodeCount)) return solveSums<Int128>(nodeCount, links, algebra, sums);
+  if (costsFitIn32(links, algebra, sums))
+    return solveSums<std::int64_t, std::int32_t>(nodeCount, links, algebra, sums);
+  return solveSums<std::int64_t>(nodeCount, links, algebra, sums);
 }
 
 RouteResult solveRoutes(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,

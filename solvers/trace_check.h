@@ -11,12 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "formats/layout.h"
+
 namespace kestrane::solver {
 
 struct TraceCheckInput {
   std::string_view condition;  // condition.dat
   std::string_view graph;      // the graph file
-  std::string graphName = "graph.dat";
+  std::string graphName = formats::kGraphFile;
   std::string_view trace;
 };
 

@@ -104,7 +104,8 @@ void PrintVersion() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::StartFolderBytes();  // fixed now, before anything can move the current directory
+  // Fixed now, before anything can move the current directory.
+  const std::string startFolder = platform::CurrentDirectoryBytes();
   const CommandLine cl = Parse(argc, argv);
   switch (cl.action) {
     case CommandLine::Action::Help: std::fputs(kUsage, stdout); return 0;
@@ -115,9 +116,9 @@ int main(int argc, char** argv) {
     default: break;
   }
   const bool script = cl.action == CommandLine::Action::Script;
-  // The window's run ends on Ctrl+C, SIGTERM or SIGHUP as on closing it (script mode keeps the
-  // signals' usual effect: a script has no loop to take them).
-  if (!script) platform::HoldTerminationSignals();
+  // Ctrl+C, SIGTERM and SIGHUP end the run as closing the window does: the window's loop takes
+  // them, a script between its lines and in its waits.
+  platform::HoldTerminationSignals();
   // Script mode runs the real objects without showing a window.
   if (script) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -137,20 +138,28 @@ int main(int argc, char** argv) {
                  qPrintable(platform::LanguageName(language.language)));
   if (language.language == platform::Language::Japanese)
     platform::SetInterfaceFontFamily(QString::fromUtf8(res::kJapaneseInterfaceFamily));
-  const QString startDir = platform::StartFolderPath();
+  const QString startDir = platform::FolderPathOf(startFolder);
 
   // One context for the run: the environment, the application state and the node table.
   ScriptEnv scriptEnv;
   platform::QtEnv desktopEnv;
   const auto context =
       std::make_unique<AppContext>(script ? static_cast<platform::Env&>(scriptEnv) : desktopEnv);
+  context->env.SetStartFolder(QByteArray::fromStdString(startFolder));
+  // Whatever a handler lets out is reported in the run's environment while it lives.
+  qapp.ReportIn(&context->env);
+  const struct StopReporting {
+    platform::GuardedApplication& app;
+    ~StopReporting() { app.ReportIn(nullptr); }
+  } stopReporting{qapp};
 
   // The application object needs Qt running, so it lives here rather than in static storage.
   CTarvikApp theApp(*context);
   // The solvers still running when the program ends, window or script, end with it.
   const struct EndSolversAtExit {
-    ~EndSolversAtExit() { platform::EndStartedSolvers(); }
-  } endSolversAtExit;
+    platform::Env& env;
+    ~EndSolversAtExit() { platform::EndStartedSolvers(env); }
+  } endSolversAtExit{context->env};
   CTarvikApp::Options options;
   options.fileName = platform::NameFromBytes(cl.fileName);
   if (script) options.screenSize = kScriptScreen;

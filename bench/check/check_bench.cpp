@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "check/route_checking.h"
+#include "formats/layout.h"
 #include "platform/framework/env.h"
 #include "solvers/condition_file.h"
 #include "solvers/graph_file.h"
@@ -64,7 +65,8 @@ std::string Condition(const Problem& p) {
 // Reads the graph and solves it: what `qos FILE` does before writing route.dat.
 std::string Solve(const std::string& condition, const std::string& graph) {
   const solver::Condition c = solver::parseCondition(condition);
-  const solver::LinkTable links = solver::parseGraph(graph, "graph.dat", c.nodeCount, c.problem.op);
+  const solver::LinkTable links =
+      solver::parseGraph(graph, formats::kGraphFile, c.nodeCount, c.problem.op);
   return solver::solveRoutes(c.nodeCount, links,
                              solver::PathAlgebra(c.problem.op, c.problem.objective))
       .text;
@@ -87,7 +89,8 @@ void Ratios(const std::vector<Problem>& problems, int nodes, int links, int runs
       auto t0 = std::chrono::steady_clock::now();
       const std::string again = Solve(condition, graph);
       auto t1 = std::chrono::steady_clock::now();
-      const solver::RouteCheck report = solver::checkRoutes({condition, graph, "graph.dat", route});
+      const solver::RouteCheck report =
+          solver::checkRoutes({condition, graph, formats::kGraphFile, route});
       auto t2 = std::chrono::steady_clock::now();
       correct = correct && report.correct && again == route;
       solve.push_back(Seconds(t1 - t0));
@@ -115,12 +118,11 @@ void WindowThread(int nodes, int links, int runs) {
     f.open(QIODevice::WriteOnly);
     f.write(text.data(), static_cast<qint64>(text.size()));
   };
-  write("condition.dat", condition);
-  write("graph.dat", graph);
-  write("route.dat", route);
+  write(formats::kConditionFile, condition);
+  write(formats::kGraphFile, graph);
+  write(formats::kRouteFile, route);
 
   platform::RecordingEnv env;
-  platform::ScopedEnv scoped(env);
   QWidget parent;
   check::RouteChecking checking(env, &parent, {});
   std::vector<double> cpu, gap, wall, floorCpu, floorGap;
@@ -141,7 +143,7 @@ void WindowThread(int nodes, int links, int runs) {
       const double cpu0 = ThreadCpuSeconds();
       clock.start();
       sinceTick.start();
-      if (withCheck) checking.Start(dir.path(), "graph.dat", false);
+      if (withCheck) checking.Start(dir.path(), formats::kGraphFile, false);
       tick.start();
       loop.exec();
       const double spent = (ThreadCpuSeconds() - cpu0) * 1e3;

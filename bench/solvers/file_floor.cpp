@@ -4,13 +4,16 @@
 // beforehand, once:
 //   file_floor --prepare GRAPH ARCS   lays out GRAPH's arcs and costs for condition.dat into ARCS
 //   file_floor GRAPH ARCS             reads GRAPH whole, loads ARCS and runs our Dijkstra
-// Loading ARCS is the one cost beyond the floor itself: a copy of 12 bytes (16 under x) an arc
-// from the page cache.
+// The arcs and costs are those qos lays out: under + and - the exact units of the values, in 32
+// bits when every one fits (as qos keeps them then), under x and / the costs of -ln w. Loading
+// ARCS is the one cost beyond the floor itself: a copy of 8 to 16 bytes an arc from the page
+// cache.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,10 +22,11 @@
 #include "formats/fixed_columns.h"
 #include "solvers/adjacency.h"
 #include "solvers/arc_model.h"
-#include "solvers/decimal.h"
 #include "solvers/dijkstra.h"
+#include "solvers/graph_file.h"
 #include "solvers/link_table.h"
 #include "solvers/path_algebra.h"
+#include "solvers/route_layout.h"
 
 namespace {
 
@@ -73,27 +77,40 @@ Condition readCondition() {
           PathAlgebra(static_cast<Operator>(op), objective)};
 }
 
-template <class Key>
-int prepare(const Condition& c, const std::vector<Link>& links, std::FILE* out) {
-  const ArcModel arcs = buildArcs(c.nodes, links, c.algebra);
-  const Adjacency<Key> g = withCosts<Key>(arcs, [&](std::int32_t i) {
-    const Link& link = links[static_cast<std::size_t>(i)];
-    if constexpr (std::is_integral_v<Key>)
-      return c.algebra.costMilli(*link.milli);
-    else
-      return std::max(c.algebra.cost(link.value), 0.0);
-  });
+template <class Key, class Cost>
+int prepare(const Condition& c, const LinkTable& links, std::FILE* out) {
+  Adjacency<Key, Cost> g;
+  ArcModel arcs;
+  if constexpr (std::is_integral_v<Key>) {
+    const ExactSums sums(links);
+    const bool negate = (c.algebra.op() == Operator::Minus) != c.algebra.maximises();
+    arcs = buildArcs(c.nodes, links, c.algebra, g.cost, [&](std::size_t i, bool) {
+      const Int128 u = sums.units(i);
+      return static_cast<Cost>(negate ? -u : u);
+    });
+  } else {
+    arcs = buildArcs(c.nodes, links, c.algebra, g.cost, [&](std::size_t i, bool) {
+      return std::max(c.algebra.cost(links.value(i)), 0.0);
+    });
+  }
   put(out, arcs.first);
   put(out, arcs.target);
   put(out, g.cost);
   return 0;
 }
 
-template <class Key>
+// Whether qos keeps the costs in 32 bits: every link's units fit them.
+bool narrowCosts(const Condition& c, const LinkTable& links) {
+  if (!isAdditive(c.algebra.op())) return false;
+  const ExactSums sums(links);
+  return sums.largest() <= std::numeric_limits<std::int32_t>::max();
+}
+
+template <class Key, class Cost>
 int solve(const Condition& c, std::FILE* in) {
   ArcModel arcs;
   arcs.nodeCount = c.nodes;
-  Adjacency<Key> g{&arcs, {}};
+  Adjacency<Key, Cost> g{&arcs, {}};
   if (!take(in, arcs.first) || !take(in, arcs.target) || !take(in, g.cost)) return 1;
   Labels<Key> labels;
   LabelSettingHeaps<Key> heaps;
@@ -103,6 +120,7 @@ int solve(const Condition& c, std::FILE* in) {
 
 }  // namespace
 
+// ARCS starts with one byte: 1 when its costs are in 32 bits.
 int main(int argc, char** argv) {
   const bool preparing = argc == 4 && std::strcmp(argv[1], "--prepare") == 0;
   if (argc != 3 && !preparing) return 2;
@@ -112,22 +130,21 @@ int main(int argc, char** argv) {
   if (!preparing) {
     std::FILE* in = std::fopen(argv[2], "rb");
     if (!in) return 1;
-    const int code = additive ? solve<std::int64_t>(c, in) : solve<double>(c, in);
+    const int narrow = std::fgetc(in);
+    const int code = narrow == 1 ? solve<std::int64_t, std::int32_t>(c, in)
+                     : additive  ? solve<std::int64_t, std::int64_t>(c, in)
+                                 : solve<double, double>(c, in);
     std::fclose(in);
     return code;
   }
-  std::vector<Link> links;
-  for (const formats::TextLine& line :
-       formats::SplitLines(std::string_view(graph.data(), graph.size()))) {
-    if (formats::IsBlank(line.text)) continue;
-    const DecimalValue d =
-        parseDecimal(line.text.substr(std::min<std::size_t>(15, line.text.size())));
-    links.push_back({formats::AtoI(formats::Field(line.text, 0, 4)),
-                     formats::AtoI(formats::Field(line.text, 6, 7)), d.value, d.milli,
-                     static_cast<int>(links.size()) + 1, d.exact});
-  }
+  const LinkTable links =
+      parseGraph(std::string_view(graph.data(), graph.size()), argv[2], c.nodes, c.algebra.op());
   std::FILE* out = std::fopen(argv[3], "wb");
   if (!out) return 1;
-  const int code = additive ? prepare<std::int64_t>(c, links, out) : prepare<double>(c, links, out);
+  const bool narrow = narrowCosts(c, links);
+  std::fputc(narrow ? 1 : 0, out);
+  const int code = narrow     ? prepare<std::int64_t, std::int32_t>(c, links, out)
+                   : additive ? prepare<std::int64_t, std::int64_t>(c, links, out)
+                              : prepare<double, double>(c, links, out);
   return std::fclose(out) == 0 ? code : 1;
 }

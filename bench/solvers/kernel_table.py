@@ -8,13 +8,57 @@ igraph_distances_dijkstra are the peers (Boost adjacency_list is a further colum
 Label-correcting classes: LEMON's Bellman-Ford with its negative-cycle query (it rescans only the
 nodes whose label changed), Boost's Bellman-Ford (every arc in every round) on both layouts and
 networkx's find_negative_cycle (a queue-based Bellman-Ford that checks for cycles as it goes);
-target: ahead of all (below 1.00)."""
+target: ahead of all (below 1.00).
+
+With --rows, each kernel also becomes a row of the bench table (bench/benchrows.py): ours over the
+fastest peer repetition by repetition. Bellman-Ford's targets: at most 0.8 x the best of Boost
+(both layouts) and LEMON on the hard family and on the rows without an improving cycle; below 1
+on the rows with one (those compare algorithms, see bench/README.md)."""
 import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import benchrows  # noqa: E402
 
-def main(path, networkx_path=None):
+
+def repetitions(runs):
+    """{run_name: [real_time of repetition 0, 1, ...]} from the iteration runs."""
+    reps = {}
+    for run in runs:
+        if run.get("run_type") == "iteration":
+            reps.setdefault(run["run_name"], {})[run.get("repetition_index", 0)] = run["real_time"]
+    return {name: [t for _, t in sorted(by.items())] for name, by in reps.items()}
+
+
+def kernel_rows(runs, medians, cycles):
+    """Adds one table row per kernel (problem, range, size)."""
+    reps = repetitions(runs)
+    before = os.environ.get("KERNEL_LOAD_BEFORE")  # the run script's, before the kernels ran
+    load = ([float(before)] if before else []) + [os.getloadavg()[0]]
+    keys = sorted({name.rsplit("/", 1)[0] for name in medians})
+    for key in keys:
+        dijkstra = key + "/igraph" in medians
+        peers = ["boost-csr", "lemon", "igraph"] if dijkstra else ["boost", "boost-csr", "lemon"]
+        present = [p for p in peers if key + "/" + p in medians]
+        fastest = min(present, key=lambda p: medians[key + "/" + p])
+        ratios = benchrows.paired_ratios(reps[key + "/ours"], reps[key + "/" + fastest])
+        _, problem, value_range, size = key.split("/")
+        cycle = cycles.get(key, False)
+        size = size.replace("x", "/")
+        if dijkstra:
+            name, target = "Dijkstra %s %s %s" % (problem, value_range, size), "<= 0.8"
+        elif value_range == "hard":
+            name, target = "Bellman-Ford hard family %s" % size, "<= 0.8"
+        else:
+            name = "Bellman-Ford %s %s %s, %s" % (problem, value_range, size,
+                                                 "improving cycle" if cycle else "no cycle")
+            target = "< 1" if cycle else "<= 0.8"
+        benchrows.add("kernels.jsonl", key, "kernel", name + " / " + fastest, ratios,
+                      "ours / " + fastest, target=target, order="interleaved", load=load)
+
+
+def main(path, networkx_path=None, rows=False):
     with open(path) as f:
         runs = json.load(f)["benchmarks"]
     medians = {}
@@ -62,6 +106,8 @@ def main(path, networkx_path=None):
             print(f"{problem:<10} {value_range:<6} {f'{n}/{l}':>12} {cycle:>5} {cells} {fastest:>10} {ratio_text:>6}")
         print(f"worst ratio to the fastest peer {worst:.2f} (target {target})")
 
+    if rows:
+        kernel_rows(runs, medians, cycles)
     # The machine is shared: the ratios hold only beside the load they were measured under.
     print("load average (1, 5, 15 min) after the kernel runs: %.2f %.2f %.2f" % os.getloadavg())
     table(dijkstra, ["boost-csr", "lemon", "igraph"], ["boost"], "0.80 or less",
@@ -75,4 +121,5 @@ def main(path, networkx_path=None):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    arguments = [a for a in sys.argv[1:] if a != "--rows"]
+    main(*arguments, rows="--rows" in sys.argv[1:])

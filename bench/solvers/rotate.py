@@ -7,13 +7,14 @@ wait4. The peak resident memory is the child's own: one more run of each command
 time (%M), whose small process is what the command starts from. (A child forked from Python
 starts with Python's 10 MB of pages, so wait4's ru_maxrss of it never reads lower.)
 
-  rotate.py [--reps N] [--warmup W] [--cwd DIR] [--json OUT] NAME=COMMAND [NAME=COMMAND ...]
+  rotate.py [--reps N] [--warmup W] [--peaks K] [--cwd DIR] [--json OUT] NAME=COMMAND ...
 
 COMMAND is split like a shell would split it (shlex), but no shell runs it. The first command
 is the reference: for every other, the reference's time over its time in the same repetition
 is printed as min, median and max (below 1: the reference is faster). Prints one line per command:
   NAME  min median max (ms)  peak MB  ratio min median max
-and the load average before and after. A command that fails stops the bench.
+and the load average before and after. A command that fails stops the bench. --json writes
+every repetition's time and each of the K peak-memory runs (for the bench table's spreads).
 """
 import argparse
 import json
@@ -64,10 +65,35 @@ def spread(values):
     return min(values), statistics.median(values), max(values)
 
 
+def measure(commands, reps, warmup=1, cwd=".", peaks=1):
+    """Times (s) of every repetition of each command in rotation, and K peaks (MB) of each."""
+    names = list(commands)
+    load_before = os.getloadavg()
+    for _ in range(warmup):
+        for name in names:
+            run_once(commands[name], cwd)
+    times = {name: [] for name in names}
+    for order in rotation(names, reps):
+        for name in order:
+            times[name].append(run_once(commands[name], cwd))
+    load_after = os.getloadavg()
+    peak_runs = {name: [peak_mb(commands[name], cwd) for _ in range(peaks)] for name in names}
+    reference = names[0]
+    result = {"reps": reps, "load": [load_before[0], load_after[0]], "commands": {}}
+    for name in names:
+        ms = [t * 1e3 for t in times[name]]
+        ratios = [r / t for r, t in zip(times[reference], times[name])]
+        result["commands"][name] = {
+            "ms": spread(ms), "peak_mb": statistics.median(peak_runs[name]),
+            "ratio": spread(ratios), "times_ms": ms, "peaks_mb": peak_runs[name]}
+    return result
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--reps", type=int, default=10)
     parser.add_argument("--warmup", type=int, default=1)
+    parser.add_argument("--peaks", type=int, default=1)
     parser.add_argument("--cwd", default=".")
     parser.add_argument("--json")
     parser.add_argument("commands", nargs="+", metavar="NAME=COMMAND")
@@ -78,30 +104,15 @@ def main():
         if not sep or not command:
             parser.error("not NAME=COMMAND: " + item)
         commands[name] = shlex.split(command)
-    names = list(commands)
 
-    load_before = os.getloadavg()
-    for _ in range(args.warmup):
-        for name in names:
-            run_once(commands[name], args.cwd)
-    times = {name: [] for name in names}
-    for order in rotation(names, args.reps):
-        for name in order:
-            times[name].append(run_once(commands[name], args.cwd))
-    load_after = os.getloadavg()
-    peaks = {name: peak_mb(commands[name], args.cwd) for name in names}
-
-    reference = names[0]
-    result = {"reps": args.reps, "load": [load_before[0], load_after[0]], "commands": {}}
-    for name in names:
-        ms = [t * 1e3 for t in times[name]]
-        ratios = [r / t for r, t in zip(times[reference], times[name])]
-        row = {"ms": spread(ms), "peak_mb": peaks[name], "ratio": spread(ratios)}
-        result["commands"][name] = row
+    result = measure(commands, args.reps, args.warmup, args.cwd, args.peaks)
+    reference = next(iter(commands))
+    for name, row in result["commands"].items():
         ratio = "" if name == reference else "  ratio %.3f %.3f %.3f" % row["ratio"]
-        print("  %-12s %9.2f %9.2f %9.2f ms  %7.1f MB%s" % ((name,) + row["ms"] + (peaks[name], ratio)))
+        print("  %-12s %9.2f %9.2f %9.2f ms  %7.1f MB%s"
+              % ((name,) + tuple(row["ms"]) + (row["peak_mb"], ratio)))
     print("  (%d repetitions in rotation; load average %.1f before, %.1f after)"
-          % (args.reps, load_before[0], load_after[0]))
+          % (args.reps, result["load"][0], result["load"][1]))
     if args.json:
         with open(args.json, "w") as out:
             json.dump(result, out)

@@ -85,7 +85,7 @@ struct Prepared {
 // changing along long rising chains.
 std::vector<Link> hardLinks(int n, int l) {
   RandomSource random(kSeed);
-  std::vector<Link> links = generateNetwork(n, l, Range::ZeroToOne, random).links;
+  std::vector<Link> links = generateNetwork(n, l, Range::ZeroToOne, random).links.records();
   char text[16];
   for (Link& link : links) {
     const bool improving = random.between(0, 1) == 1;
@@ -302,7 +302,7 @@ int main(int argc, char** argv) {
                                  std::to_string(n) + "x" + std::to_string(l);
         const PathAlgebra algebra(problem.op, problem.objective);
         RandomSource random(kSeed);
-        std::vector<Link> links = generateNetwork(n, l, range, random).links;
+        std::vector<Link> links = generateNetwork(n, l, range, random).links.records();
         if (isAdditive(problem.op))
           registerPair(name, prepare<std::int64_t>(std::move(links), n, algebra));
         else

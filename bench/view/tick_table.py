@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The tick rows: the view benchmark's tick (with and without the show step) beside the floor
 of its drawing, run interleaved in one process, and the same tick in script mode as CPU time
-per tick (`tick 3000` against `tick 0`), which must agree with the benchmark's figure.
+per tick (`tick 3000` against `tick 0`), which must agree with the benchmark's figure. The tick
+against each floor, repetition by repetition, is a row of the bench table.
 
-usage: tick_table.py BENCH_BUILD_DIR"""
+usage: tick_table.py BENCH_BUILD_DIR [REPETITIONS [SCRIPT_RUNS]]"""
 import json
 import os
 import resource
@@ -13,21 +14,31 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import benchrows  # noqa: E402
+
 build = os.path.abspath(sys.argv[1])
+repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+script_runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
 bench = os.path.join(build, "bench", "view_bench")
 kestrane = os.path.join(build, "kestrane")
 
 with tempfile.TemporaryDirectory() as work:
     out = os.path.join(work, "ticks.json")
-    subprocess.run([bench, "--benchmark_filter=^(tick|floor|least)", "--benchmark_repetitions=15",
+    load_before = os.getloadavg()[0]
+    subprocess.run([bench, "--benchmark_filter=^(tick|floor|least)",
+                    "--benchmark_repetitions=%d" % repetitions,
                     "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1",
                     "--benchmark_out=" + out, "--benchmark_out_format=json"],
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    load = [load_before, os.getloadavg()[0]]
     runs = json.load(open(out))["benchmarks"]
     by = {}
     for r in runs:
         if r.get("run_type") == "iteration":
             by.setdefault(r["run_name"].split("/")[0], []).append(r)
+    for v in by.values():
+        v.sort(key=lambda r: r.get("repetition_index", 0))
     med = {k: statistics.median(r["cpu_time"] for r in v) for k, v in by.items()}
     floor = by["floor"][0]
     shown = statistics.median(r["shown_pixels_per_tick"] for r in by["tick+paint+show"])
@@ -65,7 +76,7 @@ with tempfile.TemporaryDirectory() as work:
         return (after.ru_utime + after.ru_stime) - (before.ru_utime + before.ru_stime)
 
     per_tick = []
-    for _ in range(5):
+    for _ in range(script_runs):
         per_tick.append((cpu(3000) - cpu(0)) / 3000 * 1e6)
     script = statistics.median(per_tick)
 
@@ -90,3 +101,17 @@ print("   (the whole-call floor draws every call whole and shows nothing; the le
       "differing from the view's)" % (least["damaged_pixels_per_tick"], least["mismatched_pixels"]))
 print("pixels shown a tick: %.0f of %d; script mode runs (us a tick): %s"
       % (shown, 1280 * 984, " ".join("%.0f" % t for t in per_tick)))
+
+cpu = {k: [r["cpu_time"] for r in v] for k, v in by.items()}
+shown_us = cpu["tick+paint+show"]
+benchrows.add("view.jsonl", "tick/whole-call", "tick",
+              "tick + paint + show / whole-call floor (every call whole, no show)",
+              benchrows.paired_ratios(shown_us, cpu["floor"]), "tick / floor", values=shown_us,
+              unit="us", target="<= 1.5", order="interleaved", load=load, build=build)
+benchrows.add("view.jsonl", "tick/least-work", "tick",
+              "tick + paint + show / least work (damage by plain loops + copy)",
+              benchrows.paired_ratios(shown_us, cpu["least"]), "tick / least work",
+              values=shown_us, unit="us", order="interleaved", load=load, build=build)
+benchrows.add("view.jsonl", "tick/no-show", "tick", "tick + paint without the show / whole-call floor",
+              benchrows.paired_ratios(cpu["tick+paint"], cpu["floor"]), "tick / floor",
+              values=cpu["tick+paint"], unit="us", order="interleaved", load=load, build=build)

@@ -23,6 +23,7 @@
 #include "data/app_context.h"
 #include "features/figures/figure_export.h"
 #include "features/view_features.h"
+#include "formats/layout.h"
 #include "platform/framework/env.h"
 #include "tick_floor.h"
 #include "view/node_table.h"
@@ -54,14 +55,14 @@ void WriteProblem(int nodes, int resolution) {
     graph += Line(a, b, "0.987654");
     route += Line(b, a, "1.5");
   }
-  WriteFile("graph.dat", graph);
-  WriteFile("route.dat", route);
+  WriteFile(formats::kGraphFile, graph);
+  WriteFile(formats::kRouteFile, route);
   AppState& app = g_context->app;
   app = AppState{};
   app.m_nNodeCount = nodes;
   app.m_nLinkCount = kLines;
   app.m_nResolution = resolution;
-  app.m_strGraphFile = "graph.dat";
+  app.m_strGraphFile = formats::kGraphFile;
   g_context->g_nLayoutState = 0;
   g_context->g_bBitmapLoaded = 0;
 }

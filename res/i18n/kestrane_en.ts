@@ -898,6 +898,10 @@ Value %3
         <translation>The nodes are not placed yet</translation>
     </message>
     <message>
+        <source>画像を PNG に変換できませんでした</source>
+        <translation>The picture could not be encoded as PNG</translation>
+    </message>
+    <message>
         <source>画像の保存</source>
         <translation>Save the Picture</translation>
     </message>

@@ -16,6 +16,7 @@
 #include "app/tarvik_doc.h"
 #include "data/app_context.h"
 #include "platform/framework/env.h"
+#include "platform/framework/message_box.h"
 #include "platform/framework/process.h"
 #include "platform/framework/status_bar.h"
 #include "platform/os/profile.h"
@@ -55,30 +56,30 @@ class AppTest : public ::testing::Test {
   CTarvikApp app_{context_};
 };
 
-// A context puts its environment in force for its lifetime and gives the one it replaced
-// back; each context has a state and tables of its own, all at zero.
-TEST(AppContext, InstallsItsEnvironmentWhileItLivesAndStartsEmpty) {
-  platform::Env& before = platform::Env::Current();
+// A context works in the environment it is given, which it gives the program's choices; two
+// contexts at once keep apart, each with a state and tables of its own, all at zero.
+TEST(AppContext, WorksInTheEnvironmentItIsGivenAndStartsEmpty) {
   platform::RecordingEnv outerEnv, innerEnv;
   {
     const auto outer = std::make_unique<AppContext>(outerEnv);
-    EXPECT_EQ(&platform::Env::Current(), &outerEnv);
+    EXPECT_EQ(&outer->env, &outerEnv);
+    EXPECT_FALSE(outerEnv.Choices().programs.empty());
     outer->app.m_nNodeCount = 7;
     outer->g_nodes[3].x = 5;
     outer->g_nLayoutState = 3;
     {
       const auto inner = std::make_unique<AppContext>(innerEnv);
-      EXPECT_EQ(&platform::Env::Current(), &innerEnv);
       EXPECT_EQ(&inner->env, &innerEnv);
+      platform::MessageBox(inner->env, "inner", "Tarvik");
+      EXPECT_EQ(innerEnv.Messages().size(), 1u);
+      EXPECT_TRUE(outerEnv.Messages().empty()) << "a box goes to its own context's environment";
       EXPECT_EQ(inner->app.m_nNodeCount, 0);
       EXPECT_EQ(inner->g_nodes[3].x, 0);
       EXPECT_EQ(inner->g_nLayoutState, 0);
       EXPECT_EQ(inner->g_bBitmapLoaded, 0);
     }
-    EXPECT_EQ(&platform::Env::Current(), &outerEnv);
     EXPECT_EQ(outer->app.m_nNodeCount, 7);
   }
-  EXPECT_EQ(&platform::Env::Current(), &before);
 }
 
 QStringList BarTexts(QMenuBar* bar) {
@@ -250,7 +251,7 @@ TEST_F(AppTest, TheIdleTextComesBackAfterKeysAndThePointerLeaveTheMenus) {
 
   // A message the program put in the pane comes back after a prompt, until the next command.
   const QString message = QString::fromUtf8("qos.exe は終了コード 1 で終了しました");
-  platform::ShowInMessagePane(message);
+  env_.ShowInMessagePane(message);
   QTest::mouseMove(window, barPoint(32774));
   settle();
   EXPECT_NE(frame.MessagePaneText(), message);

@@ -83,11 +83,11 @@ bool CTarvikApp::OpenDocumentFile(const QString& path) {
     platform::AddToRecentFileList(platform::AbsoluteFilePath(path));
     return true;
   }
-  platform::ReportFileException(path.toStdString());
+  platform::ReportFileException(m_context.env, path.toStdString());
   return false;
 }
 
-void CTarvikApp::OnAppAbout() { RunDialog<CAboutDlg>(); }
+void CTarvikApp::OnAppAbout() { RunDialog<CAboutDlg>(m_context.env); }
 void CTarvikApp::OnTargetSearch() { RunDialog<CTargetSearchDlg>(m_context); }
 void CTarvikApp::OnSearchSetup() { RunDialog<CSearchSetupDlg>(m_context); }
 void CTarvikApp::OnNodeInfoDialog() { RunDialog<CNodeInfoDlg>(m_context); }

@@ -12,14 +12,14 @@ namespace check {
 
 RouteChecking::RouteChecking(platform::Env& env, QWidget* windowParent, FaultHighlight highlight)
     : env_(env), highlight_(std::move(highlight)), window_(windowParent) {
-  subscription_ = platform::SubscribeProgramEnded([this](const platform::LaunchRecord& run) {
+  subscription_ = platform::SubscribeProgramEnded(env_, [this](const platform::LaunchRecord& run) {
     if (!afterRuns_) return;
     if (const std::optional<QString> graph = GraphFileOfRun(run))
       Start(platform::NameFromBytes(run.cwdBytes), *graph, false);
   });
 }
 
-RouteChecking::~RouteChecking() { platform::UnsubscribeProgramEnded(subscription_); }
+RouteChecking::~RouteChecking() { platform::UnsubscribeProgramEnded(env_, subscription_); }
 
 std::optional<QString> RouteChecking::GraphFileOfRun(const platform::LaunchRecord& run) {
   if (run.program != QLatin1String(res::kQosProgram.name)) return std::nullopt;
@@ -51,7 +51,7 @@ void RouteChecking::Finish(CheckOutcome outcome, bool openReport) {
   last_ = std::move(outcome);
   stale_ = false;
   ChooseFault(-1);
-  platform::ShowInMessagePane(PaneText(*last_));
+  env_.ShowInMessagePane(PaneText(*last_));
   window_.Fill({ReportTitle(false), SummaryText(*last_), FaultHeaders(),
                 FaultRows(*last_, highlight_.nodeText)},
                [this](int row) { ChooseFault(row); });

@@ -77,7 +77,6 @@ class CheckFolder : public ::testing::Test {
   void TearDown() override { QDir::setCurrent(old); }
   // The environment the checks run in, whose message pane the test reads.
   platform::RecordingEnv env;
-  platform::ScopedEnv scoped{env};
   QTemporaryDir dir;
   QString old;
   QString pane;
@@ -146,9 +145,9 @@ TEST_F(CheckFolder, AfterARunOfTheSolverOnlyWhenAskedFor) {
     SCOPED_TRACE(asked ? "asked for" : "not asked for");
     checking.SetAfterRuns(asked);
     pane.clear();
-    ASSERT_TRUE(platform::StartProgram("qos.exe", {"net.dat"}));
-    ASSERT_TRUE(platform::WaitForStartedPrograms(5000));
-    platform::CollectEndedPrograms();
+    ASSERT_TRUE(platform::StartProgram(env, "qos.exe", {"net.dat"}));
+    ASSERT_TRUE(platform::WaitForStartedPrograms(env, 5000));
+    platform::CollectEndedPrograms(env);
     EXPECT_EQ(checking.Busy(), asked);
     ASSERT_TRUE(checking.WaitForIdle(5000));
     EXPECT_EQ(pane, asked ? "経路に誤りが 1 件あります：2 行目 ノード 3 最適でない" : "");

@@ -4,9 +4,6 @@
 #include "platform/framework/env.h"
 #include "res/program_settings.h"
 
-AppContext::AppContext(platform::Env& environment)
-    : env(environment), previousEnv_(platform::Env::Install(&environment)) {
+AppContext::AppContext(platform::Env& environment) : env(environment) {
   env.SetChoices(res::kProgramChoices);
 }
-
-AppContext::~AppContext() { platform::Env::Install(previousEnv_); }

@@ -18,10 +18,8 @@ class Env;
 
 class AppContext {
  public:
-  // The platform layer works in `env` (not owned) while the context lives; the environment in
-  // force before comes back afterwards.
+  // The platform layer works in `env` (not owned), which is given the program's choices.
   explicit AppContext(platform::Env& environment);
-  ~AppContext();
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
 
@@ -36,7 +34,4 @@ class AppContext {
   // Options added after the arguments of every solving run's qos (--trace FILE while 探索を記録
   // is on); none by default.
   std::vector<std::string> solverOptions;
-
- private:
-  platform::Env* previousEnv_;
 };

@@ -4,12 +4,12 @@
 #include "dialogs/readme_launch.h"
 #include "res/dialog_ids.h"
 
-CAboutDlg::CAboutDlg() : platform::Dialog(res::kIddAbout) {
+CAboutDlg::CAboutDlg(platform::Env& env) : platform::Dialog(env, res::kIddAbout) {
   OnClicked(res::kIdcReadmeRoute, [this] { OnReadmeRoute(); });
   OnClicked(res::kIdcReadmeSolvers, [this] { OnReadmeSolvers(); });
 }
 
 void CAboutDlg::DoDataExchange(platform::DataExchange& dx) { platform::Dialog::DoDataExchange(dx); }
 
-void CAboutDlg::OnReadmeRoute() { dialogs::LaunchReadme(dialogs::kReadmeRoute); }
-void CAboutDlg::OnReadmeSolvers() { dialogs::LaunchReadme(dialogs::kReadmeSolvers); }
+void CAboutDlg::OnReadmeRoute() { dialogs::LaunchReadme(Environment(), dialogs::kReadmeRoute); }
+void CAboutDlg::OnReadmeSolvers() { dialogs::LaunchReadme(Environment(), dialogs::kReadmeSolvers); }

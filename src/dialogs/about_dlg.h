@@ -7,7 +7,7 @@
 
 class CAboutDlg : public platform::Dialog {
  public:
-  CAboutDlg();
+  explicit CAboutDlg(platform::Env& env);
 
  protected:
   void DoDataExchange(platform::DataExchange& dx) override;

@@ -17,7 +17,7 @@ using dialogs::testing::DialogWorld;
 
 TEST(AboutBox, ReadmeButtonsStartTheViewer) {
   DialogWorld world;
-  CAboutDlg dlg;
+  CAboutDlg dlg(world.env);
   ASSERT_TRUE(dlg.Create());
   ASSERT_TRUE(dlg.Click(res::kIdcReadmeRoute));
   ASSERT_TRUE(dlg.Click(res::kIdcReadmeSolvers));

@@ -84,7 +84,7 @@ class DialogWorld {
 // The dialog of template `id` (100, 131 to 134), not yet created; nullptr for any other id.
 inline std::unique_ptr<platform::Dialog> MakeDialog(int id, AppContext& context) {
   switch (id) {
-    case 100: return std::make_unique<CAboutDlg>();
+    case 100: return std::make_unique<CAboutDlg>(context.env);
     case 131: return std::make_unique<CSolveStatusDlg>(context);
     case 132: return std::make_unique<CSearchSetupDlg>(context);
     case 133: return std::make_unique<CTargetSearchDlg>(context);

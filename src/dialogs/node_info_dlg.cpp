@@ -11,7 +11,7 @@
 using formats::TextFile;
 
 CNodeInfoDlg::CNodeInfoDlg(AppContext& context)
-    : platform::Dialog(res::kIddNodeInfo), m_context(context) {
+    : platform::Dialog(context.env, res::kIddNodeInfo), m_context(context) {
   OnClicked(res::kIdcGraphFileView, [this] { OnGraphFile(); });
   OnClicked(res::kIdcRouteFileView, [this] { OnRouteFile(); });
 }

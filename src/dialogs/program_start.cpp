@@ -8,11 +8,11 @@
 
 namespace dialogs {
 
-bool StartCall(const data::ProgramCall& call) {
+bool StartCall(platform::Env& env, const data::ProgramCall& call) {
   QStringList args;
   // An argument that names a file keeps the file's bytes, UTF-8 or not.
   for (const std::string& a : call.arguments) args << platform::NameFromBytes(a);
-  return platform::StartProgram(QString::fromStdString(call.program), args);
+  return platform::StartProgram(env, QString::fromStdString(call.program), args);
 }
 
 }  // namespace dialogs

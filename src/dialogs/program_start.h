@@ -5,10 +5,14 @@
 
 #include "data/solver_commands.h"
 
+namespace platform {
+class Env;
+}
+
 namespace dialogs {
 
 // Starts the call through the platform, each argument passed on as one argument. Nothing waits
 // for the program; the result only says whether it could be started.
-bool StartCall(const data::ProgramCall& call);
+bool StartCall(platform::Env& env, const data::ProgramCall& call);
 
 }  // namespace dialogs

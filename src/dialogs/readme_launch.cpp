@@ -11,9 +11,9 @@ data::ProgramCall ReadmeCall(const QString& moduleFolder, const QString& fileNam
   return {res::kViewerProgram.name, {(moduleFolder + fileName).toStdString()}};
 }
 
-void LaunchReadme(const QString& fileName) {
+void LaunchReadme(platform::Env& env, const QString& fileName) {
   const QString module = platform::ModuleFolder();
-  StartCall(ReadmeCall(platform::DataFolderFor(module, fileName), fileName));
+  StartCall(env, ReadmeCall(platform::DataFolderFor(module, fileName), fileName));
 }
 
 }  // namespace dialogs

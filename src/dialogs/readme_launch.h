@@ -8,6 +8,10 @@
 
 #include "data/solver_commands.h"
 
+namespace platform {
+class Env;
+}
+
 namespace dialogs {
 
 inline constexpr const char* kReadmeRoute = "readme_route.txt";
@@ -19,6 +23,6 @@ inline constexpr const char* kReadmeSolvers = "readmes.txt";
 data::ProgramCall ReadmeCall(const QString& moduleFolder, const QString& fileName);
 
 // Starts the viewer on the read-me file beside the executable; nothing waits for it.
-void LaunchReadme(const QString& fileName);
+void LaunchReadme(platform::Env& env, const QString& fileName);
 
 }  // namespace dialogs

@@ -14,7 +14,7 @@ constexpr const char* kDataFileDefaultExt = ".mdb";
 }  // namespace
 
 CSearchSetupDlg::CSearchSetupDlg(AppContext& context)
-    : platform::Dialog(res::kIddSearchSetup), m_context(context) {
+    : platform::Dialog(context.env, res::kIddSearchSetup), m_context(context) {
   OnClicked(res::kIdcSetupExecute, [this] { OnExecute(); });
   OnClicked(res::kIdcLoadDataFile, [this] { OnLoadDataFile(); });
   OnHScroll([this](int) { OnSliderEcho(); });

@@ -34,7 +34,7 @@ void CSearchSetupDlg::OnExecute() {
     m_strCommand = QString::fromStdString(data::CommandText(call));
   } else {
     if (m_strDataFile.isEmpty()) {
-      platform::MessageBox("使用するファイルを指定して下さい", "エラー",
+      platform::MessageBox(m_context.env, "使用するファイルを指定して下さい", "エラー",
                            platform::MsgIcon::Warning);
       return;
     }
@@ -75,16 +75,16 @@ void CSearchSetupDlg::OnExecute() {
       !data::WriteConditionFile(data::kConditionFile, line, &failure)) {
     // The box's text is fixed; the pane says which file and why.
     if (failure)
-      platform::ShowInMessagePane(
+      m_context.env.ShowInMessagePane(
           platform::Tr("%1 に書き込めません: %2")
               .arg(QString(data::kConditionFile), platform::WriteFailureWords(*failure)));
-    platform::MessageBox("File Not Open", "File Errer");
+    platform::MessageBox(m_context.env, "File Not Open", "File Errer");
     return;
   }
   // Whether the solver could be started or not, the problem now stands and the dialog closes.
   call.arguments.insert(call.arguments.end(), m_context.solverOptions.begin(),
                         m_context.solverOptions.end());
-  dialogs::StartCall(call);
+  dialogs::StartCall(m_context.env, call);
   dialogs::SetMainTitle(m_context.env, dialogs::kMainTitle);
   app.m_bNeedsPlacement = 1;
   OnOK();

@@ -7,7 +7,7 @@
 #include "res/dialog_ids.h"
 
 CSolveStatusDlg::CSolveStatusDlg(AppContext& context)
-    : platform::Dialog(res::kIddSolveStatus), m_context(context) {}
+    : platform::Dialog(context.env, res::kIddSolveStatus), m_context(context) {}
 
 void CSolveStatusDlg::DoDataExchange(platform::DataExchange& dx) {
   platform::Dialog::DoDataExchange(dx);

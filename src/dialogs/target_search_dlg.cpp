@@ -18,7 +18,7 @@ TargetAction DecideTarget(int backToAll, int target) {
 }  // namespace dialogs
 
 CTargetSearchDlg::CTargetSearchDlg(AppContext& context)
-    : platform::Dialog(res::kIddTargetSearch), m_context(context) {
+    : platform::Dialog(context.env, res::kIddTargetSearch), m_context(context) {
   OnClicked(res::kIdcTargetExecute, [this] { OnExecute(); });
   OnHScroll([this](int) { OnSliderEcho(); });
 }
@@ -64,12 +64,13 @@ void CTargetSearchDlg::OnExecute() {
     case dialogs::TargetAction::Search:
       app.m_bTargetMode = 1;
       dialogs::SetMainTitle(m_context.env, dialogs::kTargetModeTitle);
-      dialogs::StartCall(data::TargetSearchCall(m_strTarget.toStdString()));
+      dialogs::StartCall(m_context.env, data::TargetSearchCall(m_strTarget.toStdString()));
       OnOK();
       return;
     case dialogs::TargetAction::Reject:
       // The title is left as it was: the target mode has not changed either.
-      platform::MessageBox("2 以上の値を入力して下さい。", "エラー", platform::MsgIcon::Warning);
+      platform::MessageBox(m_context.env, "2 以上の値を入力して下さい。", "エラー",
+                           platform::MsgIcon::Warning);
       return;
   }
 }

@@ -30,19 +30,21 @@ inline QString CheckEither(const QStringList& args, const char* one, const char*
 }
 inline QString CheckOnOff(const QStringList& args) { return CheckEither(args, "on", "off"); }
 
+// A row is written with designated initialisers, naming only what differs from a line that
+// takes no arguments: {.name = "speed", .minArgs = 1, .maxArgs = 1, .numberArgs = 1, .run = …}.
 template <class F>
 struct VerbRow {
   const char* name;
-  int minArgs;
-  int maxArgs;     // -1: the rest of the line
-  int intArgs;     // how many leading arguments must be integers
-  int numberArgs;  // how many leading arguments must be (finite) numbers
-  RestStart rest;
+  int minArgs = 0;
+  int maxArgs = 0;     // -1: the rest of the line
+  int intArgs = 0;     // how many leading arguments must be integers
+  int numberArgs = 0;  // how many leading arguments must be (finite) numbers
+  RestStart rest = RestStart::AfterFirstArgument;
   // What else the arguments must satisfy: the reason they do not, or empty; nullptr when the
   // counts and kinds say it all.
-  QString (*check)(const QStringList& args);
+  QString (*check)(const QStringList& args) = nullptr;
   // Runs the line: empty on success, else why it could not run.
-  QString (*run)(F& feature, const VerbLine& line);
+  QString (*run)(F& feature, const VerbLine& line) = nullptr;
 };
 
 }  // namespace features

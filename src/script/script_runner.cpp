@@ -3,15 +3,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
+#include <QThread>
 #include <cstdio>
+#include <cstring>
 
 #include "app/main_frame.h"
 #include "app/tarvik_app.h"
 #include "formats/whole_file.h"
 #include "platform/framework/process.h"
 #include "platform/os/byte_names.h"
+#include "platform/os/termination_signals.h"
 #include "script/script_verbs.h"
 #include "view/tarvik_view.h"
 
@@ -31,17 +35,43 @@ int ScriptRunner::Run() {
   RunLines([] { return true; });
   env_.runLines = nullptr;
   env_.answerFileDialog = nullptr;
+  if (signal_ != 0) return 128 + signal_;
   return error_.isEmpty() ? 0 : 1;
 }
 
 bool ScriptRunner::Stopped() const {
-  return !error_.isEmpty() || !app_.MainFrame() || app_.MainFrame()->CloseRequested();
+  return signal_ != 0 || !error_.isEmpty() || !app_.MainFrame() ||
+         app_.MainFrame()->CloseRequested();
+}
+
+bool ScriptRunner::Interrupted() {
+  if (signal_ != 0) return true;
+  signal_ = platform::TakeTerminationSignal();
+  if (signal_ == 0) return false;
+  // The solvers still running are ended at the program's exit, which this hastens.
+  error_ = QString("%1:%2: interrupted by SIG%3; the solvers it started are ended")
+               .arg(scriptName_)
+               .arg(lineNumber_)
+               .arg(QString::fromUtf8(sigabbrev_np(signal_)));
+  return true;
+}
+
+bool ScriptRunner::WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    if (Interrupted()) return false;
+    if (done()) return true;
+    if (clock.elapsed() >= timeoutMs) return false;
+    QThread::msleep(5);
+  }
 }
 
 void ScriptRunner::RunLines(const std::function<bool()>& keepGoing) {
-  while (!Stopped() && keepGoing()) {
+  while (!Interrupted() && !Stopped() && keepGoing()) {
     const std::optional<ScriptLine> line = NextLine();
     if (!line) return;
+    lineNumber_ = line->number;
     if (QString reason = CheckScriptLine(*line); !reason.isEmpty()) return Fail(*line, reason);
     if (QString reason = Execute(*line); !reason.isEmpty()) return Fail(*line, reason);
     ServePaints();
@@ -82,7 +112,7 @@ QString ScriptRunner::Resolve(const QString& path) const {
 void ScriptRunner::ServePaints() {
   // Between lines the program learns of the programs that have ended, as the desktop's
   // watch would between events.
-  platform::CollectEndedPrograms();
+  platform::CollectEndedPrograms(env_);
   QCoreApplication::sendPostedEvents();
   if (app_.MainFrame()) app_.MainFrame()->View()->ServePendingPaint();
 }

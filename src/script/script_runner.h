@@ -20,7 +20,8 @@ class ScriptRunner {
   ScriptRunner(CTarvikApp& app, ScriptEnv& env, QString scriptName, QStringList lines,
                QString startDir);
 
-  // 0 when every line ran; otherwise 1, with the failure in ErrorMessage().
+  // 0 when every line ran; 128 + the signal when Ctrl+C, SIGTERM or SIGHUP ended the script;
+  // otherwise 1. The failure is in ErrorMessage().
   int Run();
   const QString& ErrorMessage() const { return error_; }
 
@@ -32,6 +33,11 @@ class ScriptRunner {
   QString Resolve(const QString& path) const;
   // Delivers what is posted and the view's pending paint, as the event loop would.
   void ServePaints();
+  // Asks done() every few milliseconds until it holds (true), or timeoutMs passes or a
+  // termination signal ends the script (false).
+  bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
+  // Whether a termination signal has ended the script; takes one that has just arrived.
+  bool Interrupted();
 
  private:
   void RunLines(const std::function<bool()>& keepGoing);
@@ -49,6 +55,8 @@ class ScriptRunner {
   int next_ = 0;
   QString startDir_;
   QString error_;
+  int lineNumber_ = 0;  // of the line running
+  int signal_ = 0;      // the termination signal that ended the script
 };
 
 // Reads the script file and runs it; prints a failure on stderr. The exit status.

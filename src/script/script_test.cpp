@@ -68,6 +68,9 @@ TEST(ScriptLine, ChecksTheArgumentsOfEachLineType) {
       {"wait-solver 0.5", ""},
       {"wait-solver -1", "\"-1\" is not a number of seconds"},
       {"wait-solver soon", "\"soon\" is not a number of seconds"},
+      {"sleep", "\"sleep\" needs more arguments"},
+      {"sleep 0.25", ""},
+      {"sleep -1", "\"-1\" is not a number of seconds"},
       {"snapshot", "\"snapshot\" needs more arguments"},
   };
   for (const Row& row : rows) {

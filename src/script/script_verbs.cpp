@@ -13,8 +13,8 @@
 #include "check/route_checking.h"
 #include "features/experiment/experiment_verbs.h"
 #include "features/exports/export_verbs.h"
-#include "features/exports/network_export.h"
 #include "features/figures/figure_verbs.h"
+#include "features/file_saving.h"
 #include "features/import/import_verbs.h"
 #include "features/pace/pace_verbs.h"
 #include "features/reading/reading_verbs.h"
@@ -103,7 +103,7 @@ QString RunTick(ScriptRunner& r, const ScriptLine& line) {
   return {};
 }
 
-QString CheckWaitSolver(const QStringList& args) {
+QString CheckSeconds(const QStringList& args) {
   if (args.size() != 1) return {};
   bool ok = false;
   const double seconds = args[0].toDouble(&ok);
@@ -122,12 +122,20 @@ int WaitMilliseconds(double seconds) {
 
 QString RunWaitSolver(ScriptRunner& r, const ScriptLine& line) {
   const double seconds = line.args.isEmpty() ? kDefaultSolverWaitSeconds : line.args[0].toDouble();
-  if (!platform::WaitForStartedPrograms(WaitMilliseconds(seconds)))
+  if (!r.WaitUntil([&r] { return platform::CollectEndedPrograms(r.Env()); },
+                   WaitMilliseconds(seconds)))
     return QString("the started programs did not end within %1 s").arg(seconds);
   // The check that follows a run, when asked for, is part of the run's end.
   features::RouteCheckView& check = r.App().MainFrame()->Features().check;
-  if (check.HasChecking() && !check.Checking().WaitForIdle(WaitMilliseconds(seconds)))
+  if (check.HasChecking() &&
+      !r.WaitUntil([&check] { return check.Checking().WaitForIdle(0); }, WaitMilliseconds(seconds)))
     return QString("the check of the routes did not end within %1 s").arg(seconds);
+  return {};
+}
+
+// Time passing as a person would let it, for a solver that is running or a file being written.
+QString RunSleep(ScriptRunner& r, const ScriptLine& line) {
+  r.WaitUntil([] { return false; }, WaitMilliseconds(line.args[0].toDouble()));
   return {};
 }
 
@@ -175,7 +183,8 @@ const ScriptVerb kVerbs[] = {
     {.name = "type", .minArgs = 1, .maxArgs = -1, .intArgs = 1, .run = RunType},
     {.name = "pick", .minArgs = 1, .maxArgs = -1, .rest = R::AfterVerb, .run = RunPick},
     {.name = "tick", .maxArgs = 1, .intArgs = 1, .check = CheckTick, .run = RunTick},
-    {.name = "wait-solver", .maxArgs = 1, .check = CheckWaitSolver, .run = RunWaitSolver},
+    {.name = "wait-solver", .maxArgs = 1, .check = CheckSeconds, .run = RunWaitSolver},
+    {.name = "sleep", .minArgs = 1, .maxArgs = 1, .check = CheckSeconds, .run = RunSleep},
     {.name = "snapshot", .minArgs = 1, .maxArgs = -1, .rest = R::AfterVerb, .run = RunSnapshot},
     {.name = "dump", .minArgs = 1, .maxArgs = -1, .rest = R::AfterVerb, .run = RunDump},
 };

@@ -193,7 +193,7 @@ TEST_F(Dispatch, MissingRouteFileLeavesNoPackets) {
   env_.ClearLogs();
   platform::CommandRoute route;
   route.SetTargets({view_.get()});
-  route.Route(res::kCmdPacketSend);
+  route.Route(env_, res::kCmdPacketSend);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_TRUE(Messages()[0].text.contains("route.dat"));
   EXPECT_EQ(g_nodes[1].nextHop[0], 0);

@@ -212,7 +212,7 @@ TEST_F(Placement, MissingRouteFileIsReportedAndLeavesTheRecordsCleared) {
   g_nodes[3].nextHop[2] = 1;
   platform::CommandRoute route;
   route.SetTargets({view_.get()});
-  ASSERT_TRUE(route.Route(res::kCmdNodePlace));
+  ASSERT_TRUE(route.Route(env_, res::kCmdNodePlace));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_TRUE(Messages()[0].text.contains("route.dat"));
   EXPECT_EQ(Messages()[0].caption, platform::LoadString(res::kIdsAppName));

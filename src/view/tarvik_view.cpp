@@ -62,7 +62,8 @@ void CTarvikView::OnNodePlace() {
     switch (data::ReadVerdict(route)) {
       case data::RouteVerdict::NoSolution: app.m_bNoSolution = 1; break;
       case data::RouteVerdict::NodePathError:
-        platform::MessageBox("ノードとリンクの数が不適切です", "False", MsgIcon::Exclamation);
+        platform::MessageBox(m_context.env, "ノードとリンクの数が不適切です", "False",
+                             MsgIcon::Exclamation);
         g_nLayoutState = 2;
         app.m_bNoSolution = 1;
         return;
@@ -71,7 +72,7 @@ void CTarvikView::OnNodePlace() {
   }
   TextFile graph;
   if (!graph.Open(app.m_strGraphFile, TextFile::Mode::Read)) {
-    platform::MessageBox("File Not Open", "File Errer", MsgIcon::None);
+    platform::MessageBox(m_context.env, "File Not Open", "File Errer", MsgIcon::None);
     return;
   }
   const int skippedLines = LoadLinks(g_nodes, data::ReadGraphLinks(graph));
@@ -130,7 +131,7 @@ void CTarvikView::OnPacketSend() {
   const bool noSolution = app.m_bNoSolution == 1;
   const DispatchGate gate = CheckDispatch(app.m_bNoSolution, app.m_bNeedsPlacement, g_nLayoutState);
   for (const Notice& notice : gate.notices)
-    platform::MessageBox(notice.text, notice.caption, MsgIcon::Exclamation);
+    platform::MessageBox(m_context.env, notice.text, notice.caption, MsgIcon::Exclamation);
   if (!gate.proceed) return;
   ClearNextHops(g_nodes, m_nNodes, linkCount);
   {

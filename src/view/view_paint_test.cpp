@@ -184,18 +184,18 @@ TEST_F(Painting, CommandsReachTheViewThroughItsTable) {
   TwoNodes();
   platform::CommandRoute route;
   route.SetTargets({view_.get()});
-  EXPECT_TRUE(route.Route(res::kCmdPacketSend));
+  EXPECT_TRUE(route.Route(env_, res::kCmdPacketSend));
   EXPECT_TRUE(view_->IsTimerSet(CTarvikView::kPacketTimer));
-  EXPECT_TRUE(route.Route(res::kCmdPacketStop));
+  EXPECT_TRUE(route.Route(env_, res::kCmdPacketStop));
   EXPECT_FALSE(view_->IsTimerSet(CTarvikView::kPacketTimer));
-  EXPECT_TRUE(route.Route(res::kCmdNodeInfo));
+  EXPECT_TRUE(route.Route(env_, res::kCmdNodeInfo));
   EXPECT_TRUE(route.Update(res::kCmdNodeInfo).Checked());
-  EXPECT_TRUE(route.Route(res::kCmdResolution1024));
+  EXPECT_TRUE(route.Route(env_, res::kCmdResolution1024));
   EXPECT_EQ(App().m_nResolution, 1);
-  EXPECT_TRUE(route.Route(res::kCmdResolution800));
+  EXPECT_TRUE(route.Route(env_, res::kCmdResolution800));
   EXPECT_EQ(App().m_nResolution, 0);
-  EXPECT_TRUE(route.Route(res::kCmdRefresh));
-  EXPECT_TRUE(route.Route(res::kCmdNodePlace));
+  EXPECT_TRUE(route.Route(env_, res::kCmdRefresh));
+  EXPECT_TRUE(route.Route(env_, res::kCmdNodePlace));
 }
 
 }  // namespace

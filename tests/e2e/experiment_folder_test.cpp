@@ -257,7 +257,8 @@ TEST(ExperimentFolder, CancelSolverEndsASolverThatIgnoresTermAndItsChildren) {
   const ProgramRun run = ws.RunScript(
       "cancel-solver\ndump idle.json\n"
       "command 132\nclick 1017\ndump running.json\n"
-      "cancel-solver\nwait-solver 20\ndump out.json\n",
+      // Time for the shell to reach its trap: a TERM before it would end the solver at once.
+      "sleep 1\ncancel-solver\nwait-solver 20\ndump out.json\n",
       {"KESTRANE_QOS=" + ws.Path("stubborn")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(ws.Dump("idle.json")["status"].toString(), "実行中のソルバーはありません");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstring>
+
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -87,6 +89,43 @@ TEST(ProgramEnd, ATerminationSignalEndsTheWindowsRunAsClosingItDoes) {
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
+  }
+}
+
+// A script has no event loop, so it takes the same signals between its lines and in its waits:
+// it says where it was, its solvers and their children end, and the status says which signal.
+TEST(ProgramEnd, ATerminationSignalEndsAScriptAndTheSolversItStarted) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    ScriptWorkspace ws;
+    ws.Write("good.dat", kGraph);
+    // The child is named a second after the start, by when the script waits on line 9 (the
+    // end of line 8, the start, draws the network first, and a signal then would name line 8).
+    ws.WriteProgram("wrapper", "#!/bin/sh\nsleep 60 &\nsleep 1\necho $! >child.pid\nwait\n");
+    ws.Write("test.script", kRun + "wait-solver 120\n");
+    QProcess p;
+    p.setWorkingDirectory(ws.Path(""));
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("XDG_CONFIG_HOME", ws.Path("profile"));
+    e.insert("KESTRANE_QOS", ws.Path("wrapper"));
+    p.setProcessEnvironment(e);
+    p.start(BuiltProgram("kestrane"), {"--script", "test.script"});
+    ASSERT_TRUE(p.waitForStarted());
+    for (int i = 0; i < 1000 && ws.Read("child.pid").trimmed().isEmpty(); ++i) QThread::msleep(10);
+    const pid_t child = ws.Read("child.pid").trimmed().toInt();
+    ASSERT_GT(child, 0);
+    ::kill(static_cast<pid_t>(p.processId()), signal);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 128 + signal);
+    // The line is the wait, or the start before it when the signal came between the two.
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_TRUE(err.contains("test.script:8: interrupted by SIG") ||
+                err.contains("test.script:9: interrupted by SIG"))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(QByteArray("SIG") + sigabbrev_np(signal) + "; the solvers"))
+        << err.toStdString();
+    EXPECT_TRUE(GoneSoon(child)) << "the solver's child ended with its group";
   }
 }
 

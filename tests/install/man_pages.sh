@@ -20,10 +20,12 @@ done
 text=$(man -l "$build/man/kestrane.1" 2>/dev/null)
 missing=()
 options=$(sed -n '/kUsage/,/;$/p' "$src/src/main.cpp" | grep -o -- '--[a-z-]*' | sort -u)
-# The script's own lines name their verb first (.name = "tick"); the features' rows too, or
-# positionally ({"check-routes", 0, …}).
-verbs=$(grep -ohE '(\.name = "|\{")[a-z][a-z-]*", ?(\.|-?[0-9])' "$src/src/script/script_verbs.cpp" \
-          "$src"/src/features/*/*_verbs.cpp | sed -E 's/^(\.name = "|\{")//; s/".*//' | sort -u)
+# The script's own lines name their verb first (.name = "tick", the next field on the same line or
+# the next), the features' rows too, or positionally ({"check-routes", 0, …}); a switch row is
+# made by name (SwitchRow<kColourBy>("color-by")).
+verbs=$(grep -ohE '(\.name = "|\{")[a-z][a-z-]*",( ?(\.|-?[0-9])|$)|SwitchRow<[A-Za-z]+>\("[a-z-]+' \
+          "$src/src/script/script_verbs.cpp" "$src"/src/features/*/*_verbs.cpp |
+        sed -E 's/^(\.name = "|\{"|SwitchRow<[A-Za-z]+>\(")//; s/".*//' | sort -u)
 vars=$(grep -rhoE 'KESTRANE_[A-Z_]+' --include='*.cpp' "$src/src" "$src/res/program_settings.h" | grep -v -e _test -e KESTRANE_SOURCE_DIR \
        -e KESTRANE_BINARY_DIR -e KESTRANE_VERSION -e KESTRANE_APP_ID -e KESTRANE_HAVE -e KESTRANE_BIN_TO | sort -u)
 [[ -n $options && -n $verbs ]] || fail "no options or script lines found in the sources"

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "gml_missing_ends.h"
 #include "node_fields.h"
 #include "read_error.h"
 #include "text_fields.h"
@@ -147,9 +148,10 @@ std::string NumberText(double value) {
 SourceNetwork ReadGml(std::string_view text) {
   if (text.size() > kMaxInputBytes) Unreadable("the file is too large");
   if (text.empty()) Unreadable("the file is empty");
+  const GmlWithoutMissingEnds read = CutLinksToMissingNodes(text);
   std::string reason;
   const IgraphSession session(&reason);
-  const Graph graph = Parse(text, reason);
+  const Graph graph = Parse(read.text, reason);
   const igraph_integer_t nodes = igraph_vcount(graph.get());
   if (static_cast<std::size_t>(nodes) > kMaxNodes)
     Unusable(std::to_string(nodes) + " nodes; a graph file numbers at most " +
@@ -181,6 +183,7 @@ SourceNetwork ReadGml(std::string_view text) {
                     Values(*graph, edgeNames, e, false)};
     network.links.push_back(std::move(link));
   }
+  for (const auto& [from, to] : read.cut) network.links.push_back({from, to, {}, {}});
   return network;
 }
 

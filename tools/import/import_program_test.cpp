@@ -67,7 +67,7 @@ TEST_F(ImportTest, EachFormatGivesTheLinksAndCountsWhatWasDropped) {
       {"zoo.gml", "LinkSpeedRaw",
        "   1        2  10000000000\r\n   2        3  10000000000\r\n   3        4  2500000000\r\n"
        "   1        4  10000000000\r\n   3        5  1000000000\r\n",
-       R"("dropped": {"missingEnds": 0, "selfLoops": 1, "duplicates": 1, "parallel": 1, "isolatedNodes": 0})"},
+       R"("dropped": {"missingEnds": 1, "selfLoops": 1, "duplicates": 1, "parallel": 1, "isolatedNodes": 0})"},
       {"zoo.gr", "weight",
        "   1        2  100\r\n   2        3  100\r\n   3        4  25\r\n   4        1  100\r\n"
        "   3        5  10\r\n",

@@ -149,7 +149,8 @@ TEST(GmlReader, RefusesBrokenFilesWithTheirReason) {
     std::string text;
     const char* reason;
   } cases[] = {
-      {"unknown end", "graph [ node [ id 1 ] edge [ source 1 target 2 ] ]", "line 1"},
+      {"a broken line after a link cut out",
+       "graph [ node [ id 1 ]\n edge [ source 1\n target 2 ]\n node [ id ] ]", "line 4"},
       {"truncated", "graph [ node [ id 1 ] node [ id 2 ", "GML"},
       {"empty", "", "empty"},
       {"infinite longitude", "graph [ node [ id 1 Latitude 1 Longitude inf ] ]", "not a finite"},
@@ -160,6 +161,42 @@ TEST(GmlReader, RefusesBrokenFilesWithTheirReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_THAT(Refusal(c.text, InputFormat::Gml).reason, HasSubstr(c.reason));
+  }
+}
+
+// igraph would refuse the whole file for one link to a missing node; such links are cut out before
+// it reads, and counted as dropped, wherever they stand and whatever surrounds them.
+TEST(GmlReader, ALinkToAMissingNodeIsCountedNotTheWholeFileRefused) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t links, missing;
+  } cases[] = {
+      {"a missing target",
+       "graph [ node [ id 1 ] node [ id 2 ] edge [ source 1 target 2 ]\n"
+       " edge [ source 2 target 9 weight 1 ] ]",
+       1, 1},
+      {"a missing source, with a list inside the link",
+       "graph [ node [ id 1 ] node [ id 2 ] edge [ source 7 target 1 graphics [ width 2 ] ]\n"
+       " edge [ source 1 target 2 ] ]",
+       1, 1},
+      {"an id written as a real",
+       "graph [ node [ id 1.0 ] node [ id 2 ] edge [ source 1 target 2 ] ]", 1, 0},
+      {"a comment and a label that look like links",
+       "graph [\n# edge [ source 1 target 99 ]\n node [ id 1 label \"edge [ source 5 ]\" ]\n"
+       " node [ id 2 ] edge [ source 2 target 1 ] ]",
+       1, 0},
+      {"two links to missing nodes",
+       "graph [ node [ id 1 ] node [ id 2 ] edge [ source 1 target 3 ] "
+       "edge [ source 3 target 4 ] edge [ source 2 target 1 ] ]",
+       1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const NumberedNetwork network =
+        NumberNetwork(ReadNetwork(c.text, InputFormat::Gml), std::nullopt);
+    EXPECT_EQ(network.links.size(), c.links);
+    EXPECT_EQ(network.dropped.missingEnds, c.missing);
   }
 }
 

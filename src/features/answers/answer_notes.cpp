@@ -20,7 +20,7 @@ namespace {
 // write then holds an earlier answer, which is read all the same but not passed off as new.
 // Shows the note and returns it; empty when there is none.
 QString NoteEarlierAnswer(platform::Env& env, const char* file, const char* solver) {
-  const QString trouble = platform::LatestRunTrouble(solver);
+  const QString trouble = platform::LatestRunTrouble(env, solver);
   if (trouble.isEmpty()) return {};
   const QString note = platform::Tr("%1 は最後の実行の結果ではありません (%2)").arg(file, trouble);
   env.ShowInMessagePane(note);
@@ -38,10 +38,10 @@ AnswerFile AnswerOfRun(const std::string& file, qint64 startedAtNs) {
 
 AnswerNotes::AnswerNotes(AppContext& context) : context_(context) {
   subscription_ = platform::SubscribeProgramEnded(
-      [this](const platform::LaunchRecord& launch) { OnProgramEnded(launch); });
+      context_.env, [this](const platform::LaunchRecord& launch) { OnProgramEnded(launch); });
 }
 
-AnswerNotes::~AnswerNotes() { platform::UnsubscribeProgramEnded(subscription_); }
+AnswerNotes::~AnswerNotes() { platform::UnsubscribeProgramEnded(context_.env, subscription_); }
 
 void AnswerNotes::Placing() {
   placingNote_ = NoteEarlierAnswer(context_.env, data::kRouteFile, res::kQosProgram.name);

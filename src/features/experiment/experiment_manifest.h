@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "formats/layout.h"
+
 namespace experiment {
 
 inline constexpr const char* kManifestFile = "kestrane-experiment.json";
@@ -38,7 +40,7 @@ struct SolverEnd {
 };
 
 struct Manifest {
-  QString graphFile = QStringLiteral("graph.dat");
+  QString graphFile = QString::fromLatin1(formats::kGraphFile);
   std::optional<QString> seed;  // decimal; qos's seeds go up to 2^64 - 1
   std::optional<SolverEnd> solver;
   std::map<QString, QString> digests;  // file name -> SHA-256, lower-case hex

@@ -39,12 +39,12 @@ QString RunMoveNode(Experiments& e, const VerbLine& line) {
 
 using R = RestStart;
 constexpr VerbRow<Experiments> kVerbs[] = {
-    {"open-experiment", 1, -1, 0, 0, R::AfterVerb, nullptr, RunOpen},
-    {"save-experiment", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunSave},
-    {"rerun-same", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunRerun},
-    {"cancel-solver", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunCancel},
-    {"auto-place", 1, 1, 0, 0, R::AfterFirstArgument, CheckOnOff, RunAutoPlace},
-    {"move-node", 3, 3, 3, 0, R::AfterFirstArgument, nullptr, RunMoveNode},
+    {.name = "open-experiment", .minArgs = 1, .maxArgs = -1, .rest = R::AfterVerb, .run = RunOpen},
+    {.name = "save-experiment", .run = RunSave},
+    {.name = "rerun-same", .run = RunRerun},
+    {.name = "cancel-solver", .run = RunCancel},
+    {.name = "auto-place", .minArgs = 1, .maxArgs = 1, .check = CheckOnOff, .run = RunAutoPlace},
+    {.name = "move-node", .minArgs = 3, .maxArgs = 3, .intArgs = 3, .run = RunMoveNode},
 };
 
 }  // namespace

@@ -81,10 +81,10 @@ Experiments::Experiments(CTarvikView& view, AppContext& context, RouteReading& r
       running_(context.env),
       recent_(experiment::LoadRecentExperiments()) {
   endedSubscription_ = platform::SubscribeProgramEnded(
-      [this](const platform::LaunchRecord& launch) { OnProgramEnded(launch); });
+      context_.env, [this](const platform::LaunchRecord& launch) { OnProgramEnded(launch); });
 }
 
-Experiments::~Experiments() { platform::UnsubscribeProgramEnded(endedSubscription_); }
+Experiments::~Experiments() { platform::UnsubscribeProgramEnded(context_.env, endedSubscription_); }
 
 void Experiments::Pane(const QString& text) const { context_.env.ShowInMessagePane(text); }
 
@@ -150,6 +150,7 @@ void Experiments::OpenWithPicker() {
 
 bool Experiments::OpenRecent(const QString& folder) {
   if (QFileInfo(folder).isDir()) return Open(folder);
+  recent_ = experiment::LoadRecentExperiments();  // as another window of the program left it
   recent_.removeAll(folder);
   experiment::SaveRecentExperiments(recent_);
   Pane(platform::Tr("フォルダ %1 はもうないため、最近の実験から外しました").arg(folder));
@@ -157,7 +158,7 @@ bool Experiments::OpenRecent(const QString& folder) {
 }
 
 void Experiments::Remember(const QString& folder) {
-  recent_ = experiment::WithRecent(recent_, folder);
+  recent_ = experiment::WithRecent(experiment::LoadRecentExperiments(), folder);
   experiment::SaveRecentExperiments(recent_);
 }
 
@@ -208,7 +209,7 @@ bool Experiments::RerunSame() {
   app.m_bNoSolution = 0;
   QStringList args;
   for (const std::string& a : call.arguments) args << QString::fromStdString(a);
-  platform::StartProgram(QString::fromStdString(call.program), args, environment);
+  platform::StartProgram(context_.env, QString::fromStdString(call.program), args, environment);
   SetTitle(data::kMainTitle);
   app.m_bNeedsPlacement = 1;
   return true;
@@ -223,7 +224,7 @@ bool Experiments::CancelSolver() {
     return false;
   }
   // Never waits: the pane says how each run ended once it has.
-  for (qint64 pid : runs) platform::EndProgram(pid);
+  for (qint64 pid : runs) platform::EndProgram(context_.env, pid);
   Pane(platform::Tr("ソルバーを止めています…"));
   return true;
 }
@@ -294,6 +295,7 @@ std::vector<platform::ViewAction> Experiments::Actions() {
   std::vector<platform::ViewAction> actions =
       BuildActions<Experiments>(*this, std::span<const ActionRow<Experiments>>(kActions));
   platform::ViewAction& recent = actions[kRecentRow];
+  recent_ = experiment::LoadRecentExperiments();
   for (const QString& folder : recent_) {
     platform::ViewAction entry;
     entry.text = folder;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/experiment/experiments.h"
+#include "features/experiment/recent_experiments.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -193,6 +194,23 @@ TEST_F(ExperimentsTest, RecentFoldersNewestFirstAndAGoneOneIsDroppedWhenChosen) 
   EXPECT_EQ(experiments_.Recent().first(), a);
   EXPECT_FALSE(experiments_.Recent().contains(b));
   EXPECT_TRUE(Pane().contains("最近の実験から外しました"));
+}
+
+// Another window of the program shares the profile: what it remembered meanwhile stays.
+TEST_F(ExperimentsTest, RecentFoldersOfAnotherWindowAreKeptAndShown) {
+  const QString a = Folder("a");
+  experiment::SaveRecentExperiments({"/elsewhere/x"});
+  ASSERT_TRUE(experiments_.Open(a));
+  EXPECT_EQ(experiment::LoadRecentExperiments(), QStringList({a, "/elsewhere/x"}));
+  experiment::SaveRecentExperiments({"/elsewhere/y", a});
+  const std::vector<platform::ViewAction> actions = experiments_.Actions();
+  const auto recent = std::find_if(actions.begin(), actions.end(),
+                                   [](const auto& act) { return act.text == "最近の実験"; });
+  ASSERT_NE(recent, actions.end());
+  ASSERT_EQ(recent->submenu.size(), 2u);
+  EXPECT_EQ(recent->submenu[0].text, "/elsewhere/y");
+  EXPECT_FALSE(experiments_.OpenRecent("/elsewhere/gone"));
+  EXPECT_EQ(experiment::LoadRecentExperiments(), QStringList({"/elsewhere/y", a}));
 }
 
 TEST_F(ExperimentsTest, TheContextMenuOffersTheExperimentsEntries) {

@@ -27,15 +27,15 @@ QString RunningText(const QString& program, qint64 elapsedMs) {
 SolverRunningPane::SolverRunningPane(platform::Env& env) : env_(env) {
   timer_.setInterval(kPaneSecondMs);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Show(); });
-  startedSubscription_ =
-      platform::SubscribeProgramStarted([this](const platform::LaunchRecord& l) { Started(l); });
+  startedSubscription_ = platform::SubscribeProgramStarted(
+      env_, [this](const platform::LaunchRecord& l) { Started(l); });
   endedSubscription_ =
-      platform::SubscribeProgramEnded([this](const platform::LaunchRecord& l) { Ended(l); });
+      platform::SubscribeProgramEnded(env_, [this](const platform::LaunchRecord& l) { Ended(l); });
 }
 
 SolverRunningPane::~SolverRunningPane() {
-  platform::UnsubscribeProgramStarted(startedSubscription_);
-  platform::UnsubscribeProgramEnded(endedSubscription_);
+  platform::UnsubscribeProgramStarted(env_, startedSubscription_);
+  platform::UnsubscribeProgramEnded(env_, endedSubscription_);
 }
 
 QString SolverRunningPane::Text() const {

@@ -38,7 +38,6 @@ TEST(SolverRunningPane, TheClockRunsWhileASolverRunsAndStopsWhenItEnds) {
   for (const Solver& c : cases) {
     SCOPED_TRACE(c.named);
     WallClockEnv env;
-    platform::ScopedEnv scoped(env);
     QStringList pane;
     env.SetMessagePane([&](const QString& t) { pane << t; });
     qputenv("KESTRANE_QOS", "/usr/bin/sleep");
@@ -46,11 +45,11 @@ TEST(SolverRunningPane, TheClockRunsWhileASolverRunsAndStopsWhenItEnds) {
     qputenv("KESTRANE_VIEWER", "/usr/bin/sleep");
     SolverRunningPane running(env);
     EXPECT_FALSE(running.ClockRunning());
-    ASSERT_TRUE(platform::StartProgram(c.named, {"60"}));
+    ASSERT_TRUE(platform::StartProgram(env, c.named, {"60"}));
     EXPECT_EQ(running.ClockRunning(), c.shown);
     EXPECT_EQ(pane, c.shown ? QStringList{"sleep を実行中… 0 秒"} : QStringList{});
     ::kill(static_cast<pid_t>(env.Launches().back().pid), SIGKILL);
-    ASSERT_TRUE(platform::WaitForStartedPrograms(30000));
+    ASSERT_TRUE(platform::WaitForStartedPrograms(env, 30000));
     EXPECT_FALSE(running.ClockRunning());
     EXPECT_TRUE(running.Text().isEmpty());
     EXPECT_EQ(pane.last(), "sleep はシグナル 9 で終了しました");
@@ -63,14 +62,13 @@ TEST(SolverRunningPane, TheClockRunsWhileASolverRunsAndStopsWhenItEnds) {
 TEST(SolverRunningPane, AVirtualClockShowsTheStartOnly) {
   platform::RecordingEnv env;
   env.SetChoices(res::kProgramChoices);
-  platform::ScopedEnv scoped(env);
   qputenv("KESTRANE_QOS", "/usr/bin/sleep");
   SolverRunningPane running(env);
-  ASSERT_TRUE(platform::StartProgram("qos.exe", {"60"}));
+  ASSERT_TRUE(platform::StartProgram(env, "qos.exe", {"60"}));
   EXPECT_EQ(running.Text(), "sleep を実行中… 0 秒");
   EXPECT_FALSE(running.ClockRunning());
   ::kill(static_cast<pid_t>(env.Launches().back().pid), SIGKILL);
-  ASSERT_TRUE(platform::WaitForStartedPrograms(30000));
+  ASSERT_TRUE(platform::WaitForStartedPrograms(env, 30000));
   EXPECT_TRUE(running.Text().isEmpty());
   qunsetenv("KESTRANE_QOS");
 }

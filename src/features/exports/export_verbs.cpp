@@ -16,10 +16,26 @@ QString RunExport(Exports& exports, const VerbLine& line) {
 using K = Exports::Kind;
 using R = RestStart;
 constexpr VerbRow<Exports> kVerbs[] = {
-    {"export-png", 1, -1, 0, 0, R::AfterVerb, nullptr, RunExport<K::Png>},
-    {"export-svg", 1, -1, 0, 0, R::AfterVerb, nullptr, RunExport<K::Svg>},
-    {"export-csv", 1, -1, 0, 0, R::AfterVerb, nullptr, RunExport<K::Csv>},
-    {"export-graphml", 1, -1, 0, 0, R::AfterVerb, nullptr, RunExport<K::GraphMl>},
+    {.name = "export-png",
+     .minArgs = 1,
+     .maxArgs = -1,
+     .rest = R::AfterVerb,
+     .run = RunExport<K::Png>},
+    {.name = "export-svg",
+     .minArgs = 1,
+     .maxArgs = -1,
+     .rest = R::AfterVerb,
+     .run = RunExport<K::Svg>},
+    {.name = "export-csv",
+     .minArgs = 1,
+     .maxArgs = -1,
+     .rest = R::AfterVerb,
+     .run = RunExport<K::Csv>},
+    {.name = "export-graphml",
+     .minArgs = 1,
+     .maxArgs = -1,
+     .rest = R::AfterVerb,
+     .run = RunExport<K::GraphMl>},
 };
 
 }  // namespace

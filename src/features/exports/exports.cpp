@@ -7,6 +7,7 @@
 #include "features/action_rows.h"
 #include "features/exports/network_export.h"
 #include "features/figures/figures.h"
+#include "features/file_saving.h"
 #include "features/reading/route_reading.h"
 #include "platform/framework/env.h"
 #include "platform/framework/message_box.h"
@@ -39,22 +40,6 @@ const ActionRow<Exports> kActions[] = {
 };
 
 }  // namespace
-
-void SaveAsked(AppContext& context, const SaveFormat& format,
-               const std::function<bool(const QString& path, QString* error)>& write) {
-  const std::optional<QString> path =
-      context.env.AskSaveFileName({format.caption, format.filter, format.name});
-  if (!path) return;
-  QString error;
-  if (write(*path, &error))
-    context.env.ShowInMessagePane(platform::Tr("%1 に保存しました").arg(*path));
-  else {
-    // Said in the pane too, where it stays after the box is gone.
-    context.env.ShowInMessagePane(platform::Tr("%1 に書き込めません: %2").arg(*path, error));
-    platform::MessageBox(platform::Tr("%1 に保存できませんでした。\n%2").arg(*path, error),
-                         "エラー", platform::MsgIcon::Exclamation);
-  }
-}
 
 Exports::Exports(CTarvikView& view, AppContext& context, RouteReading& reading, Figures& figures,
                  NodeNames& names)

@@ -18,18 +18,6 @@ class Figures;
 class NodeNames;
 class RouteReading;
 
-// A kind of file offered by a save dialog: its caption, its name filter and the name offered.
-struct SaveFormat {
-  const char* caption;
-  const char* filter;
-  const char* name;
-};
-
-// Asks for the file in `format`, writes it with `write` (false with the reason) and says
-// where in the message pane, or why not in a message box.
-void SaveAsked(AppContext& context, const SaveFormat& format,
-               const std::function<bool(const QString& path, QString* error)>& write);
-
 class Exports : public ViewHooks {
  public:
   enum class Kind { Png, Svg, Csv, GraphMl };

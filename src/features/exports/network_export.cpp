@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/exports/network_export.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -10,7 +9,6 @@
 #include <algorithm>
 
 #include "features/reading/node_hover.h"
-#include "platform/framework/file_writing.h"
 #include "platform/raster/surface.h"
 #include "view/network_painter.h"
 
@@ -130,19 +128,4 @@ QByteArray GraphMl(NodeTable table, int nodeCount, int linkCount, const RouteTre
   xml.writeEndElement();
   xml.writeEndDocument();
   return out;
-}
-
-bool SaveWhole(const QString& path, const QByteArray& bytes, QString* error) {
-  return platform::WriteWholeFile(path, bytes, error);
-}
-
-bool SavePng(const QString& path, const QImage& image, QString* error) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) {
-    *error = "the picture could not be encoded";
-    return false;
-  }
-  return SaveWhole(path, bytes, error);
 }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -28,7 +27,3 @@ QByteArray RoutesCsv(int nodeCount, const RouteTree& routes,
 // link of the graph file with its value and whether a route uses it.
 QByteArray GraphMl(NodeTable table, int nodeCount, int linkCount, const RouteTree& routes,
                    const features::NodeEntries& names = {});
-
-// Writes the bytes through a temporary file and a rename; false with the reason otherwise.
-bool SaveWhole(const QString& path, const QByteArray& bytes, QString* error);
-bool SavePng(const QString& path, const QImage& image, QString* error);

@@ -17,10 +17,9 @@ QString RunPlaceByCoordinates(NetworkImport& import, const VerbLine&) {
   return {};
 }
 
-using R = RestStart;
 constexpr VerbRow<NetworkImport> kVerbs[] = {
-    {"import", 1, -1, 0, 0, R::AfterFirstArgument, nullptr, RunImport},
-    {"place-by-coordinates", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunPlaceByCoordinates},
+    {.name = "import", .minArgs = 1, .maxArgs = -1, .run = RunImport},
+    {.name = "place-by-coordinates", .run = RunPlaceByCoordinates},
 };
 
 }  // namespace

@@ -76,13 +76,13 @@ QString ImportFailureReason(const QByteArray& errorOutput) {
 NetworkImport::NetworkImport(CTarvikView& view, AppContext& context, NodeNames& names)
     : view_(view), context_(context), names_(names) {
   subscription_ = platform::SubscribeProgramEnded(
-      [this](const platform::LaunchRecord& launch) { OnProgramEnded(launch); });
+      context_.env, [this](const platform::LaunchRecord& launch) { OnProgramEnded(launch); });
 }
 
-NetworkImport::~NetworkImport() { platform::UnsubscribeProgramEnded(subscription_); }
+NetworkImport::~NetworkImport() { platform::UnsubscribeProgramEnded(context_.env, subscription_); }
 
 bool NetworkImport::Import(const QString& file, const QStringList& options) {
-  return platform::StartProgram(kImportProgram, QStringList{file} + options);
+  return platform::StartProgram(context_.env, kImportProgram, QStringList{file} + options);
 }
 
 void NetworkImport::ImportWithDialog() {

@@ -27,12 +27,11 @@ QString RunSpeed(Pace& pace, const VerbLine& line) {
   return {};
 }
 
-using R = RestStart;
 constexpr VerbRow<Pace> kVerbs[] = {
-    {"pause", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunPause},
-    {"resume", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunResume},
-    {"step", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunStep},
-    {"speed", 1, 1, 0, 1, R::AfterFirstArgument, nullptr, RunSpeed},
+    {.name = "pause", .run = RunPause},
+    {.name = "resume", .run = RunResume},
+    {.name = "step", .run = RunStep},
+    {.name = "speed", .minArgs = 1, .maxArgs = 1, .numberArgs = 1, .run = RunSpeed},
 };
 
 }  // namespace

@@ -70,13 +70,17 @@ QString RunFit(RouteReading& reading, const VerbLine&) {
   return {};
 }
 
-using R = RestStart;
 constexpr VerbRow<RouteReading> kVerbs[] = {
-    {"hover", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, RunHover},
-    {"select", 1, 1, 0, 0, R::AfterFirstArgument, CheckSelect, RunSelect},
-    {"zoom", 1, 3, 0, 3, R::AfterFirstArgument, CheckZoom, RunZoom},
-    {"pan", 2, 2, 0, 2, R::AfterFirstArgument, nullptr, RunPan},
-    {"fit", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunFit},
+    {.name = "hover", .minArgs = 2, .maxArgs = 2, .numberArgs = 2, .run = RunHover},
+    {.name = "select", .minArgs = 1, .maxArgs = 1, .check = CheckSelect, .run = RunSelect},
+    {.name = "zoom",
+     .minArgs = 1,
+     .maxArgs = 3,
+     .numberArgs = 3,
+     .check = CheckZoom,
+     .run = RunZoom},
+    {.name = "pan", .minArgs = 2, .maxArgs = 2, .numberArgs = 2, .run = RunPan},
+    {.name = "fit", .run = RunFit},
 };
 
 }  // namespace

@@ -62,9 +62,17 @@ QString RunCheckAfterRuns(RouteCheckView& check, const VerbLine& line) {
 
 using R = RestStart;
 constexpr VerbRow<RouteCheckView> kVerbs[] = {
-    {"check-routes", 0, -1, 0, 0, R::AfterVerb, nullptr, RunCheckRoutes},
-    {"check-fault", 1, 1, 0, 0, R::AfterFirstArgument, CheckFaultArgument, RunCheckFault},
-    {"check-after-runs", 1, 1, 0, 0, R::AfterFirstArgument, CheckOnOff, RunCheckAfterRuns},
+    {.name = "check-routes", .maxArgs = -1, .rest = R::AfterVerb, .run = RunCheckRoutes},
+    {.name = "check-fault",
+     .minArgs = 1,
+     .maxArgs = 1,
+     .check = CheckFaultArgument,
+     .run = RunCheckFault},
+    {.name = "check-after-runs",
+     .minArgs = 1,
+     .maxArgs = 1,
+     .check = CheckOnOff,
+     .run = RunCheckAfterRuns},
 };
 
 }  // namespace

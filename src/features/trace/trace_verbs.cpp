@@ -47,12 +47,12 @@ QString RunRecord(TraceView& trace, const VerbLine& line) {
 
 using R = RestStart;
 constexpr VerbRow<TraceView> kVerbs[] = {
-    {"trace-load", 0, -1, 0, 0, R::AfterVerb, nullptr, RunLoad},
-    {"trace-step", 0, 1, 1, 0, R::AfterFirstArgument, CountArgument, RunStep},
-    {"trace-back", 0, 1, 1, 0, R::AfterFirstArgument, CountArgument, RunBack},
-    {"trace-end", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunEnd},
-    {"trace-close", 0, 0, 0, 0, R::AfterFirstArgument, nullptr, RunClose},
-    {"trace-record", 1, 1, 0, 0, R::AfterFirstArgument, CheckOnOff, RunRecord},
+    {.name = "trace-load", .maxArgs = -1, .rest = R::AfterVerb, .run = RunLoad},
+    {.name = "trace-step", .maxArgs = 1, .intArgs = 1, .check = CountArgument, .run = RunStep},
+    {.name = "trace-back", .maxArgs = 1, .intArgs = 1, .check = CountArgument, .run = RunBack},
+    {.name = "trace-end", .run = RunEnd},
+    {.name = "trace-close", .run = RunClose},
+    {.name = "trace-record", .minArgs = 1, .maxArgs = 1, .check = CheckOnOff, .run = RunRecord},
 };
 
 }  // namespace

@@ -215,6 +215,32 @@ TEST_F(TraceViewTest, ThePanelStepsAndEscapeLeaves) {
   EXPECT_TRUE(dump["trace"].isNull());
 }
 
+// 再生 steps on the panel's timer until the trace's end, where it stops by itself; 一時停止 and a
+// step of one's own stop it where it is.
+TEST_F(TraceViewTest, PlayStepsToTheEndAndStopsThereAndPauseStopsWhereItIs) {
+  Place(kTieGraph, kTieRoute, kTieTrace);
+  ASSERT_EQ(trace_.Load({}), "");
+  platform::StepPanel& panel = trace_.Panel();
+  panel.SetSpeed(20);
+  panel.Click("play");
+  EXPECT_TRUE(panel.IsPlaying());
+  for (int i = 0; i < 1000 && State()["index"].toInt() < 2; ++i) QTest::qWait(5);
+  panel.Click("pause");
+  EXPECT_FALSE(panel.IsPlaying());
+  const int paused = State()["index"].toInt();
+  EXPECT_GE(paused, 2);
+  QTest::qWait(200);  // four steps' time at 20 a second: none is taken
+  EXPECT_EQ(State()["index"].toInt(), paused);
+  panel.Click("play");
+  for (int i = 0; i < 1000 && panel.IsPlaying(); ++i) QTest::qWait(5);  // a bound, not a measure
+  EXPECT_FALSE(panel.IsPlaying()) << "playing stops at the end";
+  EXPECT_EQ(State()["index"], 13);
+  panel.Click("play");
+  panel.Click("back");
+  EXPECT_FALSE(panel.IsPlaying()) << "a step of one's own stops playing";
+  EXPECT_EQ(State()["index"], 12);
+}
+
 TEST_F(TraceViewTest, RecordingAddsTheTraceToQosAndATraceThatCannotBeReadIsTold) {
   EXPECT_TRUE(context_.solverOptions.empty());
   trace_.SetRecording(true);

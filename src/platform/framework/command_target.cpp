@@ -34,10 +34,10 @@ bool CommandTarget::OnUpdateCommand(int id, CommandUI& ui) {
   return true;
 }
 
-bool CommandRoute::Route(int id) const {
+bool CommandRoute::Route(Env& env, int id) const {
   for (CommandTarget* t : targets_) {
     if (!t || !t->Handles(id)) continue;
-    RunHandler([&] { t->OnCommand(id); });
+    RunHandler(env, [&] { t->OnCommand(id); });
     return true;
   }
   return false;

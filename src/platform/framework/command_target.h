@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Env;
+
 // What an update handler may set for a menu item while its menu opens.
 class CommandUI {
  public:
@@ -74,8 +76,8 @@ class CommandRoute {
  public:
   void SetTargets(std::initializer_list<CommandTarget*> targets) { targets_ = targets; }
   // Runs the command's handler; false when no target names it. A file that cannot be opened
-  // inside a handler ends the command and is reported.
-  bool Route(int id) const;
+  // inside a handler ends the command and is reported in `env`.
+  bool Route(Env& env, int id) const;
   // Whether some target names the command.
   bool Handles(int id) const;
   // The item's state as the update handlers leave it: disabled when nobody handles it.

@@ -30,6 +30,7 @@ TEST(CommandRoute, FirstTargetThatNamesTheCommandHandlesIt) {
   Target view("view", {1, 7}, &log), doc("doc", {2}, &log), frame("frame", {2, 3}, &log),
       app("app", {1, 3, 4}, &log);
   (void)doc;
+  RecordingEnv env;
   CommandRoute route;
   route.SetTargets({&view, &doc, &frame, &app});
   struct Row {
@@ -44,7 +45,7 @@ TEST(CommandRoute, FirstTargetThatNamesTheCommandHandlesIt) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
     log.clear();
-    EXPECT_EQ(route.Route(row.id), row.routed);
+    EXPECT_EQ(route.Route(env, row.id), row.routed);
     if (row.handledBy)
       EXPECT_EQ(log, std::vector<std::string>{row.handledBy});
     else
@@ -66,7 +67,6 @@ TEST(CommandRoute, UpdateChecksThroughTheHandlerAndGreysWhatNobodyHandles) {
 
 TEST(CommandRoute, AFileThatCannotBeOpenedEndsTheCommandWithTheFrameworksReport) {
   ProgramEnv env;
-  ScopedEnv scoped(env);
   bool after = false;
   struct Thrower : CommandTarget {
     explicit Thrower(bool* after) {
@@ -78,7 +78,7 @@ TEST(CommandRoute, AFileThatCannotBeOpenedEndsTheCommandWithTheFrameworksReport)
   } target(&after);
   CommandRoute route;
   route.SetTargets({&target});
-  EXPECT_TRUE(route.Route(1));
+  EXPECT_TRUE(route.Route(env, 1));
   EXPECT_FALSE(after);
   ASSERT_EQ(env.Messages().size(), 1u);
   EXPECT_EQ(env.Messages()[0].caption, "Tarvik");
@@ -99,13 +99,12 @@ TEST(CommandRoute, NoExceptionThatLeavesACommandEndsTheProgram) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ProgramEnv env;
-    ScopedEnv scoped(env);
     struct Thrower : CommandTarget {
       explicit Thrower(std::function<void()> fn) { AddCommand(1, std::move(fn)); }
     } target(row.handler);
     CommandRoute route;
     route.SetTargets({&target});
-    EXPECT_TRUE(route.Route(1));
+    EXPECT_TRUE(route.Route(env, 1));
     ASSERT_EQ(env.Messages().size(), 1u);
     EXPECT_EQ(env.Messages()[0].text, row.text);
     EXPECT_EQ(env.Messages()[0].caption, "Tarvik");

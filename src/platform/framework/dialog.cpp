@@ -26,7 +26,7 @@ class DialogWindow : public QDialog {
  public:
   DialogWindow(Dialog* owner, QWidget* parent) : QDialog(parent), owner_(owner) {}
   void reject() override {
-    RunHandler([this] { owner_->OnCancel(); });
+    RunHandler(owner_->env_, [this] { owner_->OnCancel(); });
   }
 
  protected:
@@ -50,12 +50,13 @@ class DialogWindow : public QDialog {
   Dialog* owner_;
 };
 
-Dialog::Dialog(int templateId)
-    : templateId_(templateId), template_(res::FindDialogTemplate(templateId)) {
+Dialog::Dialog(Env& env, int templateId)
+    : env_(env), templateId_(templateId), template_(res::FindDialogTemplate(templateId)) {
   ConnectEvents();
 }
 
-Dialog::Dialog(const res::DialogTemplate& tmpl) : templateId_(tmpl.id), template_(&tmpl) {
+Dialog::Dialog(Env& env, const res::DialogTemplate& tmpl)
+    : env_(env), templateId_(tmpl.id), template_(&tmpl) {
   ConnectEvents();
 }
 
@@ -72,7 +73,7 @@ QString Dialog::Caption() const { return template_ ? Tr(template_->caption) : QS
 
 int Dialog::DoModal() {
   if (!Create()) return -1;
-  Env::Current().RunModal(*this);
+  env_.RunModal(*this);
   const int result = result_;
   Destroy();
   return result;
@@ -85,7 +86,7 @@ bool Dialog::Create() {
   running_ = true;
   result_ = -1;
   bool focusFirst = true;
-  RunHandler([&] { focusFirst = OnInitDialog(); });
+  RunHandler(env_, [&] { focusFirst = OnInitDialog(); });
   if (focusFirst) {
     for (auto& c : controls_)
       if (c->widget->isEnabled() && c->widget->focusPolicy() & Qt::TabFocus) {
@@ -98,7 +99,7 @@ bool Dialog::Create() {
 
 void Dialog::Build() {
   QWidget* owner = nullptr;
-  if (Window* main = Env::Current().MainWindow()) owner = main->Widget();
+  if (Window* main = env_.MainWindow()) owner = main->Widget();
   window_ = std::make_unique<DialogWindow>(this, owner);
   window_->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -185,16 +186,16 @@ void Dialog::OnHScroll(std::function<void(int)> handler) { hscroll_ = std::move(
 
 void Dialog::SendClicked(int id) {
   if (auto it = clicked_.find(id); it != clicked_.end()) {
-    RunHandler(it->second);
+    RunHandler(env_, it->second);
   } else if (id == kIdOk) {
-    RunHandler([this] { OnOK(); });
+    RunHandler(env_, [this] { OnOK(); });
   } else if (id == kIdCancel) {
-    RunHandler([this] { OnCancel(); });
+    RunHandler(env_, [this] { OnCancel(); });
   }
 }
 
 void Dialog::SendHScroll(int id) {
-  if (hscroll_) RunHandler([&] { hscroll_(id); });
+  if (hscroll_) RunHandler(env_, [&] { hscroll_(id); });
 }
 
 ControlState* Dialog::Find(int id) {
@@ -253,11 +254,11 @@ bool Dialog::TypeText(int id, const QString& text) {
 }
 
 void Dialog::PressEnter() {
-  RunHandler([this] { OnOK(); });
+  RunHandler(env_, [this] { OnOK(); });
 }
 
 void Dialog::PressEscape() {
-  RunHandler([this] { OnCancel(); });
+  RunHandler(env_, [this] { OnCancel(); });
 }
 
 }  // namespace platform

@@ -22,6 +22,7 @@ namespace platform {
 
 class Dialog;
 class DialogWindow;
+class Env;
 
 using res::kIdCancel;  // the dialog results, defined with the other resource ids
 using res::kIdOk;
@@ -46,9 +47,11 @@ void DDX_Check(DataExchange& dx, int id, int& value);
 
 class Dialog {
  public:
-  explicit Dialog(int templateId);
+  // The dialog opens over `env`'s main window, runs its modal loop there and reports there what
+  // its handlers let out.
+  Dialog(Env& env, int templateId);
   // A template that is not among the program's resources (tools and tests).
-  explicit Dialog(const res::DialogTemplate& tmpl);
+  Dialog(Env& env, const res::DialogTemplate& tmpl);
   virtual ~Dialog();
   Dialog(const Dialog&) = delete;
   Dialog& operator=(const Dialog&) = delete;
@@ -65,6 +68,8 @@ class Dialog {
   bool UpdateData(bool saveAndValidate = true);
   Control GetDlgItem(int id);
   int TemplateId() const { return templateId_; }
+  // The environment the dialog runs in.
+  Env& Environment() const { return env_; }
   const res::DialogTemplate* Template() const { return template_; }
   QDialog* Widget() const;
   QString Caption() const;
@@ -100,6 +105,7 @@ class Dialog {
   ControlState* Find(int id);
   std::vector<ControlState*> RadioGroup(int firstId);
 
+  Env& env_;
   int templateId_;
   const res::DialogTemplate* template_;
   std::unique_ptr<DialogWindow> window_;

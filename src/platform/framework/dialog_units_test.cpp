@@ -83,7 +83,7 @@ constexpr res::DialogTemplate kTemplate{9001, "Test", 120,      120, "ＭＳ Ｐ
 
 class TestDialog : public Dialog {
  public:
-  TestDialog() : Dialog(kTemplate) {
+  explicit TestDialog(Env& env) : Dialog(env, kTemplate) {
     OnClicked(20, [this] { ++goClicks; });
     OnClicked(21, [this] { ++offClicks; });
     OnHScroll([this](int id) { scrolled.push_back(id); });
@@ -104,7 +104,8 @@ class TestDialog : public Dialog {
 };
 
 TEST(Dialog, RadioGroupsFollowTheTemplateGroupsAndMinusOneMeansNone) {
-  TestDialog dlg;
+  RecordingEnv env;
+  TestDialog dlg(env);
   ASSERT_TRUE(dlg.Create());
   EXPECT_EQ(dlg.GetDlgItem(10).GetCheck() + dlg.GetDlgItem(11).GetCheck(), 0);
   dlg.first = 1;
@@ -120,7 +121,8 @@ TEST(Dialog, RadioGroupsFollowTheTemplateGroupsAndMinusOneMeansNone) {
 }
 
 TEST(Dialog, DisabledControlsRefuseClicksAndEnterClosesWithoutTheButtons) {
-  TestDialog dlg;
+  RecordingEnv env;
+  TestDialog dlg(env);
   ASSERT_TRUE(dlg.Create());
   EXPECT_FALSE(dlg.Click(21));
   EXPECT_EQ(dlg.offClicks, 0);
@@ -135,7 +137,8 @@ TEST(Dialog, DisabledControlsRefuseClicksAndEnterClosesWithoutTheButtons) {
 }
 
 TEST(Dialog, EscapeCancelsWithoutReadingTheControls) {
-  TestDialog dlg;
+  RecordingEnv env;
+  TestDialog dlg(env);
   ASSERT_TRUE(dlg.Create());
   dlg.TypeText(30, "typed");
   dlg.PressEscape();
@@ -144,7 +147,8 @@ TEST(Dialog, EscapeCancelsWithoutReadingTheControls) {
 }
 
 TEST(Dialog, TrackbarsClampLikeATrackbarAndReportMoves) {
-  TestDialog dlg;
+  RecordingEnv env;
+  TestDialog dlg(env);
   ASSERT_TRUE(dlg.Create());
   Control bar = dlg.GetDlgItem(31);
   bar.SetRangeMin(3);
@@ -162,12 +166,11 @@ TEST(Dialog, TrackbarsClampLikeATrackbarAndReportMoves) {
 
 TEST(Dialog, ModalRunsThroughTheEnvironmentAndAnUnknownTemplateFails) {
   RecordingEnv env;
-  ScopedEnv scoped(env);
   env.modalLoop = [](Dialog& d) { d.Click(20); };
-  TestDialog dlg;
+  TestDialog dlg(env);
   EXPECT_EQ(dlg.DoModal(), kIdCancel) << "the loop ended without closing it";
   EXPECT_EQ(dlg.goClicks, 1);
-  Dialog missing(424242);
+  Dialog missing(env, 424242);
   EXPECT_EQ(missing.DoModal(), -1);
 }
 

@@ -20,11 +20,10 @@
 #include "platform/framework/window_placement.h"
 #include "platform/os/byte_names.h"
 #include "platform/os/child_process.h"
+#include "platform/os/files.h"
 
 namespace platform {
 namespace {
-
-Env* g_installed = nullptr;
 
 QWidget* TopWindow() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -35,9 +34,9 @@ QWidget* TopWindow() {
 // would go nowhere until a click. The window that was on top before gets it back.
 class FocusReturn {
  public:
-  FocusReturn() : window_(TopWindow()) {
+  explicit FocusReturn(const Env& env) : window_(TopWindow()) {
     if (window_) return;
-    if (Window* main = Env::Current().MainWindow()) window_ = main->Widget();
+    if (Window* main = env.MainWindow()) window_ = main->Widget();
   }
   ~FocusReturn() {
     if (window_ && window_->isVisible()) window_->activateWindow();
@@ -51,10 +50,10 @@ class FocusReturn {
 
 // A dialog is centred on the window it is opened over, as Qt centres a message box on its
 // parent: without a window manager a window nobody places opens at (0, 0), over the menu bar.
-void CentreOnTopWindow(QWidget& dialog) {
+void CentreOnTopWindow(QWidget& dialog, const Env& env) {
   QWidget* over = TopWindow();
   if (!over)
-    if (Window* main = Env::Current().MainWindow()) over = main->Widget();
+    if (Window* main = env.MainWindow()) over = main->Widget();
   if (!over || over == &dialog || !over->isVisible()) return;
   const QScreen* screen = over->screen();
   dialog.move(CentredOn(over->frameGeometry(), dialog.frameGeometry().size(),
@@ -89,18 +88,9 @@ const char* MsgIconName(MsgIcon icon) {
   return "none";
 }
 
+Env::Env() : startFolder_(QByteArray::fromStdString(CurrentDirectoryBytes())) {}
+
 Env::~Env() = default;
-
-Env& Env::Current() {
-  static QtEnv desktop;
-  return g_installed ? *g_installed : desktop;
-}
-
-Env* Env::Install(Env* env) {
-  Env* previous = g_installed;
-  g_installed = env;
-  return previous;
-}
 
 Window* Env::MainWindow() const { return application_ ? application_->m_pMainWnd : nullptr; }
 
@@ -145,12 +135,12 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const MessageRecord& box, QWidget* 
 }
 
 void QtEnv::ShowMessageBox(const MessageRecord& box) {
-  FocusReturn focus;
+  FocusReturn focus(*this);
   BuildMessageBox(box, TopWindow())->exec();
 }
 
 std::optional<QString> QtEnv::AskOpenFileName(const OpenFileRequest& request) {
-  FocusReturn focus;
+  FocusReturn focus(*this);
   QFileDialog dialog(TopWindow());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // The open dialog lets a person type a name that does not exist yet.
@@ -164,7 +154,7 @@ std::optional<QString> QtEnv::AskOpenFileName(const OpenFileRequest& request) {
 }
 
 std::optional<QString> QtEnv::AskSaveFileName(const SaveFileRequest& request) {
-  FocusReturn focus;
+  FocusReturn focus(*this);
   // The request's caption and filter are shown in the chosen language.
   QFileDialog dialog(TopWindow(), Tr(request.caption));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -177,7 +167,7 @@ std::optional<QString> QtEnv::AskSaveFileName(const SaveFileRequest& request) {
 }
 
 std::optional<int> QtEnv::AskChoice(const ChoiceRequest& request) {
-  FocusReturn focus;
+  FocusReturn focus(*this);
   QStringList items;
   for (const QString& item : request.items) items << Tr(item);
   bool ok = false;
@@ -188,8 +178,8 @@ std::optional<int> QtEnv::AskChoice(const ChoiceRequest& request) {
 }
 
 void QtEnv::RunModal(Dialog& dialog) {
-  FocusReturn focus;
-  CentreOnTopWindow(*dialog.Widget());
+  FocusReturn focus(*this);
+  CentreOnTopWindow(*dialog.Widget(), *this);
   dialog.Widget()->exec();
 }
 
@@ -204,7 +194,7 @@ std::optional<QString> RecordingEnv::AskOpenFileName(const OpenFileRequest& requ
 }
 
 std::optional<QString> QtEnv::AskFolderName(const QString& caption) {
-  FocusReturn focus;
+  FocusReturn focus(*this);
   const QString folder = QFileDialog::getExistingDirectory(TopWindow(), Tr(caption));
   if (folder.isEmpty()) return std::nullopt;
   return folder;

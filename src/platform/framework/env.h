@@ -2,9 +2,10 @@
 // The operating system as the program sees it, behind one narrow interface: message boxes,
 // the open-file dialog, process start, modal loops and the clock that drives window timers,
 // and where the program's notes go: the application's main window and its message pane.
-// The desktop uses QtEnv; tests and script mode install a RecordingEnv, which answers every
+// The desktop uses QtEnv; tests and script mode make a RecordingEnv, which answers every
 // box with OK and lets the caller drive modal loops and timers. Every message box shown and
-// every program started is logged here, whichever environment is in force.
+// every program started is logged here. main makes one for the run and hands it to whatever
+// needs it (the application context carries it); nothing reaches it through a global.
 #pragma once
 
 #include <QByteArray>
@@ -96,12 +97,9 @@ using res::ProgramChoices;
 
 class Env {
  public:
+  // The start folder is the current directory of the moment until the application sets it.
+  Env();
   virtual ~Env();
-
-  // The environment in force; a QtEnv until another is installed.
-  static Env& Current();
-  // Installs env (not owned) and returns the one it replaces; nullptr restores the default.
-  static Env* Install(Env* env);
 
   virtual void ShowMessageBox(const MessageRecord& box) = 0;
   virtual std::optional<QString> AskOpenFileName(const OpenFileRequest& request) = 0;
@@ -132,6 +130,11 @@ class Env {
   // Who is told of the started programs' starts and ends, and what watching them keeps.
   ProgramWatch& Watch() { return watch_; }
 
+  // The folder the program was started in, as the system names it: a replacement program named
+  // by a relative path is taken from here wherever the current directory has moved.
+  void SetStartFolder(const QByteArray& folder) { startFolder_ = folder; }
+  const QByteArray& StartFolder() const { return startFolder_; }
+
   // The program's choices, given by the application before anything uses them.
   void SetChoices(const ProgramChoices& choices) { choices_ = choices; }
   const ProgramChoices& Choices() const { return choices_; }
@@ -153,6 +156,7 @@ class Env {
 
  private:
   Application* application_ = nullptr;
+  QByteArray startFolder_;
   ProgramChoices choices_;
   ProgramWatch watch_;
   std::function<void(const QString&)> messagePane_;
@@ -204,18 +208,6 @@ class RecordingEnv : public Env {
 
   bool StartChild(const QByteArray& program, const QStringList& args, const QByteArray& errorFile,
                   qint64* pid, QString* error, const QStringList& environment = {}) override;
-};
-
-// Installs an environment for the lifetime of the object.
-class ScopedEnv {
- public:
-  explicit ScopedEnv(Env& env) : previous_(Env::Install(&env)) {}
-  ~ScopedEnv() { Env::Install(previous_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  Env* previous_;
 };
 
 }  // namespace platform

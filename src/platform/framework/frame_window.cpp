@@ -45,7 +45,7 @@ void FrameWindow::SetView(View* view) { setCentralWidget(view); }
 
 bool FrameWindow::SendCommand(int id) {
   if (statusBar_ && route_.Handles(id)) statusBar_->SetIdle();
-  return route_.Route(id);
+  return route_.Route(env_, id);
 }
 
 QString FrameWindow::MessagePaneText() const {
@@ -74,20 +74,24 @@ QRect NormalGeometryIn(const QRect& workArea) {
 }
 
 void FrameWindow::ShowMaximizedOnScreen(QSize screen) {
-  if (QScreen* s = this->screen()) {
-    // A window manager maximises the window and gives it back this size on a restore; without
-    // one nothing would act on the maximised state, so the window takes the whole area itself.
-    const QRect area = s->availableGeometry();
-    setGeometry(WindowManagerRunning() ? NormalGeometryIn(area) : area);
+  if (screen.isValid()) {
+    // The screen given stands in for the platform's: the window takes all of it, as maximised,
+    // before it is shown, so that it lays itself out and paints once, at that size.
+    setGeometry(QRect(QPoint(0, 0), screen));
+    show();
+  } else {
+    if (QScreen* s = this->screen()) {
+      // A window manager maximises the window and gives it back this size on a restore;
+      // without one nothing would act on the maximised state, so the window takes the whole
+      // area itself.
+      const QRect area = s->availableGeometry();
+      setGeometry(WindowManagerRunning() ? NormalGeometryIn(area) : area);
+    }
+    showMaximized();
   }
-  showMaximized();
   // Without a window manager nothing gives a new window the keyboard: keys such as Alt+F would
   // go nowhere until a click. With one, this asks it to.
   activateWindow();
-  if (screen.isValid()) {
-    QCoreApplication::processEvents();
-    setGeometry(QRect(QPoint(0, 0), screen));
-  }
   QCoreApplication::processEvents();
 }
 

@@ -23,8 +23,12 @@ void GuardedApplication::Report(const std::exception_ptr& failure) {
     std::fputs("kestrane: a handler failed while another failure was being reported\n", stderr);
     return;
   }
+  if (!env_) {
+    std::fputs("kestrane: a handler failed while no environment could report it\n", stderr);
+    return;
+  }
   reporting_ = true;
-  RunHandler([&] { std::rethrow_exception(failure); });
+  RunHandler(*env_, [&] { std::rethrow_exception(failure); });
   reporting_ = false;
 }
 

@@ -28,10 +28,14 @@ class Failing : public QObject {
 // Whatever a handler lets out, on any road from the event loop, is reported as a command's
 // failure is, and the next event is delivered as usual.
 TEST(GuardedApplication, WhatAHandlerLetsOutIsReportedAndTheProgramGoesOn) {
-  ASSERT_NE(dynamic_cast<GuardedApplication*>(QCoreApplication::instance()), nullptr)
-      << "the tests run under the program's own application object";
+  auto* app = dynamic_cast<GuardedApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr) << "the tests run under the program's own application object";
   RecordingEnv env;
-  ScopedEnv scoped(env);
+  app->ReportIn(&env);
+  const struct StopReporting {
+    GuardedApplication* app;
+    ~StopReporting() { app->ReportIn(nullptr); }
+  } stopReporting{app};
   struct Row {
     const char* name;
     std::function<void()> fail;
@@ -67,6 +71,19 @@ TEST(GuardedApplication, WhatAHandlerLetsOutIsReportedAndTheProgramGoesOn) {
   QEvent fine(QEvent::User);
   QCoreApplication::sendEvent(&receiver, &fine);
   EXPECT_EQ(env.Messages().size(), 3 * std::size(rows)) << "a handler that ends well is not told";
+}
+
+// Before the run's environment is made and after it is gone, there is nowhere to show a box: the
+// failure is said on standard error and the program goes on all the same.
+TEST(GuardedApplication, WithoutAnEnvironmentAFailureGoesToStandardError) {
+  ASSERT_NE(dynamic_cast<GuardedApplication*>(QCoreApplication::instance()), nullptr);
+  Failing receiver;
+  receiver.fail = [] { throw std::runtime_error("svg"); };
+  ::testing::internal::CaptureStderr();
+  QEvent sent(QEvent::User);
+  EXPECT_NO_THROW(QCoreApplication::sendEvent(&receiver, &sent));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("kestrane: a handler failed"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -6,16 +6,15 @@
 
 namespace platform {
 
-int MessageBox(const QString& text, const QString& caption, MsgIcon icon) {
+int MessageBox(Env& env, const QString& text, const QString& caption, MsgIcon icon) {
   // The box shows, and the log records, the texts in the chosen language.
   const MessageRecord box{Tr(text), Tr(caption), icon};
-  Env& env = Env::Current();
   env.LogMessage(box);
   env.ShowMessageBox(box);
   return kIdOk;
 }
 
-void ReportFileException(const std::string& fileName, std::size_t longLine) {
+void ReportFileException(Env& env, const std::string& fileName, std::size_t longLine) {
   const QString name = QString::fromStdString(fileName);
   const QString text =
       fileName.empty() ? Tr("ファイル名が指定されていないため、開くことができません。")
@@ -25,14 +24,13 @@ void ReportFileException(const std::string& fileName, std::size_t longLine) {
                 .arg(longLine)
                 .arg(formats::kMaxLineBytes)
           : Tr("%1 が見つからないか、開くことができません。").arg(name);
-  MessageBox(text, LoadString(Env::Current().Choices().fileErrorCaption), MsgIcon::Exclamation);
+  MessageBox(env, text, LoadString(env.Choices().fileErrorCaption), MsgIcon::Exclamation);
 }
 
-void ReportHandlerFailure(const char* what) {
+void ReportHandlerFailure(Env& env, const char* what) {
   const QString text = what ? Tr("操作を続けられませんでした。%1").arg(QString::fromLocal8Bit(what))
                             : Tr("メモリが不足しています。");
-  MessageBox(text.trimmed(), LoadString(Env::Current().Choices().fileErrorCaption),
-             MsgIcon::Exclamation);
+  MessageBox(env, text.trimmed(), LoadString(env.Choices().fileErrorCaption), MsgIcon::Exclamation);
 }
 
 }  // namespace platform

@@ -32,14 +32,14 @@ constexpr int kEndGraceMs = 1000;
 constexpr int kWatchPeriodMs = 100;
 
 // The entry of the program table for `named`, or nullptr for a program nobody replaces.
-const res::ExternalProgram* FindProgramOverride(const QString& named) {
-  for (const res::ExternalProgram& o : Env::Current().Choices().programs)
+const res::ExternalProgram* FindProgramOverride(const Env& env, const QString& named) {
+  for (const res::ExternalProgram& o : env.Choices().programs)
     if (named == QLatin1String(o.name)) return &o;
   return nullptr;
 }
 
-void TellStarted(const LaunchRecord& launch) {
-  const std::map<int, ProgramEndedFn> subscribers = Env::Current().Watch().Started();
+void TellStarted(Env& env, const LaunchRecord& launch) {
+  const std::map<int, ProgramEndedFn> subscribers = env.Watch().Started();
   for (const auto& [id, fn] : subscribers)
     if (fn) fn(launch);
 }
@@ -76,10 +76,10 @@ QByteArray CurrentFolderBytes() {
   return QByteArray(cwd.data(), static_cast<qsizetype>(cwd.size()));
 }
 
-void Announce(const LaunchRecord& launch) {
-  if (const QString text = EndText(launch); !text.isEmpty()) ShowInMessagePane(text);
+void Announce(Env& env, const LaunchRecord& launch) {
+  if (const QString text = EndText(launch); !text.isEmpty()) env.ShowInMessagePane(text);
   // A copy: a subscriber may subscribe or unsubscribe while it is told.
-  const std::map<int, ProgramEndedFn> subscribers = Env::Current().Watch().Ended();
+  const std::map<int, ProgramEndedFn> subscribers = env.Watch().Ended();
   for (const auto& [id, fn] : subscribers)
     if (fn) fn(launch);
 }
@@ -153,22 +153,21 @@ bool ForceOverdueEnds(std::vector<LaunchRecord>& log) {
 
 // The desktop's watch: a timer that looks for ended programs while any runs. Script mode and
 // tests drive the clock themselves and collect at their own moments.
-void WatchWhileRunning() {
-  Env& env = Env::Current();
+void WatchWhileRunning(Env& env) {
   if (env.VirtualClock() || !QCoreApplication::instance()) return;
-  ProgramWatch& watch = env.Watch();
-  watch.RunTimer(kWatchPeriodMs, [&watch] {
-    if (CollectEndedPrograms()) watch.StopTimer();
+  // The timer is the watch's, which the environment owns: it never outlives `env`.
+  env.Watch().RunTimer(kWatchPeriodMs, [&env] {
+    if (CollectEndedPrograms(env)) env.Watch().StopTimer();
   });
 }
 
 // A solver started again in the same folder would race the run still going for the files
 // they both write: the earlier run and all it started are asked to end (and forced soon after),
 // without waiting for them. Its end is told when it comes.
-void EndEarlierRuns(const QString& named, const QByteArray& cwd) {
-  const res::ExternalProgram* o = FindProgramOverride(named);
+void EndEarlierRuns(Env& env, const QString& named, const QByteArray& cwd) {
+  const res::ExternalProgram* o = FindProgramOverride(env, named);
   if (!o || !o->onePerFolder) return;
-  for (LaunchRecord& l : Env::Current().LaunchLog()) {
+  for (LaunchRecord& l : env.LaunchLog()) {
     if (l.program != named || l.cwdBytes != cwd || !GroupMayRun(l)) continue;
     if (IsRunning(l)) l.endedByLater = true;
     AskToEnd(l);
@@ -177,8 +176,8 @@ void EndEarlierRuns(const QString& named, const QByteArray& cwd) {
 
 }  // namespace
 
-QByteArray ProgramFor(const QString& named) {
-  const res::ExternalProgram* o = FindProgramOverride(named);
+QByteArray ProgramFor(const Env& env, const QString& named) {
+  const res::ExternalProgram* o = FindProgramOverride(env, named);
   if (!o) return QFile::encodeName(named);
   QByteArray chosen = qgetenv(o->envVar);
   if (chosen.isEmpty()) {
@@ -189,8 +188,7 @@ QByteArray ProgramFor(const QString& named) {
   // A relative path means the same program wherever the data files are: it is taken from the
   // folder the program was started in, not from the current directory of the moment.
   if (chosen.contains('/') && !chosen.startsWith('/')) {
-    const std::string start = StartFolderBytes();
-    chosen = CleanAbsolute(JoinPath(QByteArray(start.data(), qsizetype(start.size())), chosen));
+    chosen = CleanAbsolute(JoinPath(env.StartFolder(), chosen));
   }
   return chosen;
 }
@@ -220,59 +218,59 @@ QByteArray ResolveProgram(const QByteArray& program, const QByteArray& moduleFol
   return {};
 }
 
-bool StartProgram(const QString& named, const QStringList& args, const QStringList& environment) {
+bool StartProgram(Env& env, const QString& named, const QStringList& args,
+                  const QStringList& environment) {
   LaunchRecord launch;
   launch.program = named;
   launch.args = args;
   launch.environment = environment;
   launch.cwdBytes = CurrentFolderBytes();
   launch.cwd = QFile::decodeName(launch.cwdBytes);
-  const QByteArray program = ProgramFor(named);
+  const QByteArray program = ProgramFor(env, named);
   launch.tried = QFile::decodeName(program);
   const QByteArray resolved =
       ResolveProgram(program, QFile::encodeName(ModuleFolder()), launch.cwdBytes, qgetenv("PATH"));
   launch.resolved = QFile::decodeName(resolved);
-  CollectEndedPrograms();
+  CollectEndedPrograms(env);
   if (resolved.isEmpty()) {
     launch.error = Tr("%1 が見つかりません").arg(QFile::decodeName(program));
   } else {
-    EndEarlierRuns(named, launch.cwdBytes);
-    launch.errorFile = Env::Current().Watch().NextErrorFile();
+    EndEarlierRuns(env, named, launch.cwdBytes);
+    launch.errorFile = env.Watch().NextErrorFile();
     launch.startedAtNs = FileClockNowNs();
-    launch.started = Env::Current().StartChild(resolved, args, launch.errorFile, &launch.pid,
-                                               &launch.error, environment);
+    launch.started =
+        env.StartChild(resolved, args, launch.errorFile, &launch.pid, &launch.error, environment);
     if (!launch.started) TakeErrorOutput(launch);
   }
   // A start without a child of its own (a test's stand-in) has nothing to wait for.
   if (launch.started && launch.pid <= 0) RecordEnd(launch, ChildExit{0, 0});
-  Env::Current().LogLaunch(launch);
+  env.LogLaunch(launch);
   // The program tried, which an override or the fallback may have put in place of the name.
   if (!launch.started)
-    ShowInMessagePane(Tr("%1 を起動できません: %2").arg(QFile::decodeName(program), launch.error));
+    env.ShowInMessagePane(
+        Tr("%1 を起動できません: %2").arg(QFile::decodeName(program), launch.error));
   if (IsRunning(launch)) {
-    WatchWhileRunning();
-    TellStarted(launch);
+    WatchWhileRunning(env);
+    TellStarted(env, launch);
   }
   return launch.started;
 }
 
-void ShowInMessagePane(const QString& text) { Env::Current().ShowInMessagePane(text); }
-
-int SubscribeProgramEnded(ProgramEndedFn fn) {
-  return Env::Current().Watch().OnEnded(std::move(fn));
+int SubscribeProgramEnded(Env& env, ProgramEndedFn fn) {
+  return env.Watch().OnEnded(std::move(fn));
 }
 
-void UnsubscribeProgramEnded(int id) { Env::Current().Watch().Forget(id); }
+void UnsubscribeProgramEnded(Env& env, int id) { env.Watch().Forget(id); }
 
-int SubscribeProgramStarted(ProgramEndedFn fn) {
-  return Env::Current().Watch().OnStarted(std::move(fn));
+int SubscribeProgramStarted(Env& env, ProgramEndedFn fn) {
+  return env.Watch().OnStarted(std::move(fn));
 }
 
-void UnsubscribeProgramStarted(int id) { Env::Current().Watch().Forget(id); }
+void UnsubscribeProgramStarted(Env& env, int id) { env.Watch().Forget(id); }
 
-bool CollectEndedPrograms() {
+bool CollectEndedPrograms(Env& env) {
   bool anyRunning = false;
-  std::vector<LaunchRecord>& log = Env::Current().LaunchLog();
+  std::vector<LaunchRecord>& log = env.LaunchLog();
   for (size_t i = 0; i < log.size(); ++i) {
     if (!IsRunning(log[i])) continue;
     const std::optional<ChildExit> end = ReapChild(static_cast<pid_t>(log[i].pid));
@@ -282,27 +280,27 @@ bool CollectEndedPrograms() {
     }
     RecordEnd(log[i], *end);
     // A copy: a subscriber may start another program, which grows the log.
-    Announce(LaunchRecord(log[i]));
+    Announce(env, LaunchRecord(log[i]));
   }
-  const bool pending = ForceOverdueEnds(Env::Current().LaunchLog());
+  const bool pending = ForceOverdueEnds(env.LaunchLog());
   return !anyRunning && !pending;
 }
 
-bool EndProgram(qint64 pid) {
-  for (LaunchRecord& l : Env::Current().LaunchLog()) {
+bool EndProgram(Env& env, qint64 pid) {
+  for (LaunchRecord& l : env.LaunchLog()) {
     if (l.pid != pid || !IsRunning(l)) continue;
     l.endedOnRequest = true;
     AskToEnd(l);
-    WatchWhileRunning();
+    WatchWhileRunning(env);
     return true;
   }
   return false;
 }
 
-void EndStartedSolvers() {
-  std::vector<LaunchRecord>& log = Env::Current().LaunchLog();
-  auto going = [](const LaunchRecord& l) {
-    const res::ExternalProgram* o = FindProgramOverride(l.program);
+void EndStartedSolvers(Env& env) {
+  std::vector<LaunchRecord>& log = env.LaunchLog();
+  auto going = [&env](const LaunchRecord& l) {
+    const res::ExternalProgram* o = FindProgramOverride(env, l.program);
     return o && o->onePerFolder && GroupMayRun(l);
   };
   for (LaunchRecord& l : log)
@@ -321,11 +319,11 @@ void EndStartedSolvers() {
     if (going(l)) SignalChildGroup(static_cast<pid_t>(l.pid), SIGKILL);
 }
 
-bool WaitForStartedPrograms(int timeoutMs) {
+bool WaitForStartedPrograms(Env& env, int timeoutMs) {
   QElapsedTimer clock;
   clock.start();
   for (;;) {
-    if (CollectEndedPrograms()) return true;
+    if (CollectEndedPrograms(env)) return true;
     if (clock.elapsed() > timeoutMs) return false;
     QThread::msleep(5);
   }
@@ -350,9 +348,9 @@ QString EndText(const LaunchRecord& l) {
   return Tr("%1 は終了コード %2 で終了しました").arg(name).arg(l.exitCode);
 }
 
-QString LatestRunTrouble(const QString& named) {
-  CollectEndedPrograms();
-  const std::vector<LaunchRecord>& log = Env::Current().Launches();
+QString LatestRunTrouble(Env& env, const QString& named) {
+  CollectEndedPrograms(env);
+  const std::vector<LaunchRecord>& log = env.Launches();
   for (auto it = log.rbegin(); it != log.rend(); ++it) {
     if (it->program != named) continue;
     if (!it->started) return Tr("%1 を起動できませんでした").arg(RanName(*it));

@@ -108,24 +108,22 @@ TEST(DataFolderFor, BesideTheExecutableThenTheInstalledDataFolder) {
 
 TEST(ProgramFor, EnvironmentBeatsProfileBeatsFallback) {
   ProgramEnv env;
-  ScopedEnv scoped(env);
   qunsetenv("KESTRANE_VIEWER");
   qunsetenv("KESTRANE_QOS");
   WriteProfileString("Programs", "qos", "");
-  EXPECT_EQ(ProgramFor("notepad"), "xdg-open");
-  EXPECT_EQ(ProgramFor("qos.exe"), "qos.exe");
-  EXPECT_EQ(ProgramFor("other.exe"), "other.exe");
+  EXPECT_EQ(ProgramFor(env, "notepad"), "xdg-open");
+  EXPECT_EQ(ProgramFor(env, "qos.exe"), "qos.exe");
+  EXPECT_EQ(ProgramFor(env, "other.exe"), "other.exe");
   WriteProfileString("Programs", "qos", "/opt/solver/qos");
-  EXPECT_EQ(ProgramFor("qos.exe"), "/opt/solver/qos");
+  EXPECT_EQ(ProgramFor(env, "qos.exe"), "/opt/solver/qos");
   qputenv("KESTRANE_QOS", "my-qos");
-  EXPECT_EQ(ProgramFor("qos.exe"), "my-qos");
+  EXPECT_EQ(ProgramFor(env, "qos.exe"), "my-qos");
   qunsetenv("KESTRANE_QOS");
   WriteProfileString("Programs", "qos", "");
 }
 
 TEST(StartProgram, ArgumentsWithBlanksArriveWholeAndEveryStartIsLogged) {
   ProgramEnv env;
-  ScopedEnv scoped(env);
   QTemporaryDir root;
   const QString out = QDir(root.path()).filePath("args.txt");
   const QString tool = QDir(root.path()).filePath("echo args");
@@ -134,8 +132,8 @@ TEST(StartProgram, ArgumentsWithBlanksArriveWholeAndEveryStartIsLogged) {
   qputenv("KESTRANE_SEARCH", tool.toUtf8());
   const QString old = QDir::currentPath();
   QDir::setCurrent(root.path());
-  EXPECT_TRUE(StartProgram("search.exe", {"my graph.dat", "$(rm -rf x); *"}));
-  EXPECT_TRUE(WaitForStartedPrograms(5000));
+  EXPECT_TRUE(StartProgram(env, "search.exe", {"my graph.dat", "$(rm -rf x); *"}));
+  EXPECT_TRUE(WaitForStartedPrograms(env, 5000));
   QDir::setCurrent(old);
   qunsetenv("KESTRANE_SEARCH");
   QFile f(out);
@@ -151,11 +149,10 @@ TEST(StartProgram, ArgumentsWithBlanksArriveWholeAndEveryStartIsLogged) {
 
 TEST(StartProgram, AFailedStartIsShownInTheMessagePaneAndNothingElseChanges) {
   ProgramEnv env;
-  ScopedEnv scoped(env);
   QString pane;
   env.SetMessagePane([&pane](const QString& text) { pane = text; });
   qputenv("KESTRANE_QOS", "/nonexistent/qos");
-  EXPECT_FALSE(StartProgram("qos.exe", {}));
+  EXPECT_FALSE(StartProgram(env, "qos.exe", {}));
   qunsetenv("KESTRANE_QOS");
   EXPECT_EQ(pane, "/nonexistent/qos を起動できません: /nonexistent/qos が見つかりません");
   ASSERT_EQ(env.Launches().size(), 1u);
@@ -167,13 +164,13 @@ TEST(StartProgram, AFailedStartIsShownInTheMessagePaneAndNothingElseChanges) {
 // A stand-in solver: a shell script installed as the qos override.
 class SolverStandIn {
  public:
-  explicit SolverStandIn(const QByteArray& body) {
+  SolverStandIn(Env& env, const QByteArray& body) {
     program_ = QDir(root_.path()).filePath("solver");
     MakeExecutable(program_, "#!/bin/sh\n" + body);
     qputenv("KESTRANE_QOS", program_.toUtf8());
     old_ = QDir::currentPath();
     QDir::setCurrent(root_.path());
-    Env::Current().SetMessagePane([this](const QString& text) { pane = text; });
+    env.SetMessagePane([this](const QString& text) { pane = text; });
   }
   ~SolverStandIn() {
     QDir::setCurrent(old_);
@@ -202,15 +199,14 @@ TEST(ProgramEnds, HowEachRunEndedIsRecordedShownAndAnnouncedOnce) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
     ProgramEnv env;
-    ScopedEnv scoped(env);
-    SolverStandIn solver(row.body);
+    SolverStandIn solver(env, row.body);
     std::vector<LaunchRecord> told;
-    const int id = SubscribeProgramEnded([&](const LaunchRecord& l) { told.push_back(l); });
-    ASSERT_TRUE(StartProgram("qos.exe", {}));
+    const int id = SubscribeProgramEnded(env, [&](const LaunchRecord& l) { told.push_back(l); });
+    ASSERT_TRUE(StartProgram(env, "qos.exe", {}));
     EXPECT_FALSE(env.Launches()[0].finished) << "nothing waits for the program";
-    EXPECT_TRUE(WaitForStartedPrograms(5000));
-    EXPECT_TRUE(CollectEndedPrograms());
-    UnsubscribeProgramEnded(id);
+    EXPECT_TRUE(WaitForStartedPrograms(env, 5000));
+    EXPECT_TRUE(CollectEndedPrograms(env));
+    UnsubscribeProgramEnded(env, id);
     const LaunchRecord& l = env.Launches()[0];
     EXPECT_TRUE(l.finished);
     EXPECT_EQ(l.exitCode, row.exitCode);
@@ -218,20 +214,19 @@ TEST(ProgramEnds, HowEachRunEndedIsRecordedShownAndAnnouncedOnce) {
     EXPECT_EQ(solver.pane, row.pane);
     ASSERT_EQ(told.size(), 1u) << "each end is announced once";
     EXPECT_EQ(told[0].exitCode, row.exitCode);
-    EXPECT_EQ(LatestRunTrouble("qos.exe"), row.pane);
+    EXPECT_EQ(LatestRunTrouble(env, "qos.exe"), row.pane);
   }
 }
 
 TEST(ProgramEnds, WhatTheProgramWroteOnItsStandardErrorComesWithItsEnd) {
   ProgramEnv env;
-  ScopedEnv scoped(env);
-  SolverStandIn solver("echo 'qos: seed 5' >&2; echo 'qos: a second line' >&2; exit 2\n");
+  SolverStandIn solver(env, "echo 'qos: seed 5' >&2; echo 'qos: a second line' >&2; exit 2\n");
   QByteArray told;
-  const int id = SubscribeProgramEnded([&](const LaunchRecord& l) { told = l.errorOutput; });
-  ASSERT_TRUE(StartProgram("qos.exe", {}));
+  const int id = SubscribeProgramEnded(env, [&](const LaunchRecord& l) { told = l.errorOutput; });
+  ASSERT_TRUE(StartProgram(env, "qos.exe", {}));
   const QString gathering = QFile::decodeName(env.Launches()[0].errorFile);
-  EXPECT_TRUE(WaitForStartedPrograms(5000));
-  UnsubscribeProgramEnded(id);
+  EXPECT_TRUE(WaitForStartedPrograms(env, 5000));
+  UnsubscribeProgramEnded(env, id);
   EXPECT_EQ(told, "qos: seed 5\nqos: a second line\n");
   EXPECT_EQ(env.Launches()[0].errorOutput, told);
   EXPECT_FALSE(gathering.isEmpty());
@@ -243,9 +238,8 @@ TEST(ProgramEnds, TheDesktopLearnsOfAnEndFromItsEventLoop) {
   struct DesktopClock : ProgramEnv {
     bool VirtualClock() const override { return false; }
   } env;
-  ScopedEnv scoped(env);
-  SolverStandIn solver("exit 2\n");
-  ASSERT_TRUE(StartProgram("qos.exe", {}));
+  SolverStandIn solver(env, "exit 2\n");
+  ASSERT_TRUE(StartProgram(env, "qos.exe", {}));
   QElapsedTimer clock;
   clock.start();
   while (!env.Launches()[0].finished && clock.elapsed() < 5000)
@@ -257,20 +251,19 @@ TEST(ProgramEnds, TheDesktopLearnsOfAnEndFromItsEventLoop) {
 
 TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
   ProgramEnv env;
-  ScopedEnv scoped(env);
-  SolverStandIn solver("exec sleep 30\n");
-  ASSERT_TRUE(StartProgram("qos.exe", {"first"}));
+  SolverStandIn solver(env, "exec sleep 30\n");
+  ASSERT_TRUE(StartProgram(env, "qos.exe", {"first"}));
   QTemporaryDir other;
   QDir::setCurrent(other.path());
-  ASSERT_TRUE(StartProgram("qos.exe", {"elsewhere"}));
+  ASSERT_TRUE(StartProgram(env, "qos.exe", {"elsewhere"}));
   QDir::setCurrent(solver.Folder());
-  EXPECT_EQ(LatestRunTrouble("qos.exe"), "solver はまだ実行中です");
-  ASSERT_TRUE(StartProgram("qos.exe", {"second"}));
+  EXPECT_EQ(LatestRunTrouble(env, "qos.exe"), "solver はまだ実行中です");
+  ASSERT_TRUE(StartProgram(env, "qos.exe", {"second"}));
   const auto& log = env.Launches();
   ASSERT_EQ(log.size(), 3u);
   // The end is asked for, not waited for: it is learnt as any other end is.
   for (int i = 0; i < 1000 && !log[0].finished; ++i) {
-    CollectEndedPrograms();
+    CollectEndedPrograms(env);
     QThread::msleep(5);
   }
   EXPECT_TRUE(log[0].finished);
@@ -281,7 +274,7 @@ TEST(ProgramEnds, ANewStartInTheSameFolderEndsTheRunStillGoingAndOnlyThat) {
   EXPECT_FALSE(log[2].finished);
   for (const LaunchRecord& l : log)
     if (!l.finished) ::kill(static_cast<pid_t>(l.pid), SIGKILL);
-  EXPECT_TRUE(WaitForStartedPrograms(5000));
+  EXPECT_TRUE(WaitForStartedPrograms(env, 5000));
 }
 
 // Whether the process is gone: no such process, or a zombie that nobody here may reap (an
@@ -296,9 +289,9 @@ bool Gone(pid_t pid) {
 
 // Collects ended programs, as the desktop's watch would, until `done` or five seconds pass (a
 // bound for a run that never ends, not a measure).
-bool CollectUntil(const std::function<bool()>& done) {
+bool CollectUntil(Env& env, const std::function<bool()>& done) {
   for (int i = 0; i < 1000; ++i) {
-    CollectEndedPrograms();
+    CollectEndedPrograms(env);
     if (done()) return true;
     QThread::msleep(5);
   }
@@ -306,10 +299,10 @@ bool CollectUntil(const std::function<bool()>& done) {
 }
 
 // The first id that the stand-in's runs wrote to child.pid: the child the first run started.
-pid_t FirstChild(const SolverStandIn& solver) {
+pid_t FirstChild(Env& env, const SolverStandIn& solver) {
   QFile file(QDir(solver.Folder()).filePath("child.pid"));
   pid_t pid = 0;
-  CollectUntil([&] {
+  CollectUntil(env, [&] {
     if (file.open(QIODevice::ReadOnly)) pid = file.readLine().trimmed().toInt(), file.close();
     return pid > 0;
   });
@@ -324,92 +317,92 @@ TEST(ProgramEnds, EndingARunEndsItsWholeGroupWithoutWaitingForIt) {
   struct Row {
     const char* name;
     QByteArray body;
-    std::function<void(const LaunchRecord& first)> end;
+    std::function<void(Env& env, const LaunchRecord& first)> end;
     const char* pane;  // the pane once the first run's end is learnt; nullptr: not looked at
     bool ignoresRequest;
   };
   const Row rows[] = {
       {"a new start in the same folder", waits,
-       [](const LaunchRecord&) { StartProgram("qos.exe", {"second"}); },
+       [](Env& env, const LaunchRecord&) { StartProgram(env, "qos.exe", {"second"}); },
        "solver の前の実行を終了しました", false},
-      {"the user's request", waits, [](const LaunchRecord& l) { EXPECT_TRUE(EndProgram(l.pid)); },
+      {"the user's request", waits,
+       [](Env& env, const LaunchRecord& l) { EXPECT_TRUE(EndProgram(env, l.pid)); },
        "solver の実行を中止しました", false},
       {"a group that ignores the request", "trap '' TERM\n" + waits,
-       [](const LaunchRecord& l) { EXPECT_TRUE(EndProgram(l.pid)); }, "solver の実行を中止しました",
-       true},
-      {"the program's exit", waits, [](const LaunchRecord&) { EndStartedSolvers(); }, nullptr,
-       false},
+       [](Env& env, const LaunchRecord& l) { EXPECT_TRUE(EndProgram(env, l.pid)); },
+       "solver の実行を中止しました", true},
+      {"the program's exit", waits, [](Env& env, const LaunchRecord&) { EndStartedSolvers(env); },
+       nullptr, false},
       {"a run gone before its child, then a new start", "sleep 30 & echo $! >>child.pid\n",
-       [](const LaunchRecord&) { StartProgram("qos.exe", {"second"}); }, nullptr, false},
+       [](Env& env, const LaunchRecord&) { StartProgram(env, "qos.exe", {"second"}); }, nullptr,
+       false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ProgramEnv env;
-    ScopedEnv scoped(env);
-    SolverStandIn solver(row.body);
-    ASSERT_TRUE(StartProgram("qos.exe", {"first"}));
-    const pid_t child = FirstChild(solver);
+    SolverStandIn solver(env, row.body);
+    ASSERT_TRUE(StartProgram(env, "qos.exe", {"first"}));
+    const pid_t child = FirstChild(env, solver);
     ASSERT_GT(child, 0);
     if (!row.body.contains("wait")) {
-      ASSERT_TRUE(CollectUntil([&] { return env.Launches()[0].finished; }));
+      ASSERT_TRUE(CollectUntil(env, [&] { return env.Launches()[0].finished; }));
     }
-    row.end(env.Launches()[0]);
+    row.end(env, env.Launches()[0]);
     if (row.ignoresRequest) {
       EXPECT_TRUE(ChildGroupAlive(static_cast<pid_t>(env.Launches()[0].pid)))
           << "the ending returned before the group was forced";
     }
-    EXPECT_TRUE(CollectUntil([&] { return Gone(child); })) << "the run's child is still there";
-    EXPECT_TRUE(CollectUntil([&] { return env.Launches()[0].finished; }));
+    EXPECT_TRUE(CollectUntil(env, [&] { return Gone(child); })) << "the run's child is still there";
+    EXPECT_TRUE(CollectUntil(env, [&] { return env.Launches()[0].finished; }));
     if (row.pane) {
       EXPECT_EQ(solver.pane, row.pane);
     }
-    EXPECT_EQ(EndProgram(env.Launches()[0].pid), false) << "an ended run cannot be ended again";
-    EndStartedSolvers();
-    EXPECT_TRUE(WaitForStartedPrograms(5000));
+    EXPECT_EQ(EndProgram(env, env.Launches()[0].pid), false)
+        << "an ended run cannot be ended again";
+    EndStartedSolvers(env);
+    EXPECT_TRUE(WaitForStartedPrograms(env, 5000));
   }
 }
 
 // Another program's Ctrl+C is not the solvers' business: each child leads a group of its own.
 TEST(StartProgram, EachChildLeadsAProcessGroupOfItsOwn) {
   ProgramEnv env;
-  ScopedEnv scoped(env);
-  SolverStandIn solver("exit 0\n");
-  ASSERT_TRUE(StartProgram("qos.exe", {}));
+  SolverStandIn solver(env, "exit 0\n");
+  ASSERT_TRUE(StartProgram(env, "qos.exe", {}));
   const pid_t pid = static_cast<pid_t>(env.Launches()[0].pid);
   EXPECT_EQ(::getpgid(pid), pid);
   EXPECT_NE(::getpgid(pid), ::getpgrp());
-  EXPECT_TRUE(WaitForStartedPrograms(5000));
+  EXPECT_TRUE(WaitForStartedPrograms(env, 5000));
 }
 
 TEST(ProgramEnds, ARunThatCouldNotStartMakesItsFilesEarlierAnswers) {
   ProgramEnv env;
-  ScopedEnv scoped(env);
-  EXPECT_EQ(LatestRunTrouble("qos.exe"), "") << "never started";
+  EXPECT_EQ(LatestRunTrouble(env, "qos.exe"), "") << "never started";
   qputenv("KESTRANE_QOS", "/nonexistent/qos");
-  EXPECT_FALSE(StartProgram("qos.exe", {}));
+  EXPECT_FALSE(StartProgram(env, "qos.exe", {}));
   qunsetenv("KESTRANE_QOS");
-  EXPECT_EQ(LatestRunTrouble("qos.exe"), "qos を起動できませんでした");
-  EXPECT_EQ(LatestRunTrouble("search.exe"), "");
+  EXPECT_EQ(LatestRunTrouble(env, "qos.exe"), "qos を起動できませんでした");
+  EXPECT_EQ(LatestRunTrouble(env, "search.exe"), "");
 }
 
 TEST(ProgramFor, ARelativeOverrideIsTakenFromTheStartFolderWhereverTheCurrentDirectoryMoves) {
-  ProgramEnv env;
-  ScopedEnv scoped(env);
-  const QByteArray start = QByteArray::fromStdString(StartFolderBytes());
+  ProgramEnv env;  // its start folder: the current directory when it was made
+  const QByteArray start = QFile::encodeName(QDir::currentPath());
   qputenv("KESTRANE_QOS", "bin/myqos");
   const QString old = QDir::currentPath();
   QTemporaryDir elsewhere;
   QDir::setCurrent(elsewhere.path());
-  EXPECT_EQ(ProgramFor("qos.exe"), start + "/bin/myqos");
+  EXPECT_EQ(ProgramFor(env, "qos.exe"), start + "/bin/myqos");
+  env.SetStartFolder("/opt/started-here");  // as start-up gives it
+  EXPECT_EQ(ProgramFor(env, "qos.exe"), "/opt/started-here/bin/myqos");
   qputenv("KESTRANE_QOS", "myqos");
-  EXPECT_EQ(ProgramFor("qos.exe"), "myqos") << "a bare name is looked up as usual";
+  EXPECT_EQ(ProgramFor(env, "qos.exe"), "myqos") << "a bare name is looked up as usual";
   QDir::setCurrent(old);
   qunsetenv("KESTRANE_QOS");
 }
 
 TEST(StartProgram, AFolderWhoseNameIsNotUtf8IsTheChildsFolderByteForByte) {
   ProgramEnv env;
-  ScopedEnv scoped(env);
   QTemporaryDir root;
   const QByteArray folder = QFile::encodeName(root.path()) + "/data-\xff\xfe";
   ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
@@ -420,8 +413,8 @@ TEST(StartProgram, AFolderWhoseNameIsNotUtf8IsTheChildsFolderByteForByte) {
   qputenv("KESTRANE_SEARCH", tool.toUtf8());
   const QString old = QDir::currentPath();
   ASSERT_EQ(::chdir(folder.constData()), 0);
-  EXPECT_TRUE(StartProgram("search.exe", {"2"}));
-  EXPECT_TRUE(WaitForStartedPrograms(5000));
+  EXPECT_TRUE(StartProgram(env, "search.exe", {"2"}));
+  EXPECT_TRUE(WaitForStartedPrograms(env, 5000));
   QDir::setCurrent(old);
   qunsetenv("KESTRANE_SEARCH");
   ASSERT_EQ(env.Launches().size(), 1u);
@@ -434,14 +427,13 @@ TEST(StartProgram, AFolderWhoseNameIsNotUtf8IsTheChildsFolderByteForByte) {
 
 TEST(StartProgram, AFailedStartNamesTheProgramItTriedNotTheNameAskedFor) {
   ProgramEnv env;
-  ScopedEnv scoped(env);
   QString pane;
   env.SetMessagePane([&pane](const QString& text) { pane = text; });
   qunsetenv("KESTRANE_VIEWER");
   WriteProfileString("Programs", "viewer", "");
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", "/nonexistent");
-  EXPECT_FALSE(StartProgram("notepad", {"readme_route.txt"}));
+  EXPECT_FALSE(StartProgram(env, "notepad", {"readme_route.txt"}));
   qputenv("PATH", path);
   EXPECT_EQ(pane, "xdg-open を起動できません: xdg-open が見つかりません");
 }
@@ -469,11 +461,10 @@ TEST(ChildEnvironment, AddedEntriesTakeThePlaceOfTheirNames) {
 
 TEST(StartProgram, TheAddedEnvironmentReachesTheProgramAndIsLogged) {
   ProgramEnv env;
-  ScopedEnv scoped(env);
-  SolverStandIn solver("printf '%s|%s' \"$QOS_SEED\" \"$HOME\" > seen.txt\n");
+  SolverStandIn solver(env, "printf '%s|%s' \"$QOS_SEED\" \"$HOME\" > seen.txt\n");
   qputenv("QOS_SEED", "1");
-  EXPECT_TRUE(StartProgram("qos.exe", {}, {"QOS_SEED=18446744073709551615"}));
-  EXPECT_TRUE(WaitForStartedPrograms(5000));
+  EXPECT_TRUE(StartProgram(env, "qos.exe", {}, {"QOS_SEED=18446744073709551615"}));
+  EXPECT_TRUE(WaitForStartedPrograms(env, 5000));
   qunsetenv("QOS_SEED");
   QFile f(QDir(solver.Folder()).filePath("seen.txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -199,7 +199,11 @@ void View::paintEvent(QPaintEvent* event) {
   const QRegion& region = event->region();
   if (viewport_ == Viewport{}) {
     QPoint offset;
-    QImage* target = ImageDevice(p, surface_.Image(), &offset);
+    QImage* target = ImageDevice(p, WindowSurface::kFormat, &offset);
+    if (overlay_.IsEmpty() && surface_.Blank()) {
+      PresentBlank(p, region);
+      return NoteShown(target, region, false);
+    }
     const bool exact = target && CopyExactDamage(*target, offset, region);
     if (!exact) {
       if (!overlay_.IsEmpty() && target)
@@ -214,21 +218,21 @@ void View::paintEvent(QPaintEvent* event) {
   // Otherwise the window's picture is put together for the region only, straight on the
   // window's image where the painter allows it.
   QPoint at;
-  if (QImage* target = ImageDevice(p, surface_.Image(), &at))
+  if (QImage* target = ImageDevice(p, WindowSurface::kFormat, &at))
     return ComposeInto(*target, at, region);
   if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
   ComposeInto(frame_, {}, region);
   for (const QRect& r : region) p.drawImage(r, frame_, r);
 }
 
-QImage* View::ImageDevice(QPainter& painter, const QImage& like, QPoint* at) {
+QImage* View::ImageDevice(QPainter& painter, QImage::Format like, QPoint* at) {
   QPaintEngine* engine = painter.paintEngine();
   QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
   if (!device || device->devType() != QInternal::Image) return nullptr;
   auto* target = static_cast<QImage*>(device);
   const QTransform transform = painter.deviceTransform();
-  if (transform.type() > QTransform::TxTranslate || target->format() != like.format() ||
-      target->devicePixelRatio() != 1.0 || like.devicePixelRatio() != 1.0)
+  if (transform.type() > QTransform::TxTranslate || target->format() != like ||
+      target->devicePixelRatio() != 1.0)
     return nullptr;
   *at = QPoint(qRound(transform.dx()), qRound(transform.dy()));
   return target;
@@ -238,7 +242,7 @@ bool View::CopyToImageDevice(QPainter& painter, const QImage& image, const QRegi
   // A paint event shows a few hundred small rectangles a tick; on an image of the surface's
   // format at one to one they are row copies, without the painter's work for each.
   QPoint offset;
-  QImage* target = ImageDevice(painter, image, &offset);
+  QImage* target = ImageDevice(painter, image.format(), &offset);
   if (!target) return false;
   // What lies beyond the surface is filled by Present.
   for (const QRect& area : region)
@@ -299,7 +303,18 @@ void View::NoteShown(const QImage* target, const QRegion& region, bool exact) {
 // Outside the surface, when it is zoomed out or smaller than the window.
 constexpr QRgb kBeyondSurface = 0xFFC8C8C8;
 
+void View::PresentBlank(QPainter& p, const QRegion& region) {
+  const QRect surface(0, 0, surface_.Width(), surface_.Height());
+  for (const QRect& area : region) {
+    const QRect inside = area & surface;
+    if (inside != area) p.fillRect(area, QColor(kBeyondSurface));
+    p.fillRect(inside, QColor(kWindowColour));
+  }
+}
+
 void View::Present(QPainter& p, const QRect& area) {
+  if (viewport_ == Viewport{} && overlay_.IsEmpty() && surface_.Blank())
+    return PresentBlank(p, QRegion(area));
   const QImage& image = surface_.Image();
   if (viewport_ == Viewport{} && overlay_.IsEmpty()) {
     // 1:1 without pan or layer: the surface as it is, pixel for pixel.
@@ -378,7 +393,7 @@ void View::PaintVectors(QPainter& p, const QRegion& region) {
   p.fillRect(rect(), QColor(kBeyondSurface));
   p.translate(viewport_.dx, viewport_.dy);
   p.scale(viewport_.scale, viewport_.scale);
-  p.fillRect(QRect(QPoint(0, 0), surface_.Image().size()), QColor(kWindowColour));
+  p.fillRect(QRect(0, 0, surface_.Width(), surface_.Height()), QColor(kWindowColour));
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   vectors_.paint(p, QRectF(rect()));

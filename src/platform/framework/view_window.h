@@ -171,7 +171,9 @@ class View : public QWidget, public CommandTarget {
   void ComposeInto(QImage& target, QPoint at, const QRegion& region);
   // The image the painter draws on, when it has the format of `like` and the painter only
   // moves onto it (by `at`); nullptr otherwise.
-  static QImage* ImageDevice(QPainter& painter, const QImage& like, QPoint* at);
+  static QImage* ImageDevice(QPainter& painter, QImage::Format like, QPoint* at);
+  // At one to one without a layer, a blank surface shown without an image of it.
+  void PresentBlank(QPainter& painter, const QRegion& region);
 
   WindowSurface surface_;
   QRegion updateRegion_;

@@ -43,12 +43,11 @@ class CountingView : public View {
 
 class ViewTest : public ::testing::Test {
  protected:
-  ViewTest() : scoped_(env_) {
+  ViewTest() {
     view_.resize(40, 30);
     view_.ServePendingPaint();  // the resize asked for an erasing paint
   }
   RecordingEnv env_;
-  ScopedEnv scoped_;
   CountingView view_{env_};
 };
 
@@ -224,6 +223,54 @@ TEST_F(ViewTest, ManyPaintsHeldBackStillShowEveryChange) {
     const QImage& surface = view_.SurfaceImage();
     EXPECT_EQ(shown.copy(surface.rect()).convertToFormat(surface.format()), surface);
   }
+}
+
+// A view that only erases until it is asked to draw: its surface stays blank, and the window
+// shows it in the window colour all the same, after Qt's own paints as after the view's.
+class ErasingView : public View {
+ public:
+  using View::View;
+  bool draw = false;
+  void OnPaint() override {
+    BeginPaint();
+    if (draw) {
+      DC* dc = GetDC();
+      dc->FillSolidRect({5, 5, 7, 6}, 0xFF000000);
+      ReleaseDC(dc);
+    }
+    EndPaint();
+  }
+};
+
+TEST(BlankView, TheWindowShowsABlankSurfaceAsItsPictureWouldBe) {
+  RecordingEnv env;
+  ErasingView view(env);
+  view.resize(40, 30);
+  view.show();
+  QCoreApplication::processEvents();
+  QImage& shown = *static_cast<QImage*>(view.backingStore()->paintDevice());
+  QImage white(40, 30, QImage::Format_RGB32);
+  white.fill(kWindowColour);
+  auto showing = [&] { return shown.copy(0, 0, 40, 30).convertToFormat(QImage::Format_RGB32); };
+  EXPECT_EQ(showing(), white) << "the first paint";
+  EXPECT_EQ(view.PresentedImage(), white);
+  shown.fill(0xFF00FF00);
+  view.update(QRect(0, 0, 40, 30));
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(showing(), white) << "an update of Qt's own";
+  view.InvalidateRect(nullptr, true);
+  view.ServePendingPaint();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(showing(), white) << "an erasing paint";
+  view.draw = true;
+  view.InvalidateRect(nullptr, false);
+  view.ServePendingPaint();
+  QCoreApplication::sendPostedEvents();
+  QImage drawn = white;
+  drawn.setPixel(5, 5, 0xFF000000);
+  drawn.setPixel(6, 5, 0xFF000000);
+  EXPECT_EQ(showing(), drawn) << "the first call that draws";
+  EXPECT_EQ(view.SurfaceImage(), drawn);
 }
 
 }  // namespace

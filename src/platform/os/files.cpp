@@ -32,21 +32,12 @@ std::string CurrentDirectoryBytes() {
   return path;
 }
 
-std::string StartFolderBytes() {
-  static const std::string start = CurrentDirectoryBytes();
-  return start;
-}
-
-QString StartFolderPath() {
-  static const QString path = [] {
-    const std::string bytes = StartFolderBytes();
-    const QByteArray name(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    if (QFile::encodeName(QFile::decodeName(name)) == name) return QFile::decodeName(name);
-    const int fd = ::open(name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return QFile::decodeName(name);
-    return QString("/proc/self/fd/%1").arg(fd);
-  }();
-  return path;
+QString FolderPathOf(const std::string& bytes) {
+  const QByteArray name(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  if (QFile::encodeName(QFile::decodeName(name)) == name) return QFile::decodeName(name);
+  const int fd = ::open(name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return QFile::decodeName(name);
+  return QString("/proc/self/fd/%1").arg(fd);
 }
 
 std::optional<QString> EnterFolderOf(const QString& path) {

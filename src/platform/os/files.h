@@ -12,12 +12,10 @@ namespace platform {
 QString CurrentDirectory();
 // The current directory as the system names it, bytes that need not be UTF-8.
 std::string CurrentDirectoryBytes();
-// The folder the program was started in, as the system names it; fixed by the first call,
-// which start-up makes before anything can change the current directory.
-std::string StartFolderBytes();
-// The start folder as a path Qt can carry: its own name, or, when that name is not UTF-8 and
-// so would not survive a QString, a name of the folder held open for the whole run.
-QString StartFolderPath();
+// The folder named by `bytes` as a path Qt can carry: its own name, or, when that name is not
+// UTF-8 and so would not survive a QString, a name of the folder held open for the whole run.
+// Start-up calls it once, for the folder the program was started in.
+QString FolderPathOf(const std::string& bytes);
 // Makes the file's folder the current directory, as an open-file dialog that is not told to
 // keep it would; returns the file's name without its folder, or nullopt when the folder
 // cannot be entered (the current directory is then unchanged).

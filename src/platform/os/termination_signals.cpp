@@ -46,4 +46,11 @@ bool QuitOnTerminationSignals() {
   return true;
 }
 
+int TakeTerminationSignal() {
+  const sigset_t set = TerminationSignals();
+  const timespec now{};
+  const int signal = ::sigtimedwait(&set, nullptr, &now);
+  return signal > 0 ? signal : 0;
+}
+
 }  // namespace platform

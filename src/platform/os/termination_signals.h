@@ -15,4 +15,8 @@ void HoldTerminationSignals();
 // object exists; false when the signals could not be taken (they then stay held).
 bool QuitOnTerminationSignals();
 
+// For a run without an event loop (script mode): takes one held signal that has arrived, without
+// waiting; 0 when none has.
+int TakeTerminationSignal();
+
 }  // namespace platform

@@ -15,18 +15,21 @@ WindowSurface::WindowSurface() = default;
 WindowSurface::~WindowSurface() { FinishText(); }
 
 void WindowSurface::Resize(int width, int height) {
-  if (width == image_.width() && height == image_.height()) return;
+  width = std::max(width, 0), height = std::max(height, 0);
+  if (width == width_ && height == height_) return;
   FinishText();
   Settle();
-  QImage next(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-  next.fill(kWindowColour);
-  if (!image_.isNull() && !next.isNull()) {
-    QPainter p(&next);
-    p.drawImage(0, 0, image_);
+  if (!blank_) {
+    QImage next(width, height, kFormat);
+    next.fill(kWindowColour);
+    if (!image_.isNull() && !next.isNull()) {
+      QPainter p(&next);
+      p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(next);
   }
-  image_ = std::move(next);
-  width_ = image_.width();
-  height_ = image_.height();
+  width_ = width;
+  height_ = height;
   tileColumns_ = (width_ + kTile - 1) / kTile;
   tileRows_ = (height_ + kTile - 1) / kTile;
   rows_.assign(static_cast<std::size_t>(tileRows_), 0);
@@ -41,12 +44,27 @@ void WindowSurface::Resize(int width, int height) {
   DamageAll();
 }
 
+void WindowSurface::MakeImage() {
+  if (!blank_) return;
+  image_ = QImage(width_, height_, kFormat);
+  image_.fill(kWindowColour);
+  blank_ = false;
+}
+
+bool WindowSurface::PendingKeepBlank() const {
+  return blank_ &&
+         std::all_of(ops_.begin(), ops_.begin() + static_cast<std::ptrdiff_t>(pending_.size()),
+                     KeepsBlank);
+}
+
 WindowSurface::Raster WindowSurface::Target() {
+  MakeImage();
   return {reinterpret_cast<QRgb*>(image_.bits()),
           image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))};
 }
 
 void WindowSurface::DrawAtOnce(const DrawOp& op, const Source& source) {
+  if (blank_ && KeepsBlank(op)) return;
   DrawWhole(Target(), op, source);
 }
 
@@ -240,8 +258,10 @@ void WindowSurface::DrawLineInDamage(const Raster& to, const DrawOp& op, std::si
 
 void WindowSurface::Settle() {
   if (!pending_.empty()) {
-    const Raster to = Target();
-    for (std::size_t i = 0; i < pending_.size(); ++i) DrawWhole(to, ops_[i], pending_[i]);
+    if (!PendingKeepBlank()) {
+      const Raster to = Target();
+      for (std::size_t i = 0; i < pending_.size(); ++i) DrawWhole(to, ops_[i], pending_[i]);
+    }
     pending_.clear();
     held_.clear();
     deferring_ = false;
@@ -249,6 +269,11 @@ void WindowSurface::Settle() {
 }
 
 void WindowSurface::DrawPendingInDamage() {
+  if (PendingKeepBlank()) {
+    pending_.clear();
+    held_.clear();
+    return;
+  }
   const Raster to = Target();
   std::size_t lines = 0;
   for (std::size_t i = 0; i < pending_.size(); ++i) {
@@ -468,6 +493,7 @@ QRegion WindowSurface::TakeDamage() {
 const QImage& WindowSurface::Image() {
   FinishText();
   Settle();
+  MakeImage();
   return image_;
 }
 
@@ -475,6 +501,7 @@ QImage& WindowSurface::Pixels() {
   // Whatever is done to them, the next calls are compared with none.
   FinishText();
   Settle();
+  MakeImage();
   previous_.clear();
   DamageAll();
   return image_;
@@ -493,6 +520,7 @@ QPainter& WindowSurface::TextPainter() {
   ops_.clear();
   previous_.clear();
   if (!painter_) {
+    MakeImage();
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setFont(texts_.Font());
     painter_->setPen(Qt::black);

@@ -32,6 +32,7 @@ inline constexpr QRgb kWindowColour = 0xFFFFFFFF;
 
 class WindowSurface {
  public:
+  static constexpr QImage::Format kFormat = QImage::Format_RGB32;
   WindowSurface();
   ~WindowSurface();
 
@@ -42,6 +43,14 @@ class WindowSurface {
 
   // The pixels, with every call drawn.
   const QImage& Image();
+  // Every pixel is the window colour and none is kept yet: a window that shows nothing but
+  // its erased background needs no picture of its size (5 MB maximised). The first call that
+  // draws anything else, or a reading of the pixels, makes the image.
+  bool Blank() {
+    FinishText();
+    Settle();
+    return blank_;
+  }
   // The pixels to change outside the drawing calls (tests); the size stays as Resize made it.
   QImage& Pixels();
   // Text is drawn through one painter shared by all contexts of this surface, in the font of
@@ -122,6 +131,13 @@ class WindowSurface {
     qsizetype stride;
   };
   Raster Target();
+  // The image of a blank surface, in the window colour.
+  void MakeImage();
+  // A fill in the window colour changes no pixel of a blank surface.
+  static bool KeepsBlank(const DrawOp& op) {
+    return op.kind == DrawOp::Fill && static_cast<QRgb>(op.source) == kWindowColour;
+  }
+  bool PendingKeepBlank() const;
   // A block call, or a sprite's mask ANDed and its image ORed over it at the same place
   // (over), drawn in one pass.
   struct Block {
@@ -142,7 +158,8 @@ class WindowSurface {
   // Draws the line inside the damaged tiles, the line being the list's k-th.
   void DrawLineInDamage(const Raster& to, const DrawOp& op, std::size_t k);
 
-  QImage image_;
+  QImage image_;  // null while blank
+  bool blank_ = true;
   std::unique_ptr<QPainter> painter_;
   int tileColumns_ = 0;
   int tileRows_ = 0;

@@ -280,5 +280,62 @@ TEST_F(SurfaceDamage, ARepeatedPaintDamagesOnlyWhatMovedAndWhatBlends) {
       << "a resize shows everything";
 }
 
+TEST_F(SurfaceDamage, ABlankSurfaceKeepsNoPictureUntilACallDrawsSomethingElse) {
+  // Each case on a blank surface and on one whose picture was made at once: the damage taken
+  // at each step and the pixels at the end agree, and only calls that draw something other
+  // than the window colour make the picture.
+  enum Kind { kCall, kTake, kSettle, kResize };
+  struct Step {
+    Kind kind;
+    Call call{};  // the call, or the new size as (a, b)
+  };
+  const Call whiteWhole{3, 0, 0, 99, 99}, whitePart{3, 10, 10, 5, 7}, green{3, 4, 4, 2, 2};
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    bool blank;
+  } cases[] = {
+      {"nothing drawn", {}, true},
+      {"white fills, the whole and a part, waiting and at once",
+       {{kCall, whiteWhole}, {kTake}, {kCall, whitePart}, {kSettle}, {kCall, whitePart}, {kTake}},
+       true},
+      {"resized while blank", {{kCall, whiteWhole}, {kResize, {0, 0, 0, 120, 40}}, {kTake}}, true},
+      {"a green fill", {{kCall, whiteWhole}, {kCall, green}, {kTake}}, false},
+      {"a green fill at once", {{kSettle}, {kCall, green}, {kTake}}, false},
+      {"a line", {{kCall, {1, 3, 3, 40, 20}}, {kTake}}, false},
+      {"a sprite", {{kCall, {4, 20, 20, 1, 0}}, {kTake}}, false},
+      {"a text", {{kCall, {2, 30, 30, 1, 0}}, {kTake}}, false},
+      {"drawn, then resized", {{kCall, green}, {kResize, {0, 0, 0, 120, 40}}, {kTake}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowSurface blank, made;
+    blank.Resize(96, 64);
+    made.Resize(96, 64);
+    made.Pixels();
+    ASSERT_TRUE(blank.Blank());
+    ASSERT_FALSE(made.Blank());
+    DC blankDc(&blank), madeDc(&made);
+    for (const Step& step : c.steps) {
+      switch (step.kind) {
+        case kCall:
+          Draw(blankDc, sheet_, step.call);
+          Draw(madeDc, sheet_, step.call);
+          break;
+        case kTake: EXPECT_EQ(blank.TakeDamage(), made.TakeDamage()); break;
+        case kSettle: blank.Blank(), made.Blank(); break;
+        case kResize:
+          blank.Resize(step.call.a, step.call.b);
+          made.Resize(step.call.a, step.call.b);
+          break;
+      }
+    }
+    EXPECT_EQ(blank.Blank(), c.blank);
+    EXPECT_EQ(blank.Width(), made.Width());
+    EXPECT_EQ(blank.Image(), made.Image());
+    EXPECT_FALSE(blank.Blank()) << "reading the pixels makes them";
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -132,12 +132,11 @@ class DotView : public View {
 
 class Presentation : public ::testing::Test {
  protected:
-  Presentation() : scoped_(env_) {
+  Presentation() {
     view_.resize(80, 60);
     view_.ServePendingPaint();
   }
   RecordingEnv env_;
-  ScopedEnv scoped_;
   DotView view_{env_};
 };
 

@@ -17,4 +17,5 @@ graph [
   edge [ source 1 target 0 LinkSpeed "10" LinkSpeedRaw 10000000000.0 LinkLabel "10G" ]
   edge [ source 0 target 1 LinkSpeed "1" LinkSpeedRaw 1000000000.0 LinkLabel "1G" ]
   edge [ source 2 target 4 LinkSpeed "1" LinkSpeedRaw 1000000000.0 LinkLabel "1G" ]
+  edge [ source 4 target 9 LinkSpeed "1" LinkSpeedRaw 1000000000.0 ]
 ]
