@@ -97,7 +97,20 @@ ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& alg
   std::int32_t* const target = m.target.data();
   std::int32_t* const link = m.link.data();
   T* const out = perArc.data();
+  // The links come in file order, so each arc lands at a random one of the nodes' next free
+  // places, which have mostly left the cache; asked for 64 links ahead, they are there again by
+  // then (measured at 9999 nodes and 10^6 links: 35 -> 19 ms for the layout, 16 ahead 22 ms, 256
+  // ahead 22 ms). A place that moves meanwhile only makes the request useless.
+  constexpr std::size_t kAhead = 64;
   for (std::size_t i = 0; i < links.size(); ++i) {
+    if (i + kAhead < links.size()) {
+      const std::int32_t* const next[] = {fill + links.a(i + kAhead), fill + links.b(i + kAhead)};
+      for (const std::int32_t* f : next) {
+        __builtin_prefetch(target + *f, 1);
+        __builtin_prefetch(link + *f, 1);
+        if constexpr (kValues) __builtin_prefetch(out + *f, 1);
+      }
+    }
     const std::uint8_t kind = detail::arcKind(links, i, algebra);
     const T value = valueOf(i, (kind & detail::ArcPlan::kImproving) != 0);
     const int a = links.a(i), b = links.b(i);

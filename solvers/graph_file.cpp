@@ -48,16 +48,16 @@ int readNode(std::string_view line, formats::Column column, const char* which,
 
 // Finds a link given twice in O(N + L): the higher ends of the links bucketed by their lower end,
 // each bucket stamping the higher ends it has seen. The first link found again is the first in
-// its bucket, by the order of the links, whose higher end the bucket saw before.
-void rejectRepeatedLinks(const LinkTable& links, const std::string& file, int nodeCount) {
+// its bucket, by the order of the links, whose higher end the bucket saw before. `first` comes
+// with the count of the links of each lower end v at first[v + 1] (counted as they were read).
+void rejectRepeatedLinks(const LinkTable& links, const std::string& file, int nodeCount,
+                         std::vector<std::size_t> first) {
   const std::size_t n = static_cast<std::size_t>(nodeCount);
   auto low = [&](std::size_t i) {
     return static_cast<std::size_t>(std::min(links.a(i), links.b(i)));
   };
   auto high = [&](std::size_t i) { return std::max(links.a(i), links.b(i)); };
 
-  std::vector<std::size_t> first(n + 2, 0);
-  for (std::size_t i = 0; i < links.size(); ++i) ++first[low(i) + 1];
   for (std::size_t k = 1; k < first.size(); ++k) first[k] += first[k - 1];
   std::vector<std::uint16_t> highs(links.size());  // the table's nodes are below 65536
   {
@@ -143,7 +143,10 @@ bool plainValueFits(const ShortDecimal& d, Operator op) {
 class GraphReader {
  public:
   GraphReader(const std::string& fileName, int nodeCount, Operator op)
-      : m_file(fileName), m_nodeCount(nodeCount), m_op(op) {}
+      : m_file(fileName),
+        m_nodeCount(nodeCount),
+        m_op(op),
+        m_lowCount(static_cast<std::size_t>(nodeCount) + 2, 0) {}
 
   // Room for the links of a text of `bytes` bytes; a link line takes at least 8 of them, but
   // only what is filled is ever touched.
@@ -172,7 +175,7 @@ class GraphReader {
   }
 
   LinkTable finish() {
-    rejectRepeatedLinks(m_links, m_file, m_nodeCount);
+    rejectRepeatedLinks(m_links, m_file, m_nodeCount, std::move(m_lowCount));
     return std::move(m_links);
   }
 
@@ -182,7 +185,7 @@ class GraphReader {
   bool takePlain(const PlainLinkLine& l) {
     if (l.a < 1 || l.a > m_nodeCount || l.b < 1 || l.b > m_nodeCount || l.a == l.b) return false;
     if (!plainValueFits(l.value, m_op)) return false;
-    m_links.add(l.a, l.b, l.value, ++m_lineNumber);
+    add(l.a, l.b, l.value, ++m_lineNumber, false);
     return true;
   }
 
@@ -198,7 +201,12 @@ class GraphReader {
     if (const auto fault = valueFault(v, m_op))
       throw InputError(m_file, m_lineNumber,
                        "the value " + quotedField(valueText) + " from column 15 " + *fault);
-    m_links.add(a, b, *v.exact, m_lineNumber, v.exact->mantissa == 0 && std::signbit(v.value));
+    add(a, b, *v.exact, m_lineNumber, v.exact->mantissa == 0 && std::signbit(v.value));
+  }
+
+  void add(int a, int b, const ShortDecimal& value, int line, bool negativeZero) {
+    m_links.add(a, b, value, line, negativeZero);
+    ++m_lowCount[static_cast<std::size_t>(std::min(a, b)) + 1];
   }
 
   const std::string& m_file;
@@ -206,6 +214,7 @@ class GraphReader {
   Operator m_op;
   int m_lineNumber = 0;
   LinkTable m_links;
+  std::vector<std::size_t> m_lowCount;  // at v + 1: how many links have v as their lower end
 };
 
 }  // namespace

@@ -23,18 +23,21 @@ namespace detail {
 
 inline bool isLineDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A field of blanks then at least one digit, right up to its end.
-inline bool readRightAligned(const char* p, int count, int& out) {
-  int i = 0;
-  while (i < count && p[i] == ' ') ++i;
-  if (i == count) return false;
-  int n = 0;
-  for (; i < count; ++i) {
-    if (!isLineDigit(p[i])) return false;
-    n = n * 10 + (p[i] - '0');
+// A field of blanks then at least one digit, right up to its end; read without a branch a
+// character, since where the digits start differs from line to line.
+template <int kCount>
+bool readRightAligned(const char* p, int& out) {
+  unsigned n = 0;
+  bool digits = false, shaped = true;
+  for (int i = 0; i < kCount; ++i) {
+    const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(p[i])) - unsigned{'0'};
+    const bool digit = d < 10;
+    shaped &= digit || (p[i] == ' ' && !digits);
+    digits |= digit;
+    n = digit ? n * 10 + d : n;
   }
-  out = n;
-  return true;
+  out = static_cast<int>(n);
+  return shaped && digits;
 }
 
 }  // namespace detail
@@ -51,8 +54,8 @@ inline const char* readPlainLinkLine(const char* p, const char* end, PlainLinkLi
   if (p[kSecond - 2] != ' ' || p[kSecond - 1] != ' ' || p[kValue - 2] != ' ' ||
       p[kValue - 1] != ' ')
     return nullptr;
-  if (!detail::readRightAligned(p + kFirst, kFirstCount, out.a) ||
-      !detail::readRightAligned(p + kSecond, kSecondCount, out.b))
+  if (!detail::readRightAligned<kFirstCount>(p + kFirst, out.a) ||
+      !detail::readRightAligned<kSecondCount>(p + kSecond, out.b))
     return nullptr;
   // The value: digits, and after a point at least one more; 18 digits at most, so that the
   // mantissa is exact. Counted unsigned, which wraps rather than overflows on a longer field
