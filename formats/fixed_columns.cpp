@@ -7,6 +7,8 @@
 #include <charconv>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "formats/layout.h"
 
@@ -177,12 +179,35 @@ bool IsShortLine(int first, int second, std::string_view value) {
          value.size() <= kShortValue;
 }
 
+// Copies at most kShortValue bytes by two overlapping blocks of a fixed size, where a call of
+// memmove for a value of five bytes costs more than the line's digits.
+char* CopyShort(const char* from, std::size_t n, char* to) {
+  auto blocks = [&](auto block) {
+    constexpr std::size_t k = sizeof block;
+    std::memcpy(&block, from, k);
+    decltype(block) last;
+    std::memcpy(&last, from + n - k, k);
+    std::memcpy(to, &block, k);
+    std::memcpy(to + n - k, &last, k);
+  };
+  if (n >= 16) {
+    blocks(std::array<char, 16>{});
+  } else if (n >= 8) {
+    blocks(std::uint64_t{});
+  } else if (n >= 4) {
+    blocks(std::uint32_t{});
+  } else {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+  return to + n;
+}
+
 // Writes a short line at `at`, which has room for kShortLine characters; returns its end.
 char* PutShortLine(char* at, int first, int second, std::string_view value) {
   std::fill(at, at + kLinkValueStart, ' ');
   PutDigits(at + kLinkFirstNode.last() + 1, static_cast<unsigned>(first));
   PutDigits(at + kLinkSecondNode.last() + 1, static_cast<unsigned>(second));
-  char* end = std::copy(value.begin(), value.end(), at + kLinkValueStart);
+  char* end = CopyShort(value.data(), value.size(), at + kLinkValueStart);
   *end++ = '\r';
   *end++ = '\n';
   return end;

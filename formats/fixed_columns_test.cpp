@@ -228,9 +228,20 @@ TEST(LinkLineWriter, WritesWhatAppendLinkLineWrites) {
     int first, second;
     std::string value;
   };
-  const std::vector<Line> lines = {{1, 2, "0.5"},        {9999, 9999999, "7"}, {0, 0, ""},
-                                   {12345, 3, "1"},      {-1, 2, "1"},         {3, 4, longValue},
-                                   {10, 100, "1.5e+06"}, {7, 8, "-0.001"}};
+  const std::vector<Line> lines = {{1, 2, "0.5"},
+                                   {9999, 9999999, "7"},
+                                   {0, 0, ""},
+                                   {12345, 3, "1"},
+                                   {-1, 2, "1"},
+                                   {3, 4, longValue},
+                                   {10, 100, "1.5e+06"},
+                                   {7, 8, "-0.001"},
+                                   // values of every length a block copy treats apart
+                                   {5, 6, "1000.000"},
+                                   {5, 6, "123456789012345"},
+                                   {5, 6, "1234567890123456"},
+                                   {5, 6, std::string(32, '9')},
+                                   {5, 6, std::string(33, '8')}};
   for (const std::size_t expected : {std::size_t{0}, std::size_t{1000}}) {
     SCOPED_TRACE(expected);
     std::string written = "False\r\n", appended = written;
