@@ -149,7 +149,10 @@ bool treeHolds(const Adjacency<double>& g, Labels<double>& labels, BoundedLogJud
                      tree.node[static_cast<std::size_t>(v)].predArc,
                      labels.dist[static_cast<std::size_t>(v)]);
   }
-  for (const std::int32_t u : byDepth)
+  // Whether an arc improves does not depend on the order they are asked in: in node order, the
+  // arcs are read as they lie.
+  for (std::int32_t u = 1; u <= n; ++u) {
+    if (!tree.inTree[static_cast<std::size_t>(u)]) continue;
     for (std::int32_t a = m.first[static_cast<std::size_t>(u)];
          a < m.first[static_cast<std::size_t>(u) + 1]; ++a) {
       const std::int32_t v = m.target[static_cast<std::size_t>(a)];
@@ -159,6 +162,7 @@ bool treeHolds(const Adjacency<double>& g, Labels<double>& labels, BoundedLogJud
               labels.dist[static_cast<std::size_t>(u)] + g.cost[static_cast<std::size_t>(a)]))
         return false;
     }
+  }
   return true;
 }
 
