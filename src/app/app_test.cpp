@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "app/main_frame.h"
@@ -75,6 +76,9 @@ TEST(AppContext, WorksInTheEnvironmentItIsGivenAndStartsEmpty) {
       EXPECT_TRUE(outerEnv.Messages().empty()) << "a box goes to its own context's environment";
       EXPECT_EQ(inner->app.m_nNodeCount, 0);
       EXPECT_EQ(inner->g_nodes[3].x, 0);
+      const auto* bytes = reinterpret_cast<const unsigned char*>(inner->g_nodes);
+      EXPECT_TRUE(std::all_of(bytes, bytes + sizeof inner->g_nodes, [](auto b) { return b == 0; }))
+          << "the whole node table";
       EXPECT_EQ(inner->g_nLayoutState, 0);
       EXPECT_EQ(inner->g_bBitmapLoaded, 0);
     }

@@ -5,6 +5,7 @@
 // the context, so nothing reaches them through a global.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,18 @@ class AppContext {
 
   platform::Env& env;
   AppState app;
-  // The node table of the view, and the two state words of its layout.
-  NodeRecord g_nodes[kNodeTableSize]{};
+
+ private:
+  struct FreeRoom {
+    void operator()(NodeRecord* room) const;
+  };
+  // The node table's room (527 kB), zero as the system hands over pages it has not used: the
+  // records of nodes that no network reaches are never touched, so they take no memory.
+  std::unique_ptr<NodeRecord[], FreeRoom> nodeRoom_;
+
+ public:
+  // The node table of the view, all zero at first, and the two state words of its layout.
+  NodeRecord (&g_nodes)[kNodeTableSize];
   int g_nLayoutState = 0;  // 0 nothing placed, 2 the route file reported an error, 3 placed
   int g_bBitmapLoaded = 0;
   // The link table that the node information dialog lists, kept from one opening to the next.
