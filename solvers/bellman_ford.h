@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Label-correcting search in rounds (Bellman 1958, Ford 1956, Moore 1959) for arcs of any cost,
-// with subtree disassembly (Tarjan 1981) for early cycle detection. A round scans the arcs of the
-// nodes whose label changed since their last scan; the search stops when no label changes, after
+// with subtree disassembly (Tarjan 1981) for early cycle detection. A round sweeps, in increasing
+// node number, the nodes whose label changed since their last scan; the search stops when no
+// label changes, after
 // at most N - 1 rounds when no improving cycle is reachable. The predecessor links are kept as a
 // tree with a preorder thread: when a label improves, the node's subtree is taken out of the tree
 // (its labels no longer hold), and if the node whose arc improved it lies in that subtree, the arc
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "solvers/adjacency.h"
+#include "solvers/changed_nodes.h"
 #include "solvers/exact_products.h"
 #include "solvers/input_error.h"
 #include "solvers/labels.h"
@@ -28,11 +30,17 @@
 
 namespace kestrane::solver {
 
-// The predecessor tree: for nodes in it, pred (in the labels), the arc from it and the hop depth;
-// `inTree` is 0 for nodes never reached and for those whose subtree was taken out.
+// The predecessor tree: for nodes in it, pred (in the labels), the arc from it, the hop depth and
+// the tree in preorder as a ring through the source (label correcting only), a node's fields in
+// one record, since they are written together when its label changes; `inTree` is 0 for nodes
+// never reached and for those whose subtree was taken out.
 struct SearchTree {
-  std::vector<std::int32_t> predArc;
-  std::vector<std::int32_t> depth;
+  struct Node {
+    std::int32_t predArc = -1;
+    std::int32_t depth = 0;
+    std::int32_t next = 0, prev = 0;
+  };
+  std::vector<Node> node;
   std::vector<std::uint8_t> inTree;
 };
 
@@ -101,9 +109,14 @@ class BoundedLogJudge {
     if (candidateZero && currentZero)  // two paths of value 0 are equal; 0 stays 0 whatever follows
       return !tree.inTree[static_cast<std::size_t>(v)];
     if (candidateZero || currentZero) return candidate < current;
-    const double bound = m_error[static_cast<std::size_t>(u)] + arcError(a) +
-                         m_error[static_cast<std::size_t>(v)] + slack * 0x1p-51;
     const double gain = current - candidate;
+    const double labelsBound = m_error[static_cast<std::size_t>(u)] +
+                               m_error[static_cast<std::size_t>(v)] + slack * 0x1p-51;
+    // The arc's own bound is looked up (a miss of the cache, the links being many and in no
+    // order) only when the largest of them leaves the decision open.
+    if (gain > labelsBound + m_arcErrorCeiling) return true;
+    if (gain < -(labelsBound + m_arcErrorCeiling)) return false;
+    const double bound = labelsBound + arcError(a);
     if (gain > bound) return true;
     if (gain < -bound || bound == 0.0) return false;
     // A label taken out of the tree stands for a path that no longer exists; any path about as
@@ -111,9 +124,13 @@ class BoundedLogJudge {
     if (!tree.inTree[static_cast<std::size_t>(v)]) return true;
     return compareTreePaths(labels, tree, u, a, v) > 0;
   }
-  void labelled(std::int32_t v, std::int32_t u, std::int32_t a, double candidate) {
+  // A label's bound takes the largest of the links' bounds for its arc: looking up the arc's own
+  // would miss the cache at every label change of a large network, and the links' bounds differ
+  // little (each is a few dozen units of 2^-50, set by the digits of the decimal). A looser bound
+  // only sends a few more near ties to the exact products.
+  void labelled(std::int32_t v, std::int32_t u, std::int32_t, double candidate) {
     const double error =
-        m_error[static_cast<std::size_t>(u)] + arcError(a) + std::fabs(candidate) * 0x1p-52;
+        m_error[static_cast<std::size_t>(u)] + m_arcErrorCeiling + std::fabs(candidate) * 0x1p-52;
     m_error[static_cast<std::size_t>(v)] = error;
     if (error > m_errorCeiling) {
       m_errorCeiling = error;
@@ -138,10 +155,10 @@ class BoundedLogJudge {
     m_b.clear();
     auto up = [&](std::int32_t& x, std::vector<std::int32_t>& links) {
       links.push_back(
-          m_arcLink[static_cast<std::size_t>(tree.predArc[static_cast<std::size_t>(x)])]);
+          m_arcLink[static_cast<std::size_t>(tree.node[static_cast<std::size_t>(x)].predArc)]);
       x = labels.pred[static_cast<std::size_t>(x)];
     };
-    const auto depth = [&](std::int32_t x) { return tree.depth[static_cast<std::size_t>(x)]; };
+    const auto depth = [&](std::int32_t x) { return tree.node[static_cast<std::size_t>(x)].depth; };
     while (depth(u) > depth(v)) up(u, m_a);
     while (depth(v) > depth(u)) up(v, m_b);
     while (u != v) {
@@ -164,31 +181,20 @@ class BoundedLogJudge {
 // What a label-correcting search works in, kept between searches so that one at a size already
 // seen allocates nothing.
 struct LabelCorrectingSpace {
-  struct Thread {
-    std::int32_t next, prev;  // the tree in preorder, as a ring through the source
-  };
   SearchTree tree;
-  std::vector<Thread> thread;
-  std::vector<std::int32_t> queue;  // a ring of the nodes whose arcs are to be scanned
-  std::vector<std::uint8_t> queued;
+  ChangedNodes changed;  // the nodes whose arcs are to be scanned
   std::vector<std::int32_t> cycleArcs;
-  bool queueEmpty = true;  // no node is marked queued: the last search ran to its end
+  std::vector<std::int32_t> cycle;  // the improving cycle found
 
   void reset(int nodeCount) {
     const auto size = static_cast<std::size_t>(nodeCount) + 1;
     if (tree.inTree.size() != size) {
-      // Arcs, depths and threads are written when a node joins the tree and read only then.
-      tree.predArc.assign(size, -1);
-      tree.depth.assign(size, 0);
-      thread.assign(size, Thread{0, 0});
-      queue.assign(size, 0);
+      // A node's record is written when it joins the tree and read only then.
+      tree.node.assign(size, SearchTree::Node{});
       tree.inTree.resize(size);
-      queued.assign(size, 0);
-      queueEmpty = true;
     }
     std::fill(tree.inTree.begin(), tree.inTree.end(), std::uint8_t{0});
-    if (!queueEmpty) std::fill(queued.begin(), queued.end(), std::uint8_t{0});
-    queueEmpty = false;
+    changed.reset(nodeCount);
   }
 };
 
@@ -196,10 +202,12 @@ struct LabelCorrectingSpace {
 // node, or nothing when the labels are final. Throws InternalError when a check that no input
 // should fail does fail.
 //
-// The nodes whose labels changed wait in a queue, first in first out (Bellman-Ford-Moore); a
-// round is the queue as it stands when the last one ended, so that after round k every node with
-// a best path of k arcs has its label. A node whose subtree was taken out stays in the queue and
-// is passed over unless a new label has brought it back.
+// A round is one sweep over the nodes in increasing number, scanning each node whose label
+// changed since its last scan; a node that the sweep itself changes ahead of it is scanned in the
+// same sweep (Gauss-Seidel), one behind it in the next. So after round k every node with a best
+// path of k arcs has its label, and a path that rises in node number is carried whole in one
+// round. A node whose subtree was taken out stays marked and is passed over unless a new label
+// has brought it back.
 namespace detail {
 
 // Takes v's subtree out of the tree and its thread, and returns the node after it on the thread;
@@ -207,16 +215,16 @@ namespace detail {
 // found so far).
 inline std::int32_t detachSubtree(LabelCorrectingSpace& space, std::int32_t source, std::int32_t u,
                                   std::int32_t v) {
-  LabelCorrectingSpace::Thread* const thread = space.thread.data();
-  const std::int32_t* const depth = space.tree.depth.data();
+  SearchTree::Node* const node = space.tree.node.data();
   std::uint8_t* const inTree = space.tree.inTree.data();
-  std::int32_t x = thread[v].next;
-  for (; x != source && depth[x] > depth[v]; x = thread[x].next) {
+  const std::int32_t depth = node[v].depth;
+  std::int32_t x = node[v].next;
+  for (; x != source && node[x].depth > depth; x = node[x].next) {
     if (x == u) return -1;
     inTree[x] = 0;
   }
-  thread[thread[v].prev].next = x;
-  thread[x].prev = thread[v].prev;
+  node[node[v].prev].next = x;
+  node[x].prev = node[v].prev;
   return x;
 }
 
@@ -230,7 +238,7 @@ std::vector<std::int32_t> closedCycle(const Labels<Key>& labels, Judge& judge,
   space.cycleArcs.assign(1, a);
   for (std::int32_t y = u; y != v; y = labels.pred[static_cast<std::size_t>(y)]) {
     cycle.push_back(y);
-    space.cycleArcs.push_back(space.tree.predArc[static_cast<std::size_t>(y)]);
+    space.cycleArcs.push_back(space.tree.node[static_cast<std::size_t>(y)].predArc);
   }
   cycle.push_back(v);
   if (!judge.cycleImproves(space.cycleArcs))
@@ -246,14 +254,11 @@ std::vector<std::int32_t> closedCycle(const Labels<Key>& labels, Judge& judge,
                       std::to_string(2 * n + 1) + " rounds and found no improving cycle");
 }
 
-// The search starts from the source, alone in the tree and in the queue.
+// The search starts from the source, alone in the tree, and scans it first.
 inline void plantRoot(LabelCorrectingSpace& space, std::int32_t source) {
   const auto at = static_cast<std::size_t>(source);
   space.tree.inTree[at] = 1;
-  space.tree.depth[at] = 0;
-  space.thread[at] = {source, source};
-  space.queue[0] = source;
-  space.queued[at] = 1;
+  space.tree.node[at] = {-1, 0, source, source};
 }
 
 // Asks for node w's arcs and label ahead of its scan.
@@ -266,82 +271,89 @@ inline void askFor(std::int32_t w, const std::int32_t* first, const std::int32_t
 }
 
 // v joins the tree as u's first child over the arc a, just after u on the thread.
-inline void attachBelow(SearchTree& tree, LabelCorrectingSpace::Thread* thread, std::int32_t u,
+inline void attachBelow(SearchTree::Node* node, std::uint8_t* inTree, std::int32_t u,
                         std::int32_t a, std::int32_t v) {
-  const auto at = static_cast<std::size_t>(v);
-  tree.predArc[at] = a;
-  tree.depth[at] = tree.depth[static_cast<std::size_t>(u)] + 1;
-  tree.inTree[at] = 1;
-  const std::int32_t after = thread[u].next;
-  thread[v] = {after, u};
-  thread[after].prev = v;
-  thread[u].next = v;
+  const std::int32_t after = node[u].next;
+  node[v] = {a, node[u].depth + 1, after, u};
+  inTree[v] = 1;
+  node[after].prev = v;
+  node[u].next = v;
 }
 
-template <bool kAskAhead, class Key, class Judge, class Observer = NoTrace>
-std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, Labels<Key>& labels,
-                                          Judge& judge, LabelCorrectingSpace& space,
-                                          Observer observer = {}) {
-  const int n = g.nodeCount();
+// Scans node u's arcs; returns false when one closes an improving cycle, left in space.cycle.
+// A node marked between u and `next` becomes the next one.
+template <bool kAskAhead, class Key, class Judge, class Observer, class Marks>
+bool scanArcs(const Adjacency<Key>& g, int source, Labels<Key>& labels, Judge& judge,
+              LabelCorrectingSpace& space, Observer& observer, Marks& changed, std::int32_t u,
+              std::size_t& next) {
   Key* const dist = labels.dist.data();
   std::int32_t* const pred = labels.pred.data();
   const std::int32_t* const first = g.arcs->first.data();
   const std::int32_t* const target = g.arcs->target.data();
   const Key* const cost = g.cost.data();
-  SearchTree& tree = space.tree;
-  std::uint8_t* const inTree = tree.inTree.data();
-  LabelCorrectingSpace::Thread* const thread = space.thread.data();
-  std::int32_t* const queue = space.queue.data();
-  std::uint8_t* const queued = space.queued.data();
-  const auto ring = static_cast<std::size_t>(n) + 1;  // each node is in the queue at most once
-  dist[source] = Key{};
-  plantRoot(space, source);
-  std::size_t head = 0, tail = 1, waiting = 1, leftInRound = 1;
-  int round = 1;
-  if constexpr (Observer::kTraces) observer.round(round);
-  while (waiting != 0) {
-    if (leftInRound == 0) {
-      if (++round > 2 * n + 1) unsettled(n);
-      leftInRound = waiting;
-      if constexpr (Observer::kTraces) observer.round(round);
-    }
-    --leftInRound;
-    const std::int32_t u = queue[head];
-    head = head + 1 == ring ? 0 : head + 1;
-    --waiting;
-    if constexpr (kAskAhead) {
-      if (waiting > 8)  // the arcs and label of the node eight places on
-        askFor(queue[head + 8 >= ring ? head + 8 - ring : head + 8], first, target, cost, dist);
-    }
-    queued[u] = 0;
-    if (!inTree[u]) continue;  // its subtree was taken out and nothing has labelled it since
-    const Key du = dist[u];
-    for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
-      const std::int32_t v = target[a];
-      const Key candidate = du + cost[a];
-      const bool better = judge.improves(labels, tree, u, a, v, candidate);
-      if constexpr (Observer::kTraces) observer.relax(u, v, candidate, better);
-      if (!better) continue;
-      if (inTree[v]) {
-        // Take v's subtree out; u in it means the arc closes a cycle through v.
-        if (detachSubtree(space, source, u, v) < 0)
-          return closedCycle(labels, judge, space, u, a, v);
-        if (v == source) throw InternalError("the label of node 1 improved without a cycle");
+  std::uint8_t* const inTree = space.tree.inTree.data();
+  SearchTree::Node* const node = space.tree.node.data();
+  const Key du = dist[u];
+  for (std::int32_t a = first[u], end = first[u + 1]; a < end; ++a) {
+    const std::int32_t v = target[a];
+    const Key candidate = du + cost[a];
+    const bool better = judge.improves(labels, space.tree, u, a, v, candidate);
+    if constexpr (Observer::kTraces) observer.relax(u, v, candidate, better);
+    if (!better) continue;
+    if (inTree[v]) {
+      // Take v's subtree out; u in it means the arc closes a cycle through v.
+      if (detachSubtree(space, source, u, v) < 0) {
+        space.cycle = closedCycle(labels, judge, space, u, a, v);
+        return false;
       }
-      dist[v] = candidate;
-      pred[v] = u;
-      attachBelow(space.tree, thread, u, a, v);
-      judge.labelled(v, u, a, candidate);
-      if (!queued[v]) {
-        queued[v] = 1;
-        queue[tail] = v;
-        if constexpr (kAskAhead) __builtin_prefetch(first + v);
-        tail = tail + 1 == ring ? 0 : tail + 1;
-        ++waiting;
-      }
+      if (v == source) throw InternalError("the label of node 1 improved without a cycle");
+    }
+    dist[v] = candidate;
+    pred[v] = u;
+    attachBelow(node, inTree, u, a, v);
+    judge.labelled(v, u, a, candidate);
+    const auto at = static_cast<std::size_t>(v);
+    if (changed.mark(at)) {
+      if constexpr (kAskAhead) __builtin_prefetch(first + v);
+      if (at > static_cast<std::size_t>(u) && at < next) next = at;
     }
   }
-  space.queueEmpty = true;
+  return true;
+}
+
+template <bool kAskAhead, class Marks, class Key, class Judge, class Observer = NoTrace>
+std::vector<std::int32_t> labelCorrecting(const Adjacency<Key>& g, int source, Labels<Key>& labels,
+                                          Judge& judge, LabelCorrectingSpace& space, Marks changed,
+                                          Observer observer = {}) {
+  const int n = g.nodeCount();
+  const std::uint8_t* const inTree = space.tree.inTree.data();
+  labels.dist[static_cast<std::size_t>(source)] = Key{};
+  plantRoot(space, source);
+  int round = 1;
+  if constexpr (Observer::kTraces) observer.round(round);
+  for (auto at = static_cast<std::size_t>(source);;) {
+    std::size_t next = changed.first(at + 1);
+    // A node whose subtree was taken out, and that nothing has labelled since, is passed over.
+    if (inTree[at]) {
+      if constexpr (kAskAhead) {
+        if (next != Marks::kNone)
+          askFor(static_cast<std::int32_t>(next), g.arcs->first.data(), g.arcs->target.data(),
+                 g.cost.data(), labels.dist.data());
+      }
+      if (!scanArcs<kAskAhead>(g, source, labels, judge, space, observer, changed,
+                               static_cast<std::int32_t>(at), next))
+        return std::move(space.cycle);
+    }
+    if (next == Marks::kNone) {  // the sweep is at its end: the next one starts
+      next = changed.first(0);
+      if (next == Marks::kNone) break;
+      if (++round > 2 * n + 1) unsettled(n);
+      if constexpr (Observer::kTraces) observer.round(round);
+    }
+    at = next;
+    changed.unmark(at);
+  }
+  space.changed.clear = true;
   return {};
 }
 
@@ -355,11 +367,15 @@ std::vector<std::int32_t> bellmanFord(const Adjacency<Key>& g, int source, Label
   labels.reset(n);
   judge.reset(n);
   space.reset(n);
-  // On a large network a node's arc range and label have left the cache by the time the queue
-  // reaches it: asked for when the node joins the queue, and again a few nodes ahead of its scan,
+  // On a large network a node's arc range and label have left the cache by the time the sweep
+  // reaches it: asked for when the node is marked, and again while the node before it is scanned,
   // they are there by then. (Small networks stay in the cache, where the asking only costs.)
-  if (n >= 4096) return detail::labelCorrecting<true>(g, source, labels, judge, space, observer);
-  return detail::labelCorrecting<false>(g, source, labels, judge, space, observer);
+  if (n <= ChangedWord::kMostNodes)
+    return detail::labelCorrecting<false>(g, source, labels, judge, space, ChangedWord{}, observer);
+  const ChangedSweep sweep(space.changed);
+  if (n >= 4096)
+    return detail::labelCorrecting<true>(g, source, labels, judge, space, sweep, observer);
+  return detail::labelCorrecting<false>(g, source, labels, judge, space, sweep, observer);
 }
 
 // The same, for a single search.

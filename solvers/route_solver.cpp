@@ -108,37 +108,37 @@ bool treeHolds(const Adjacency<double>& g, Labels<double>& labels, BoundedLogJud
   const int n = g.nodeCount();
   const auto size = static_cast<std::size_t>(n) + 1;
   const ArcModel& m = *g.arcs;
-  SearchTree tree{std::vector<std::int32_t>(size, -1), std::vector<std::int32_t>(size, -1),
+  SearchTree tree{std::vector<SearchTree::Node>(size, {-1, -1, 0, 0}),
                   std::vector<std::uint8_t>(size, 0)};
   for (std::size_t u = 1; u < size; ++u)
     for (auto a = static_cast<std::size_t>(m.first[u]);
          a < static_cast<std::size_t>(m.first[u + 1]); ++a)
       if (labels.pred[static_cast<std::size_t>(m.target[a])] == static_cast<std::int32_t>(u))
-        tree.predArc[static_cast<std::size_t>(m.target[a])] = static_cast<std::int32_t>(a);
+        tree.node[static_cast<std::size_t>(m.target[a])].predArc = static_cast<std::int32_t>(a);
   // Hop depths, and the nodes in order of them, so that each label's rounding bound follows its
   // predecessor's.
-  tree.depth[kSource] = 0;
+  tree.node[kSource].depth = 0;
   std::vector<std::int32_t> climb, byDepth{kSource};
   for (std::size_t v = 1; v < size; ++v) {
-    if (labels.pred[v] == 0 || tree.depth[v] >= 0) continue;
-    for (auto u = static_cast<std::int32_t>(v); tree.depth[static_cast<std::size_t>(u)] < 0;
+    if (labels.pred[v] == 0 || tree.node[v].depth >= 0) continue;
+    for (auto u = static_cast<std::int32_t>(v); tree.node[static_cast<std::size_t>(u)].depth < 0;
          u = labels.pred[static_cast<std::size_t>(u)]) {
       if (u == 0 || climb.size() > size) return false;  // no tree: label correcting will say why
       climb.push_back(u);
     }
     for (; !climb.empty(); climb.pop_back()) {
       const auto x = static_cast<std::size_t>(climb.back());
-      tree.depth[x] = tree.depth[static_cast<std::size_t>(labels.pred[x])] + 1;
+      tree.node[x].depth = tree.node[static_cast<std::size_t>(labels.pred[x])].depth + 1;
     }
   }
   std::vector<std::int32_t> count(size + 1, 0);
   for (std::size_t v = 1; v < size; ++v)
-    if (tree.depth[v] >= 0) ++count[static_cast<std::size_t>(tree.depth[v])];
+    if (tree.node[v].depth >= 0) ++count[static_cast<std::size_t>(tree.node[v].depth)];
   for (std::size_t d = 1; d < count.size(); ++d) count[d] += count[d - 1];
   byDepth.assign(static_cast<std::size_t>(count.back()), 0);
   for (std::size_t v = size; v-- > 1;)
-    if (tree.depth[v] >= 0)
-      byDepth[static_cast<std::size_t>(--count[static_cast<std::size_t>(tree.depth[v])])] =
+    if (tree.node[v].depth >= 0)
+      byDepth[static_cast<std::size_t>(--count[static_cast<std::size_t>(tree.node[v].depth)])] =
           static_cast<std::int32_t>(v);
 
   judge.reset(n);
@@ -146,19 +146,23 @@ bool treeHolds(const Adjacency<double>& g, Labels<double>& labels, BoundedLogJud
     tree.inTree[static_cast<std::size_t>(v)] = 1;
     if (v != kSource)
       judge.labelled(v, labels.pred[static_cast<std::size_t>(v)],
-                     tree.predArc[static_cast<std::size_t>(v)],
+                     tree.node[static_cast<std::size_t>(v)].predArc,
                      labels.dist[static_cast<std::size_t>(v)]);
   }
-  for (const std::int32_t u : byDepth)
+  // Whether an arc improves does not depend on the order they are asked in: in node order, the
+  // arcs are read as they lie.
+  for (std::int32_t u = 1; u <= n; ++u) {
+    if (!tree.inTree[static_cast<std::size_t>(u)]) continue;
     for (std::int32_t a = m.first[static_cast<std::size_t>(u)];
          a < m.first[static_cast<std::size_t>(u) + 1]; ++a) {
       const std::int32_t v = m.target[static_cast<std::size_t>(a)];
-      if (tree.predArc[static_cast<std::size_t>(v)] != a &&
+      if (tree.node[static_cast<std::size_t>(v)].predArc != a &&
           judge.improves(
               labels, tree, u, a, v,
               labels.dist[static_cast<std::size_t>(u)] + g.cost[static_cast<std::size_t>(a)]))
         return false;
     }
+  }
   return true;
 }
 

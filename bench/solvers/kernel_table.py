@@ -116,7 +116,7 @@ def main(path, networkx_path=None, rows=False):
         print()
         table(correcting, ["lemon", "boost", "boost-csr"] + (["networkx"] if networkx else []), [],
               "below 1.00",
-              "-- Bellman-Ford: ours (a first-in first-out queue of changed nodes, subtree disassembly) against LEMON (changed nodes"
+              "-- Bellman-Ford: ours (sweeps of the changed nodes in node order, subtree disassembly) against LEMON (changed nodes"
               " by rounds, cycle query), Boost (every arc every round), networkx find_negative_cycle")
 
 

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "features/answers/answer_notes.h"
+#include "features/common/node_names.h"
 #include "features/experiment/experiments.h"
 #include "features/exports/exports.h"
 #include "features/figures/figures.h"
 #include "features/import/network_import.h"
-#include "features/node_names.h"
 #include "features/pace/pace.h"
 #include "features/reading/route_reading.h"
 #include "features/route_check/route_check_view.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <span>
 
-#include "features/verb_row.h"
+#include "features/common/verb_row.h"
 
 class ScriptRunner;
 struct ScriptLine;

@@ -2,7 +2,7 @@
 // The notes on what placement read: the part of a graph file the tables have no room for.
 #include <gtest/gtest.h>
 
-#include "features/feature_test_fixture.h"
+#include "features/common/feature_test_fixture.h"
 
 namespace view_testing {
 namespace {

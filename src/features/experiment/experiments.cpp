@@ -12,7 +12,7 @@
 #include "data/app_context.h"
 #include "data/solver_commands.h"
 #include "data/window_titles.h"
-#include "features/action_rows.h"
+#include "features/common/action_rows.h"
 #include "features/experiment/node_move.h"
 #include "features/experiment/recent_experiments.h"
 #include "features/reading/node_hover.h"

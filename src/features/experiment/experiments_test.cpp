@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "features/feature_test_fixture.h"
+#include "features/common/feature_test_fixture.h"
 #include "features/reading/route_reading.h"
 
 namespace view_testing {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/exports/exports.h"
 
-#include "features/node_names.h"
+#include "features/common/node_names.h"
 
 #include "data/app_context.h"
-#include "features/action_rows.h"
+#include "features/common/action_rows.h"
+#include "features/common/file_saving.h"
 #include "features/exports/network_export.h"
 #include "features/figures/figures.h"
-#include "features/file_saving.h"
 #include "features/reading/route_reading.h"
 #include "platform/framework/env.h"
 #include "platform/framework/message_box.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "features/node_names.h"
+#include "features/common/node_names.h"
 #include "features/reading/route_tree.h"
 #include "view/node_table.h"
 #include "view/trail_dots.h"

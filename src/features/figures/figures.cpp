@@ -8,9 +8,9 @@
 
 #include "data/app_context.h"
 #include "data/condition_line.h"
-#include "features/action_rows.h"
+#include "features/common/action_rows.h"
+#include "features/common/file_saving.h"
 #include "features/figures/figure_export.h"
-#include "features/file_saving.h"
 #include "features/reading/route_reading.h"
 #include "platform/framework/env.h"
 #include "platform/framework/translation.h"

@@ -13,7 +13,7 @@
 #include <QSvgRenderer>
 #include <functional>
 
-#include "features/feature_test_fixture.h"
+#include "features/common/feature_test_fixture.h"
 #include "features/figures/colour_map.h"
 #include "features/figures/figure_export.h"
 #include "features/reading/node_hover.h"

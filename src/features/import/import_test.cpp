@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "check/route_checking.h"
+#include "features/common/feature_test_fixture.h"
+#include "features/common/node_names.h"
 #include "features/exports/network_export.h"
-#include "features/feature_test_fixture.h"
 #include "features/import/network_import.h"
-#include "features/node_names.h"
 #include "features/route_check/route_check_view.h"
 
 namespace view_testing {

@@ -6,9 +6,9 @@
 #include <QJsonDocument>
 
 #include "data/app_context.h"
-#include "features/action_rows.h"
+#include "features/common/action_rows.h"
+#include "features/common/node_names.h"
 #include "features/import/coordinate_layout.h"
-#include "features/node_names.h"
 #include "platform/framework/env.h"
 #include "platform/framework/process.h"
 #include "platform/framework/translation.h"

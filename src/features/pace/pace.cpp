@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "features/action_rows.h"
+#include "features/common/action_rows.h"
 #include "view/tarvik_view.h"
 
 namespace features {

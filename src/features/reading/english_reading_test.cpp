@@ -3,7 +3,7 @@
 // once English is chosen, and are as before without the choice.
 #include <gtest/gtest.h>
 
-#include "features/feature_test_fixture.h"
+#include "features/common/feature_test_fixture.h"
 #include "features/reading/node_hover.h"
 #include "platform/framework/translation.h"
 #include "tests/japanese_text.h"

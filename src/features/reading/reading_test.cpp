@@ -15,8 +15,8 @@
 #include <set>
 #include <vector>
 
-#include "features/feature_test_fixture.h"
-#include "features/node_highlight.h"
+#include "features/common/feature_test_fixture.h"
+#include "features/reading/node_highlight.h"
 #include "features/reading/node_hover.h"
 #include "platform/framework/view_action.h"
 

@@ -5,8 +5,8 @@
 
 #include <span>
 
+#include "features/common/verb_row.h"
 #include "features/reading/route_reading.h"
-#include "features/verb_row.h"
 
 namespace features {
 std::span<const VerbRow<RouteReading>> ReadingVerbs();

@@ -6,9 +6,9 @@
 
 #include "data/app_context.h"
 #include "data/route_file.h"
-#include "features/action_rows.h"
-#include "features/node_highlight.h"
-#include "features/node_names.h"
+#include "features/common/action_rows.h"
+#include "features/common/node_names.h"
+#include "features/reading/node_highlight.h"
 #include "features/reading/node_hover.h"
 #include "platform/framework/env.h"
 #include "platform/framework/strings.h"

@@ -6,8 +6,8 @@
 
 #include <span>
 
+#include "features/common/verb_row.h"
 #include "features/route_check/route_check_view.h"
-#include "features/verb_row.h"
 
 namespace features {
 std::span<const VerbRow<RouteCheckView>> CheckVerbs();

@@ -3,8 +3,8 @@
 
 #include "check/route_checking.h"
 #include "data/app_context.h"
-#include "features/action_rows.h"
-#include "features/node_highlight.h"
+#include "features/common/action_rows.h"
+#include "features/reading/node_highlight.h"
 #include "features/reading/route_reading.h"
 #include "formats/layout.h"
 #include "platform/framework/env.h"

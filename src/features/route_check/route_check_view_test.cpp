@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "check/route_checking.h"
-#include "features/feature_test_fixture.h"
+#include "features/common/feature_test_fixture.h"
 #include "features/reading/node_hover.h"
 
 namespace view_testing {

@@ -5,8 +5,8 @@
 
 #include <span>
 
+#include "features/common/verb_row.h"
 #include "features/trace/trace_view.h"
-#include "features/verb_row.h"
 
 namespace features {
 std::span<const VerbRow<TraceView>> TraceVerbs();

@@ -5,7 +5,7 @@
 #include <QJsonArray>
 
 #include "data/app_context.h"
-#include "features/action_rows.h"
+#include "features/common/action_rows.h"
 #include "features/reading/node_hover.h"
 #include "platform/framework/env.h"
 #include "platform/framework/step_panel.h"

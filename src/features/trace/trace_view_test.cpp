@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "features/feature_test_fixture.h"
+#include "features/common/feature_test_fixture.h"
 #include "features/reading/node_hover.h"
 #include "platform/framework/step_panel.h"
 #include "platform/framework/translation.h"

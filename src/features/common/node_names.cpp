@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/node_names.h"
+#include "features/common/node_names.h"
 
 #include <QFile>
 #include <QJsonArray>

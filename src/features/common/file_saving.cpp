@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/file_saving.h"
+#include "features/common/file_saving.h"
 
 #include <QBuffer>
 

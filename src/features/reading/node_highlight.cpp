@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/node_highlight.h"
+#include "features/reading/node_highlight.h"
 
 #include "features/reading/node_hover.h"
 #include "view/node_table.h"
