@@ -37,7 +37,7 @@ GROUPS = [
     ("trace", "--trace, 9999 nodes, 10^5 links (solvers/run)",
      ["trace/%s/with" % c for c in ("plus-min-0-1", "times-max-0-1", "times-max-0-inf-cycle")]),
     ("judge", "kestrane-judge against the shell loop of qos and qos --check (judge/run)",
-     ["judge/all", "judge/one", "judge/quiet"]),
+     ["judge/all", "judge/one", "judge/quiet"]),  # judge/quiet-only when some repetition was quiet
 ]
 
 

@@ -232,6 +232,9 @@ bool WriteTogether::ReplaceNext() {
   if (replaced_ == staged_.size()) return false;
   Staged& s = staged_[replaced_];
   if (s.fd >= 0) throw std::logic_error("WriteTogether: a file replaced before it was synced");
+  // Checked again: what took the target's place since it was staged (a FIFO, say) is refused
+  // now as it was then.
+  (void)ResolveTarget(s.path);
   if (::rename(s.temp.c_str(), s.target.c_str()) != 0) {
     const int error = errno;
     throw WriteFailure(s.path, WriteStep::kReplace, error,

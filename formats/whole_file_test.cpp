@@ -310,6 +310,26 @@ TEST_F(WholeFile, FilesWrittenTogetherAppearOnlyOnceAllAreWritten) {
     WriteFileAtomically(route, "old route");
   }
 
+  // What takes a target's place between staging and renaming is refused as it would have been.
+  {
+    WriteTogether files;
+    files.Stage(route, "new route");
+    files.Sync();
+    fs::remove(route);
+    ASSERT_EQ(::mkfifo(route.c_str(), 0600), 0);
+    try {
+      files.ReplaceNext();
+      ADD_FAILURE() << "no exception";
+    } catch (const WriteFailure& e) {
+      EXPECT_EQ(e.step(), WriteStep::kNotRegular) << e.what();
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(route.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO stays";
+    fs::remove(route);
+    WriteFileAtomically(route, "old route");
+  }
+
   // Staged but never replaced (an error between the steps): the temporaries go, the targets stay.
   {
     WriteTogether files;

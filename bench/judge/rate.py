@@ -28,7 +28,8 @@ import benchrows  # noqa: E402
 import rotate  # noqa: E402
 
 SEED = 2027
-QUIET = 0.10  # a core is quiet when other programs keep it busy at most this share of the time
+# A core is quiet when other programs keep it busy at most this share of the time.
+QUIET = float(os.environ.get("JUDGE_BENCH_QUIET", "0.10"))
 
 
 def cpu_times():
@@ -171,6 +172,12 @@ def main(build, problems_dir, problems, reps, quiet_count, work, budget):
                "/".join("%.0f" % (100 * x) for x in benchrows.spread(others["loop"]))))
     rows.append(("quiet", "%d quietest cores, -j %d, pinned" % (quiet_count, quiet_count),
                  quiet["loop"], quiet["judge"], load_quiet, "alternating", ">= 10", note))
+    # The same row from only the repetitions whose judge run had its cores to itself.
+    calm = [r for r in range(reps) if judge_other[r] <= QUIET]
+    if calm:
+        rows.append(("quiet-only", "the same, its %d of %d runs with others under %.0f %%"
+                     % (len(calm), reps, 100 * QUIET), [quiet["loop"][r] for r in calm],
+                     [quiet["judge"][r] for r in calm], load_quiet, "alternating", ">= 10", ""))
     for key, title, loop_t, judge_t, load, order, target, row_note in rows:
         ratios = benchrows.paired_ratios(loop_t, judge_t)
         rates = [problems / t for t in judge_t]
