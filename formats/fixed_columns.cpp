@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "formats/digit_pairs.h"
 #include "formats/layout.h"
 
 namespace formats {
@@ -85,16 +86,6 @@ void AppendRightAligned(std::string& out, int n, std::size_t width) {
   if (len < width) out.append(width - len, ' ');
   out.append(digits, len);
 }
-
-// "00" to "99": two digits a division.
-constexpr auto kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
 
 // Writes n right-aligned so that its last digit lands just before `end`.
 void PutDigits(char* end, unsigned n) {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "formats/digit_pairs.h"
+
 namespace kestrane::solver {
 
 namespace {
@@ -275,23 +277,13 @@ std::optional<SixDigits> sixDigits(double value) {
   return SixDigits{digits, at};
 }
 
-// "00" to "99".
-constexpr auto kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
 // "%.6g" of the digits: fixed for exponents from -4 to 5, else d.ddddde±XX, trailing zeros of
 // the fraction dropped, and the point with them.
 void appendSixDigits(std::string& out, SixDigits d) {
   char digits[6];
-  std::copy_n(&kDigitPairs[2 * (d.digits / 10000)], 2, digits);
-  std::copy_n(&kDigitPairs[2 * (d.digits / 100 % 100)], 2, digits + 2);
-  std::copy_n(&kDigitPairs[2 * (d.digits % 100)], 2, digits + 4);
+  std::copy_n(&formats::kDigitPairs[2 * (d.digits / 10000)], 2, digits);
+  std::copy_n(&formats::kDigitPairs[2 * (d.digits / 100 % 100)], 2, digits + 2);
+  std::copy_n(&formats::kDigitPairs[2 * (d.digits % 100)], 2, digits + 4);
   int last = 5;  // the last significant digit
   while (last > 0 && digits[last] == '0') --last;
   char text[24];
@@ -318,7 +310,7 @@ void appendSixDigits(std::string& out, SixDigits d) {
     *p++ = d.exponent < 0 ? '-' : '+';
     const int e = d.exponent < 0 ? -d.exponent : d.exponent;
     if (e >= 100) *p++ = static_cast<char>('0' + e / 100);
-    std::copy_n(&kDigitPairs[2 * (e % 100)], 2, p);
+    std::copy_n(&formats::kDigitPairs[2 * (e % 100)], 2, p);
     p += 2;
   }
   out.append(text, p);

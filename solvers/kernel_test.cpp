@@ -124,6 +124,143 @@ TEST(Kernels, WorkingMemoryUsedBeforeGivesTheSameAnswers) {
   EXPECT_EQ(withCycle, 3);
 }
 
+// Label correcting against plain rounds that relax every arc until nothing changes (Bellman's),
+// on networks whose sizes sit at the edges of the marks' words: fewer than 63 nodes (one word), a
+// word's last node and the next, and past 4096 nodes (a second word of words, and the asking
+// ahead). Negative costs run only upwards (no cycle: the labels must agree) or any way (a cycle:
+// both must find one, and ours must be a real improving cycle).
+std::vector<std::int64_t> plainRounds(const Adjacency<std::int64_t>& g, bool& cycle) {
+  const int n = g.nodeCount();
+  const ArcModel& m = *g.arcs;
+  std::vector<std::int64_t> dist(static_cast<std::size_t>(n) + 1, unreachedKey<std::int64_t>());
+  dist[1] = 0;
+  cycle = false;
+  for (int round = 0; round <= n; ++round) {
+    bool changed = false;
+    for (int u = 1; u <= n; ++u) {
+      const auto du = dist[static_cast<std::size_t>(u)];
+      if (du == unreachedKey<std::int64_t>()) continue;
+      for (auto a = m.first[static_cast<std::size_t>(u)];
+           a < m.first[static_cast<std::size_t>(u) + 1]; ++a) {
+        auto& dv = dist[static_cast<std::size_t>(m.target[static_cast<std::size_t>(a)])];
+        if (du + g.cost[static_cast<std::size_t>(a)] < dv) {
+          dv = du + g.cost[static_cast<std::size_t>(a)];
+          changed = true;
+        }
+      }
+    }
+    if (!changed) return dist;
+  }
+  cycle = true;
+  return dist;
+}
+
+TEST(LabelCorrecting, AgreesWithPlainRoundsAtTheEdgesOfTheMarksWords) {
+  RandomSource random(13);
+  LabelCorrectingSpace space;  // kept from size to size, as the solver's callers may
+  Labels<std::int64_t> labels;
+  for (const int n : {2, 3, 61, 62, 63, 64, 65, 127, 128, 129, 4095, 4096, 4097, 8191, 8193}) {
+    for (const bool anyDirection : {false, true}) {
+      SCOPED_TRACE(std::to_string(n) + (anyDirection ? " nodes, arcs any way" : " nodes"));
+      const ArcModel m = randomArcs(random, n, 2, anyDirection);
+      const auto g =
+          costs<std::int64_t>(m, random, [](RandomSource& r) { return r.between(-2, 20); });
+      ExactKeyJudge<std::int64_t> judge(g);
+      const std::vector<std::int32_t> cycle = bellmanFord(g, 1, labels, judge, space);
+      bool plainCycle = false;
+      const std::vector<std::int64_t> plain = plainRounds(g, plainCycle);
+      ASSERT_EQ(!cycle.empty(), plainCycle);
+      if (cycle.empty()) {
+        EXPECT_EQ(labels.dist, plain);
+        continue;
+      }
+      // A cycle: each node's successor has an arc from it, and the costs sum below 0.
+      std::int64_t sum = 0;
+      for (std::size_t i = 0; i < cycle.size(); ++i) {
+        const std::int32_t u = cycle[i], v = cycle[(i + 1) % cycle.size()];
+        std::int64_t best = unreachedKey<std::int64_t>();
+        for (auto a = m.first[static_cast<std::size_t>(u)];
+             a < m.first[static_cast<std::size_t>(u) + 1]; ++a)
+          if (m.target[static_cast<std::size_t>(a)] == v)
+            best = std::min(best, g.cost[static_cast<std::size_t>(a)]);
+        ASSERT_NE(best, unreachedKey<std::int64_t>()) << u << " -> " << v;
+        sum += best;
+      }
+      EXPECT_LT(sum, 0);
+    }
+  }
+}
+
+// A chain whose node numbers rise is carried whole in one round, whichever word its nodes lie in;
+// one that falls takes a round a link.
+struct RoundCount {
+  static constexpr bool kTraces = true;
+  int* rounds;
+  template <class Key>
+  void settle(std::int32_t, const Key&, std::int32_t) {}
+  template <class Key>
+  void relax(std::int32_t, std::int32_t, const Key&, bool) {}
+  void round(int k) { *rounds = k; }
+};
+
+TEST(LabelCorrecting, ARisingChainTakesOneRoundAndAFallingOneARoundALink) {
+  for (const int n : {10, 62, 63, 200, 5000}) {
+    for (const bool rising : {true, false}) {
+      SCOPED_TRACE(std::to_string(n) + (rising ? " nodes rising" : " nodes falling"));
+      // 1 -> 2 -> ... -> n, or 1 -> n -> n - 1 -> ... -> 2, each arc of cost -1.
+      ArcModel m;
+      m.nodeCount = n;
+      m.first.assign(static_cast<std::size_t>(n) + 2, 0);
+      for (int u = 1; u <= n; ++u) {
+        m.first[static_cast<std::size_t>(u)] = static_cast<std::int32_t>(m.target.size());
+        const int v = rising ? u + 1 : (u == 1 ? n : u - 1);
+        if (v <= n && v >= 2 && !(u == 2 && !rising)) {
+          m.link.push_back(static_cast<std::int32_t>(m.target.size()));
+          m.target.push_back(v);
+        }
+      }
+      m.first[static_cast<std::size_t>(n) + 1] = static_cast<std::int32_t>(m.target.size());
+      const auto g = withCosts<std::int64_t>(m, [](std::int32_t) { return std::int64_t{-1}; });
+      ExactKeyJudge<std::int64_t> judge(g);
+      Labels<std::int64_t> labels;
+      LabelCorrectingSpace space;
+      int rounds = 0;
+      ASSERT_TRUE(bellmanFord(g, 1, labels, judge, space, RoundCount{&rounds}).empty());
+      EXPECT_EQ(labels.dist[static_cast<std::size_t>(rising ? n : 2)], -(n - 1));
+      EXPECT_EQ(rounds, rising ? 1 : n - 1);
+    }
+  }
+}
+
+// A node marked behind the sweep stays marked when the sweep takes the last node ahead of it in
+// its word of marks: 1 marks 80 and 90, 80 marks 70 behind itself, then 90 leaves word 1 (64 to
+// 127) with 70 alone in it; round 2 must still scan 70, the only way to 150.
+TEST(LabelCorrecting, ANodeMarkedBehindTheSweepIsScannedInTheNextRound) {
+  const std::vector<std::pair<std::int32_t, std::int32_t>> arcs{
+      {1, 80}, {1, 90}, {70, 150}, {80, 70}};
+  ArcModel m;
+  m.nodeCount = 200;
+  m.first.assign(202, 0);
+  for (std::int32_t u = 1, i = 0; u <= 201; ++u) {
+    m.first[static_cast<std::size_t>(u)] = static_cast<std::int32_t>(m.target.size());
+    for (;
+         i < static_cast<std::int32_t>(arcs.size()) && arcs[static_cast<std::size_t>(i)].first == u;
+         ++i) {
+      m.link.push_back(i);
+      m.target.push_back(arcs[static_cast<std::size_t>(i)].second);
+    }
+  }
+  const auto g = withCosts<std::int64_t>(m, [](std::int32_t) { return std::int64_t{-1}; });
+  ExactKeyJudge<std::int64_t> judge(g);
+  Labels<std::int64_t> labels;
+  LabelCorrectingSpace space;
+  int rounds = 0;
+  ASSERT_TRUE(bellmanFord(g, 1, labels, judge, space, RoundCount{&rounds}).empty());
+  EXPECT_EQ(labels.dist[150], -3);
+  EXPECT_EQ(labels.pred[150], 70);
+  EXPECT_EQ(rounds, 2);
+}
+
 // A link's rounding bound kept as a float is the least float not below it.
 TEST(BoundedLogJudge, FloatBoundsRoundUp) {
   for (const double bound :

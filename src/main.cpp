@@ -101,6 +101,22 @@ void PrintVersion() {
       v.originalFilename);
 }
 
+// The application's name for the shells, its fonts and the language of its texts, once Qt runs.
+void SetUpInterface(const std::string& languageOption) {
+  // Shells match the window to its menu entry and icon by this id (Wayland's app id).
+  QGuiApplication::setDesktopFileName(QStringLiteral(KESTRANE_APP_ID));
+  platform::InstallFontSubstitutions(res::kFontSubstitutions);
+  const platform::LanguageChoice language = platform::ChooseLanguage(
+      platform::CurrentLanguageSources(QString::fromStdString(languageOption)));
+  if (!language.warning.isEmpty())
+    std::fprintf(stderr, "kestrane: %s\n", qPrintable(language.warning));
+  if (!platform::InstallLanguage(language.language))
+    std::fprintf(stderr, "kestrane: the %s translation is missing\n",
+                 qPrintable(platform::LanguageName(language.language)));
+  if (language.language == platform::Language::Japanese)
+    platform::SetInterfaceFontFamily(QString::fromUtf8(res::kJapaneseInterfaceFamily));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,18 +142,7 @@ int main(int argc, char** argv) {
   }
 
   platform::GuardedApplication qapp(argc, argv);
-  // Shells match the window to its menu entry and icon by this id (Wayland's app id).
-  QGuiApplication::setDesktopFileName(QStringLiteral(KESTRANE_APP_ID));
-  platform::InstallFontSubstitutions(res::kFontSubstitutions);
-  const platform::LanguageChoice language = platform::ChooseLanguage(
-      platform::CurrentLanguageSources(QString::fromStdString(cl.language)));
-  if (!language.warning.isEmpty())
-    std::fprintf(stderr, "kestrane: %s\n", qPrintable(language.warning));
-  if (!platform::InstallLanguage(language.language))
-    std::fprintf(stderr, "kestrane: the %s translation is missing\n",
-                 qPrintable(platform::LanguageName(language.language)));
-  if (language.language == platform::Language::Japanese)
-    platform::SetInterfaceFontFamily(QString::fromUtf8(res::kJapaneseInterfaceFamily));
+  SetUpInterface(cl.language);
   const QString startDir = platform::FolderPathOf(startFolder);
 
   // One context for the run: the environment, the application state and the node table.

@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,8 +74,21 @@ int main(int argc, char** argv) {
     if (data) XFree(data);
     return owned;
   };
+  // A program that ends before it paints (it failed, or could not be started) is said.
+  auto ended = [&] {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid) return false;
+    std::fprintf(stderr, "first_paint: %s ended (status %d) before it painted\n", argv[3], status);
+    return true;
+  };
   Window window = 0;
   while (!window) {
+    if (!XPending(display)) {
+      if (ended()) return 1;
+      pollfd x{ConnectionNumber(display), POLLIN, 0};
+      poll(&x, 1, 10);
+      continue;
+    }
     XEvent e;
     XNextEvent(display, &e);
     if (e.type == MapNotify && e.xmap.event == root && ownedByChild(e.xmap.window))
@@ -82,6 +96,7 @@ int main(int argc, char** argv) {
   }
   XWindowAttributes a;
   for (;;) {
+    if (ended()) return 1;
     if (XGetWindowAttributes(display, window, &a) && a.width > 2 && a.height > 2) {
       XImage* image =
           XGetImage(display, window, a.width / 2, a.height / 2, 1, 1, AllPlanes, ZPixmap);

@@ -3,11 +3,11 @@
 // the graph file (from the page cache) and run our kernel on its arcs. The arcs are laid out
 // beforehand, once:
 //   file_floor --prepare GRAPH ARCS   lays out GRAPH's arcs and costs for condition.dat into ARCS
-//   file_floor GRAPH ARCS             reads GRAPH whole, loads ARCS and runs our Dijkstra
+//   file_floor GRAPH ARCS             reads GRAPH through, loads ARCS and runs our Dijkstra
 // The arcs and costs are those qos lays out: under + and - the exact units of the values, in 32
-// bits when every one fits (as qos keeps them then), under x and / the costs of -ln w. Loading
-// ARCS is the one cost beyond the floor itself: a copy of 8 to 16 bytes an arc from the page
-// cache.
+// bits when every one fits (as qos keeps them then), under x and / the costs of -ln w, in memory
+// placed as qos places its arcs (huge pages). Loading ARCS is the one cost beyond the floor
+// itself: a copy of 8 to 16 bytes an arc from the page cache.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +24,7 @@
 #include "solvers/arc_model.h"
 #include "solvers/dijkstra.h"
 #include "solvers/graph_file.h"
+#include "solvers/huge_pages.h"
 #include "solvers/link_table.h"
 #include "solvers/path_algebra.h"
 #include "solvers/route_layout.h"
@@ -32,7 +33,7 @@ namespace {
 
 using namespace kestrane::solver;
 
-// One read of the whole file into an array of its size, as the least a reader can do.
+// The whole file in an array of its size, for laying out the arcs beforehand.
 std::vector<char> slurp(const char* path) {
   std::vector<char> bytes;
   std::FILE* f = std::fopen(path, "rb");
@@ -47,6 +48,19 @@ std::vector<char> slurp(const char* path) {
   return bytes;
 }
 
+// The file read through a buffer of 256 KB, as qos reads it: the least a reader does, since no
+// memory is taken for the file's bytes beyond the buffer's (a read into an array of the file's
+// size spends more on taking its pages than on the copy: 45.6 against 28.1 ms for the whole floor
+// at 10^6 links).
+void readThrough(const char* path) {
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) return;
+  std::vector<char> buffer(std::size_t{1} << 18);
+  while (std::fread(buffer.data(), 1, buffer.size(), f) == buffer.size()) {
+  }
+  std::fclose(f);
+}
+
 template <class T>
 void put(std::FILE* f, const std::vector<T>& v) {
   const std::uint64_t n = v.size();
@@ -58,7 +72,7 @@ template <class T>
 bool take(std::FILE* f, std::vector<T>& v) {
   std::uint64_t n = 0;
   if (std::fread(&n, sizeof n, 1, f) != 1) return false;
-  v.resize(n);
+  resizeOnHugePages(v, n);  // where qos keeps its arcs
   return std::fread(v.data(), sizeof(T), n, f) == n;
 }
 
@@ -126,8 +140,8 @@ int main(int argc, char** argv) {
   if (argc != 3 && !preparing) return 2;
   const Condition c = readCondition();
   const bool additive = isAdditive(c.algebra.op());
-  const std::vector<char> graph = slurp(argv[preparing ? 2 : 1]);
   if (!preparing) {
+    readThrough(argv[1]);
     std::FILE* in = std::fopen(argv[2], "rb");
     if (!in) return 1;
     const int narrow = std::fgetc(in);
@@ -137,6 +151,7 @@ int main(int argc, char** argv) {
     std::fclose(in);
     return code;
   }
+  const std::vector<char> graph = slurp(argv[2]);
   const LinkTable links =
       parseGraph(std::string_view(graph.data(), graph.size()), argv[2], c.nodes, c.algebra.op());
   std::FILE* out = std::fopen(argv[3], "wb");

@@ -17,6 +17,28 @@
 #include "platform/framework/translation.h"
 #include "platform/os/byte_names.h"
 
+namespace {
+
+// A file that cannot be read throws: the dispatch reports it and the dialog stays open.
+data::DataFileScan ScanGraphFile(const std::string& graphFile) {
+  formats::TextFile file(graphFile, formats::TextFile::Mode::Read);
+  const data::DataFileScan scan = data::ScanDataFile(file);
+  file.Close();
+  return scan;
+}
+
+// The box's text is fixed; the pane says which file and why.
+void ReportConditionFailure(platform::Env& env,
+                            const std::optional<formats::WriteFailure>& failure) {
+  if (failure)
+    env.ShowInMessagePane(
+        platform::Tr("%1 に書き込めません: %2")
+            .arg(QString(data::kConditionFile), platform::WriteFailureWords(*failure)));
+  platform::MessageBox(env, "File Not Open", "File Errer");
+}
+
+}  // namespace
+
 void CSearchSetupDlg::OnExecute() {
   UpdateData(false);
   UpdateData(true);
@@ -42,10 +64,7 @@ void CSearchSetupDlg::OnExecute() {
     // The name is one argument, blanks and all.
     call = data::GraphFileSolverCall(graphFile);
     m_strCommand = QString::fromStdString(data::CommandText(call));
-    // A file that cannot be read throws: the dispatch reports it and the dialog stays open.
-    formats::TextFile file(graphFile, formats::TextFile::Mode::Read);
-    const data::DataFileScan scan = data::ScanDataFile(file);
-    file.Close();
+    const data::DataFileScan scan = ScanGraphFile(graphFile);
     app.m_nNodeCount = scan.largestNode;
     app.m_nLinkCount = scan.lineCount;
     nodeCountText = std::to_string(scan.largestNode);
@@ -73,12 +92,7 @@ void CSearchSetupDlg::OnExecute() {
 
   if (std::optional<formats::WriteFailure> failure;
       !data::WriteConditionFile(data::kConditionFile, line, &failure)) {
-    // The box's text is fixed; the pane says which file and why.
-    if (failure)
-      m_context.env.ShowInMessagePane(
-          platform::Tr("%1 に書き込めません: %2")
-              .arg(QString(data::kConditionFile), platform::WriteFailureWords(*failure)));
-    platform::MessageBox(m_context.env, "File Not Open", "File Errer");
+    ReportConditionFailure(m_context.env, failure);
     return;
   }
   // Whether the solver could be started or not, the problem now stands and the dialog closes.

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QResizeEvent>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <utility>
+#include <vector>
 
+#include "app/main_frame.h"
 #include "app/tarvik_app.h"
 #include "res/dialog_ids.h"
 #include "res/resource_ids.h"
@@ -92,6 +98,44 @@ TEST(ScriptVerbs, EveryLineTypeHasOneEntryWithAnAction) {
        {"command", "click", "slider", "type", "pick", "tick", "wait-solver", "snapshot", "dump"})
     EXPECT_TRUE(names.contains(name)) << name;
   EXPECT_EQ(FindScriptVerb("Command"), nullptr);
+}
+
+// The sizes the main window and the view take while script mode starts the application.
+class ResizeLog : public QObject {
+ public:
+  std::vector<std::pair<const QObject*, QSize>> sizes;
+  std::vector<QSize> Of(const QWidget* widget) const {
+    std::vector<QSize> of;
+    for (const auto& [who, size] : sizes)
+      if (who == widget) of.push_back(size);
+    return of;
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize)
+      sizes.emplace_back(watched, static_cast<QResizeEvent*>(event)->size());
+    return false;
+  }
+};
+
+// The window takes the screen that script mode stands in for before it is shown: it is laid
+// out at that size only, not first at the offscreen platform's own screen and then again.
+TEST(ScriptStart, TheWindowTakesTheScreenGivenBeforeItIsShown) {
+  ScriptEnv env;
+  AppContext context{env};
+  CTarvikApp app{context};
+  ResizeLog log;
+  qApp->installEventFilter(&log);
+  CTarvikApp::Options options;
+  options.screenSize = QSize(1280, 1024);
+  ASSERT_TRUE(app.InitInstance(options));
+  qApp->removeEventFilter(&log);
+  const CMainFrame* frame = app.MainFrame();
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->geometry().size(), QSize(1280, 1024));
+  EXPECT_EQ(log.Of(frame), std::vector<QSize>{QSize(1280, 1024)});
+  const std::vector<QSize> view = log.Of(frame->centralWidget());
+  ASSERT_EQ(view.size(), 1u);
+  EXPECT_EQ(view[0].width(), 1280);
 }
 
 // The real application in script mode, in a private folder.
