@@ -15,6 +15,7 @@ InterruptWatch::InterruptWatch(ProcessGroups& groups) : m_groups(groups) {
     while (!m_done) {
       const timespec tenth{0, 100'000'000};
       const int s = ::sigtimedwait(&m_signals, nullptr, &tenth);
+      if (s > 0 && m_done) return;  // the destructor's wake-up
       if (s > 0) {
         m_signal = s;
         m_groups.endAll();
@@ -26,6 +27,8 @@ InterruptWatch::InterruptWatch(ProcessGroups& groups) : m_groups(groups) {
 
 InterruptWatch::~InterruptWatch() {
   m_done = true;
+  // Woken now rather than at its next tenth of a second, which every run would wait for.
+  ::pthread_kill(m_thread.native_handle(), SIGINT);
   m_thread.join();
   ::pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
 }

@@ -20,6 +20,7 @@
 #include "formats/layout.h"
 #include "formats/whole_file.h"
 #include "interrupt_watch.h"
+#include "launch_pool.h"
 #include "progress_line.h"
 #include "shell_words.h"
 #include "shrinker.h"
@@ -310,13 +311,15 @@ RunReport judgeProblems(const JudgeSettings& settings, std::size_t begin, std::s
   const Scratch scratch;
   const ProblemSpace space = settings.space();
   ProcessGroups groups;
+  const unsigned jobs = settings.jobs ? settings.jobs : usableCores();
+  LaunchPool launches(jobs);  // before the first thread
   JudgeSetup setup = settings.setup();
   setup.groups = &groups;
+  setup.launches = &launches;
   const InterruptWatch interrupts(groups);
   ProgressLine progress(showProgress);
-  const RunContext run{settings,       space,       setup,
-                       scratch.path(), interrupts,  settings.jobs ? settings.jobs : usableCores(),
-                       progress,       Clock::now()};
+  const RunContext run{settings,   space, setup,    scratch.path(),
+                       interrupts, jobs,  progress, Clock::now()};
   RunReport report;
   report.results = judgeAll(run, begin, end);
   report.shrunk = shrinkAll(run, failuresToShrink(report.results), shrunkRoot);

@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -44,31 +47,57 @@ void writeErrno(int fd) {
   [[maybe_unused]] const ssize_t n = ::write(fd, &e, sizeof e);
 }
 
-// Between fork and exec: only calls that are safe after a fork of a threaded process.
-[[noreturn]] void becomeSolver(const char* program, char* const* argv, const char* folder,
-                               const RunLimits& limits, int devNull, int output, int report) {
+// What the child needs between its start and exec, worked out before it starts: it shares its
+// parent's memory until exec, so it only makes system calls.
+struct SolverStart {
+  const char* program;
+  char* const* argv;
+  const char* folder;
+  rlimit cpu, memory;
+  bool limitMemory;
+  int devNull, output, report;
+};
+
+// Not instrumented: the sanitizer would mark this frame's shadow on the borrowed stack and, as
+// the child never returns, leave the marks behind on its parent's stack.
+__attribute__((no_sanitize("address"))) int becomeSolver(void* argument) {
+  const SolverStart& s = *static_cast<const SolverStart*>(argument);
   ::setpgid(0, 0);
+  struct sigaction plain {};
+  plain.sa_handler = SIG_DFL;
+  ::sigaction(SIGPIPE, &plain, nullptr);
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  ::setrlimit(RLIMIT_CPU, &s.cpu);
+  if (s.limitMemory) ::setrlimit(RLIMIT_AS, &s.memory);
+  if (::chdir(s.folder) != 0 || ::dup2(s.devNull, 0) < 0 || ::dup2(s.output, 1) < 0 ||
+      ::dup2(s.output, 2) < 0) {
+    writeErrno(s.report);
+    ::_exit(127);
+  }
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  ::signal(SIGPIPE, SIG_DFL);
-  const rlimit noCore{0, 0};
-  ::setrlimit(RLIMIT_CORE, &noCore);
-  const auto cpu = static_cast<rlim_t>(std::ceil(limits.seconds)) + 1;
-  const rlimit cpuLimit{cpu, cpu + 1};
-  ::setrlimit(RLIMIT_CPU, &cpuLimit);
-  if (limits.memoryBytes > 0) {
-    const rlimit memory{limits.memoryBytes, limits.memoryBytes};
-    ::setrlimit(RLIMIT_AS, &memory);
-  }
-  if (::chdir(folder) != 0 || ::dup2(devNull, 0) < 0 || ::dup2(output, 1) < 0 ||
-      ::dup2(output, 2) < 0) {
-    writeErrno(report);
-    ::_exit(127);
-  }
-  ::execv(program, argv);
-  writeErrno(report);
+  ::execv(s.program, s.argv);
+  writeErrno(s.report);
   ::_exit(127);
+}
+
+// Starts the child as vfork does: no page table is copied and nothing is made copy-on-write.
+// Every signal is blocked in this thread until the child has exec'd, so that no handler runs on
+// the shared memory meanwhile. The child's stack is a buffer of this frame, which stays put
+// because this thread waits until the child has exec'd or ended. The pid, or -1 with errno set.
+pid_t spawnSolver(SolverStart& start) {
+  alignas(64) std::array<char, 64 * 1024> stack;
+  sigset_t all, before;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &before);
+  const pid_t pid =
+      ::clone(becomeSolver, stack.data() + stack.size(), CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+  const int error = errno;
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  errno = error;
+  return pid;
 }
 
 void keepTail(std::string& kept, const char* data, std::size_t size) {
@@ -141,10 +170,17 @@ pid_t startSolver(const std::string& program, const std::vector<std::string>& ar
     if (devNull >= 0) ::close(devNull);
     return -1;
   }
-  const pid_t pid = ::fork();
-  if (pid == 0)
-    becomeSolver(program.c_str(), argv.data(), where.c_str(), limits, devNull, output.write,
-                 report.write);
+  const auto cpu = static_cast<rlim_t>(std::ceil(limits.seconds)) + 1;
+  SolverStart start{program.c_str(),
+                    argv.data(),
+                    where.c_str(),
+                    {cpu, cpu + 1},
+                    {limits.memoryBytes, limits.memoryBytes},
+                    limits.memoryBytes > 0,
+                    devNull,
+                    output.write,
+                    report.write};
+  const pid_t pid = spawnSolver(start);
   ::close(devNull);
   output.closeWrite();
   report.closeWrite();
@@ -193,13 +229,14 @@ bool ProcessGroups::ending() const {
 
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::filesystem::path& folder, const RunLimits& limits,
-                     ProcessGroups* groups) {
+                     ProcessGroups* groups, const std::function<void(pid_t)>& started) {
   RunResult result;
   Pipe output;
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = startSolver(program, args, folder, limits, groups, output, result.startError);
   if (pid < 0) return result;
   result.started = true;
+  if (started) started(pid);
   result.timedOut = waitOrTimeOut(pid, output.read, limits.seconds, result.output);
   // The group outlives a leader that has ended but is not yet waited for, so this kills exactly
   // what the program left behind.

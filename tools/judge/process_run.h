@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -51,10 +52,11 @@ class ProcessGroups {
 };
 
 // `program` is a path (made absolute by the caller); `args` follow it. With `groups`, the
-// program's group is on it while it runs.
+// program's group is on it while it runs; `started` hears its pid once it runs.
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::filesystem::path& folder, const RunLimits& limits,
-                     ProcessGroups* groups = nullptr);
+                     ProcessGroups* groups = nullptr,
+                     const std::function<void(pid_t)>& started = {});
 
 // Whether the run's output says that memory ran out (std::bad_alloc, ENOMEM, MemoryError, ...).
 bool saysOutOfMemory(const std::string& output);

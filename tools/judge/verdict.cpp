@@ -15,6 +15,7 @@
 #include "formats/fixed_columns.h"
 #include "formats/layout.h"
 #include "formats/whole_file.h"
+#include "launch_pool.h"
 #include "solvers/route_check.h"
 
 namespace kestrane::judge {
@@ -154,12 +155,18 @@ Verdict checkAnswer(const Network& net, const RunResult& run, const AnswerFile& 
   return v;
 }
 
-Verdict checkPath(const Command& search, int target, const fs::path& folder,
-                  const RunLimits& limits, ProcessGroups* groups, const std::string& route,
-                  Verdict v) {
-  std::vector<std::string> args = search.args;
-  args.push_back(std::to_string(target));
-  const RunResult run = runProgram(search.program, args, folder, limits, groups);
+RunResult launch(const JudgeSetup& setup, const Command& command, const std::string& lastArg,
+                 const fs::path& folder) {
+  std::vector<std::string> args = command.args;
+  args.push_back(lastArg);
+  if (setup.launches)
+    return setup.launches->run(command.program, args, folder, setup.limits, setup.groups);
+  return runProgram(command.program, args, folder, setup.limits, setup.groups);
+}
+
+Verdict checkPath(const JudgeSetup& setup, int target, const fs::path& folder,
+                  const std::string& route, Verdict v) {
+  const RunResult run = launch(setup, *setup.search, std::to_string(target), folder);
   v.seconds += run.seconds;
   v.peakKb = std::max(v.peakKb, run.peakKb);
   const auto keepRun = [&](Verdict out) {
@@ -254,9 +261,7 @@ Verdict judgeNetwork(const Network& net, int target, const JudgeSetup& setup,
   fs::create_directories(folder);
   formats::WriteFileAtomically(folder / formats::kConditionFile, conditionText(net));
   formats::WriteFileAtomically(folder / kNetworkFile, graphText(net));
-  std::vector<std::string> args = setup.solver.args;
-  args.push_back(kNetworkFile);
-  const RunResult run = runProgram(setup.solver.program, args, folder, setup.limits, setup.groups);
+  const RunResult run = launch(setup, setup.solver, kNetworkFile, folder);
   Verdict v;
   if (!run.started) {
     v = failed(Outcome::NoAnswer, "qos", "it cannot be started: " + run.startError);
@@ -271,7 +276,7 @@ Verdict judgeNetwork(const Network& net, int target, const JudgeSetup& setup,
   v.seconds = run.seconds;
   v.peakKb = run.peakKb;
   if (v.outcome == Outcome::Correct && setup.search)
-    v = checkPath(*setup.search, target, folder, setup.limits, setup.groups, v.answer, v);
+    v = checkPath(setup, target, folder, v.answer, v);
   std::error_code ignored;
   fs::remove_all(folder, ignored);
   return v;

@@ -31,11 +31,14 @@ struct Command {
   std::vector<std::string> args;
 };
 
+class LaunchPool;
+
 struct JudgeSetup {
   Command solver;
   std::optional<Command> search;
   RunLimits limits;
   ProcessGroups* groups = nullptr;  // where the running programs are, if anyone asks
+  LaunchPool* launches = nullptr;   // who starts them; the judge itself when none
 };
 
 struct Verdict {
