@@ -18,10 +18,12 @@ namespace kestrane::solver {
 
 struct ArcModel {
   int nodeCount = 0;
-  std::vector<std::int32_t> first;   // nodeCount + 2 entries; node 0 has no arcs
-  std::vector<std::int32_t> target;  // per arc
-  std::vector<std::int32_t> link;    // per arc: the index of its link
-  bool anyImproving = false;         // some arc makes a path better: label setting no longer holds
+  std::vector<std::int32_t> first;  // nodeCount + 2 entries; node 0 has no arcs
+  // Per arc. Node numbers are below 65536 (the link table keeps them in 16 bits), so a head takes
+  // two bytes: 4 bytes a link less at the peak of a large file.
+  std::vector<std::uint16_t> target;
+  std::vector<std::int32_t> link;  // per arc: the index of its link
+  bool anyImproving = false;       // some arc makes a path better: label setting no longer holds
 
   std::size_t arcCount() const { return target.size(); }
 };
@@ -74,7 +76,8 @@ inline int stepSign(const ShortDecimal& d, const PathAlgebra& algebra) {
 // Whether link i gives both arcs (ArcPlan::kTwoWay) and whether it improves a path
 // (ArcPlan::kImproving): worked out again in each pass over the links rather than kept, a byte a
 // link less at the peak.
-inline std::uint8_t arcKind(const LinkTable& links, std::size_t i, const PathAlgebra& algebra) {
+[[gnu::always_inline]] inline std::uint8_t arcKind(const LinkTable& links, std::size_t i,
+                                                   const PathAlgebra& algebra) {
   const int sign = stepSign(links.exact(i), algebra);
   const bool twoWay = algebra.additive() || sign < 0;
   return static_cast<std::uint8_t>((twoWay ? ArcPlan::kTwoWay : 0) |
@@ -94,7 +97,7 @@ ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& alg
   constexpr bool kValues = !std::is_same_v<T, detail::NoValue>;
   if constexpr (kValues) resizeOnHugePages(perArc, m.arcCount());
   std::int32_t* const fill = plan.fill.data();
-  std::int32_t* const target = m.target.data();
+  std::uint16_t* const target = m.target.data();
   std::int32_t* const link = m.link.data();
   T* const out = perArc.data();
   // The links come in file order, so each arc lands at a random one of the nodes' next free
@@ -115,12 +118,12 @@ ArcModel buildArcs(int nodeCount, const LinkTable& links, const PathAlgebra& alg
     const T value = valueOf(i, (kind & detail::ArcPlan::kImproving) != 0);
     const int a = links.a(i), b = links.b(i);
     std::int32_t slot = fill[a]++;
-    target[slot] = b;
+    target[slot] = static_cast<std::uint16_t>(b);
     link[slot] = static_cast<std::int32_t>(i);
     if constexpr (kValues) out[slot] = value;
     if (!(kind & detail::ArcPlan::kTwoWay)) continue;
     slot = fill[b]++;
-    target[slot] = a;
+    target[slot] = static_cast<std::uint16_t>(a);
     link[slot] = static_cast<std::int32_t>(i);
     if constexpr (kValues) out[slot] = value;
   }

@@ -36,7 +36,7 @@ ArcModel randomArcs(RandomSource& random, int n, int perNode, bool anyDirection)
     m.first[static_cast<std::size_t>(u)] = static_cast<std::int32_t>(m.target.size());
     for (const std::int32_t v : out[static_cast<std::size_t>(u)]) {
       m.link.push_back(static_cast<std::int32_t>(m.target.size()));
-      m.target.push_back(v);
+      m.target.push_back(static_cast<std::uint16_t>(v));
     }
   }
   m.first[static_cast<std::size_t>(n) + 1] = static_cast<std::int32_t>(m.target.size());
@@ -216,7 +216,7 @@ TEST(LabelCorrecting, ARisingChainTakesOneRoundAndAFallingOneARoundALink) {
         const int v = rising ? u + 1 : (u == 1 ? n : u - 1);
         if (v <= n && v >= 2 && !(u == 2 && !rising)) {
           m.link.push_back(static_cast<std::int32_t>(m.target.size()));
-          m.target.push_back(v);
+          m.target.push_back(static_cast<std::uint16_t>(v));
         }
       }
       m.first[static_cast<std::size_t>(n) + 1] = static_cast<std::int32_t>(m.target.size());
@@ -247,7 +247,7 @@ TEST(LabelCorrecting, ANodeMarkedBehindTheSweepIsScannedInTheNextRound) {
          i < static_cast<std::int32_t>(arcs.size()) && arcs[static_cast<std::size_t>(i)].first == u;
          ++i) {
       m.link.push_back(i);
-      m.target.push_back(arcs[static_cast<std::size_t>(i)].second);
+      m.target.push_back(static_cast<std::uint16_t>(arcs[static_cast<std::size_t>(i)].second));
     }
   }
   const auto g = withCosts<std::int64_t>(m, [](std::int32_t) { return std::int64_t{-1}; });
