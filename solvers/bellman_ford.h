@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "solvers/adjacency.h"
+#include "solvers/arc_model.h"
 #include "solvers/changed_nodes.h"
 #include "solvers/exact_products.h"
 #include "solvers/input_error.h"
@@ -88,8 +89,8 @@ using LinkErrorOf = std::function<float(std::int32_t link)>;
 class BoundedLogJudge {
  public:
   // errorCeiling: the largest of errorOf's bounds; arcLink[a] is the link of arc a.
-  BoundedLogJudge(LinkErrorOf errorOf, double errorCeiling,
-                  const std::vector<std::int32_t>& arcLink, const ExactProducts& exact)
+  BoundedLogJudge(LinkErrorOf errorOf, double errorCeiling, const ArcLinks& arcLink,
+                  const ExactProducts& exact)
       : m_errorOf(std::move(errorOf)),
         m_arcLink(arcLink),
         m_exact(exact),
@@ -175,7 +176,7 @@ class BoundedLogJudge {
   }
 
   LinkErrorOf m_errorOf;
-  const std::vector<std::int32_t>& m_arcLink;
+  const ArcLinks& m_arcLink;
   const ExactProducts& m_exact;
   std::vector<double> m_error;  // per node: a bound on the rounding in its label
   double m_errorCeiling = 0.0;  // the largest of them
