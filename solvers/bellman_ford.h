@@ -17,11 +17,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <span>
 #include <vector>
 
 #include "solvers/adjacency.h"
+#include "solvers/arc_model.h"
 #include "solvers/changed_nodes.h"
 #include "solvers/exact_products.h"
 #include "solvers/input_error.h"
@@ -79,15 +81,20 @@ inline float floatBound(double bound) {
                                         : f;
 }
 
+// errorOf(i) bounds the error of the cost of the arcs of link i (a float from floatBound). It is
+// asked only where the largest of the bounds leaves a decision open, so it may work the bound out
+// again each time rather than keep one a link.
+using LinkErrorOf = std::function<float(std::int32_t link)>;
+
 class BoundedLogJudge {
  public:
-  // linkError[i] bounds the error of the cost of the arcs of link i (a float from floatBound, to
-  // keep it small); arcLink[a] is the link of arc a.
-  BoundedLogJudge(std::span<const float> linkError, const std::vector<std::int32_t>& arcLink,
+  // errorCeiling: the largest of errorOf's bounds; arcLink[a] is the link of arc a.
+  BoundedLogJudge(LinkErrorOf errorOf, double errorCeiling, const ArcLinks& arcLink,
                   const ExactProducts& exact)
-      : m_linkError(linkError), m_arcLink(arcLink), m_exact(exact) {
-    for (const float e : linkError) m_arcErrorCeiling = std::max(m_arcErrorCeiling, double{e});
-  }
+      : m_errorOf(std::move(errorOf)),
+        m_arcLink(arcLink),
+        m_exact(exact),
+        m_arcErrorCeiling(errorCeiling) {}
   void reset(int nodeCount) {
     m_error.assign(static_cast<std::size_t>(nodeCount) + 1, 0.0);
     m_errorCeiling = 0.0;
@@ -145,7 +152,7 @@ class BoundedLogJudge {
 
  private:
   double arcError(std::int32_t a) const {
-    return m_linkError[static_cast<std::size_t>(m_arcLink[static_cast<std::size_t>(a)])];
+    return m_errorOf(m_arcLink[static_cast<std::size_t>(a)]);
   }
 
   // The tree path to u with the arc a, against the tree path to v.
@@ -168,12 +175,12 @@ class BoundedLogJudge {
     return m_exact.compare(m_a, m_b);
   }
 
-  std::span<const float> m_linkError;
-  const std::vector<std::int32_t>& m_arcLink;
+  LinkErrorOf m_errorOf;
+  const ArcLinks& m_arcLink;
   const ExactProducts& m_exact;
   std::vector<double> m_error;  // per node: a bound on the rounding in its label
   double m_errorCeiling = 0.0;  // the largest of them
-  double m_arcErrorCeiling = 0.0;
+  double m_arcErrorCeiling;
   double m_boundCeiling = 0.0;  // the bound of a comparison with every error at its ceiling
   std::vector<std::int32_t> m_a, m_b;
 };
@@ -263,7 +270,7 @@ inline void plantRoot(LabelCorrectingSpace& space, std::int32_t source) {
 
 // Asks for node w's arcs and label ahead of its scan.
 template <class Key>
-inline void askFor(std::int32_t w, const std::int32_t* first, const std::int32_t* target,
+inline void askFor(std::int32_t w, const std::int32_t* first, const std::uint16_t* target,
                    const Key* cost, const Key* dist) {
   __builtin_prefetch(target + first[w]);
   __builtin_prefetch(cost + first[w]);
@@ -289,7 +296,7 @@ bool scanArcs(const Adjacency<Key>& g, int source, Labels<Key>& labels, Judge& j
   Key* const dist = labels.dist.data();
   std::int32_t* const pred = labels.pred.data();
   const std::int32_t* const first = g.arcs->first.data();
-  const std::int32_t* const target = g.arcs->target.data();
+  const std::uint16_t* const target = g.arcs->target.data();
   const Key* const cost = g.cost.data();
   std::uint8_t* const inTree = space.tree.inTree.data();
   SearchTree::Node* const node = space.tree.node.data();

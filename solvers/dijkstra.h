@@ -30,7 +30,7 @@ void labelSetting(const Adjacency<Key, Cost>& g, int source, Labels<Key>& labels
   Key* const dist = labels.dist.data();
   std::int32_t* const pred = labels.pred.data();
   const std::int32_t* const first = g.arcs->first.data();
-  const std::int32_t* const target = g.arcs->target.data();
+  const std::uint16_t* const target = g.arcs->target.data();
   const Cost* const cost = g.cost.data();
 
   typename Heap::Run run(heap);

@@ -5,7 +5,8 @@
 // none to spare, nothing changes.
 // Measured side by side (qos FILE, 9999 nodes, 12 to 14 repetitions in rotation, median ratio
 // with over without): 0.98 at 5 x 10^5 links (arrays of 4 MB), 0.90-0.91 at 10^6, 0.81-0.86 at
-// 3 x 10^6; so arrays from two huge pages up take them, smaller ones do not ask.
+// 3 x 10^6; so arrays from one huge page up take them (the 16-bit heads of 10^6 links, 4 MB, run
+// faster so: 61.1 against 63.6 ms median under + at 10^6), smaller ones do not ask.
 #pragma once
 
 #include <cstddef>

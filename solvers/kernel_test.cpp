@@ -9,11 +9,15 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solvers/adjacency.h"
+#include "solvers/arc_model.h"
 #include "solvers/bellman_ford.h"
 #include "solvers/dijkstra.h"
+#include "solvers/link_table.h"
+#include "solvers/path_algebra.h"
 #include "solvers/random_source.h"
 
 namespace kestrane::solver {
@@ -36,7 +40,7 @@ ArcModel randomArcs(RandomSource& random, int n, int perNode, bool anyDirection)
     m.first[static_cast<std::size_t>(u)] = static_cast<std::int32_t>(m.target.size());
     for (const std::int32_t v : out[static_cast<std::size_t>(u)]) {
       m.link.push_back(static_cast<std::int32_t>(m.target.size()));
-      m.target.push_back(v);
+      m.target.push_back(static_cast<std::uint16_t>(v));
     }
   }
   m.first[static_cast<std::size_t>(n) + 1] = static_cast<std::int32_t>(m.target.size());
@@ -216,7 +220,7 @@ TEST(LabelCorrecting, ARisingChainTakesOneRoundAndAFallingOneARoundALink) {
         const int v = rising ? u + 1 : (u == 1 ? n : u - 1);
         if (v <= n && v >= 2 && !(u == 2 && !rising)) {
           m.link.push_back(static_cast<std::int32_t>(m.target.size()));
-          m.target.push_back(v);
+          m.target.push_back(static_cast<std::uint16_t>(v));
         }
       }
       m.first[static_cast<std::size_t>(n) + 1] = static_cast<std::int32_t>(m.target.size());
@@ -247,7 +251,7 @@ TEST(LabelCorrecting, ANodeMarkedBehindTheSweepIsScannedInTheNextRound) {
          i < static_cast<std::int32_t>(arcs.size()) && arcs[static_cast<std::size_t>(i)].first == u;
          ++i) {
       m.link.push_back(i);
-      m.target.push_back(arcs[static_cast<std::size_t>(i)].second);
+      m.target.push_back(static_cast<std::uint16_t>(arcs[static_cast<std::size_t>(i)].second));
     }
   }
   const auto g = withCosts<std::int64_t>(m, [](std::int32_t) { return std::int64_t{-1}; });
@@ -259,6 +263,43 @@ TEST(LabelCorrecting, ANodeMarkedBehindTheSweepIsScannedInTheNextRound) {
   EXPECT_EQ(labels.dist[150], -3);
   EXPECT_EQ(labels.pred[150], 70);
   EXPECT_EQ(rounds, 2);
+}
+
+// Compact links give every arc the link that plain ones do: over several high parts of the index
+// (140,000 links), nodes whose arcs span them or have none, and one-way links among two-way ones,
+// in a scrambled order so that each node's arcs interleave the parts.
+TEST(ArcLinks, CompactLinksAreThoseOfPlainOnes) {
+  constexpr int kNodes = 700;  // node 700 has no links
+  LinkTable links;
+  RandomSource random(7);
+  std::vector<std::pair<int, int>> pairs;
+  for (int a = 1; a < kNodes - 1; ++a)
+    for (int b = a + 1; b < kNodes && pairs.size() < 140000; b += 1 + a % 2)
+      pairs.push_back({a, b});
+  for (std::size_t i = pairs.size(); i > 1; --i)
+    std::swap(pairs[i - 1],
+              pairs[static_cast<std::size_t>(random.between(0, static_cast<int>(i) - 1))]);
+  for (std::size_t i = 0; i < pairs.size();
+       ++i) {  // 0.5 runs both ways under x maximised, 2 one way
+    const ShortDecimal value = i % 3 == 0 ? ShortDecimal{2, 0} : ShortDecimal{5, -1};
+    links.add(pairs[i].first, pairs[i].second, value, static_cast<int>(i) + 1);
+  }
+  const PathAlgebra algebra(Operator::Times, Objective::Maximise);
+  std::vector<double> plainCost, compactCost;
+  const auto value = [](std::size_t i, bool) { return static_cast<double>(i); };
+  const ArcModel plain = buildArcs(kNodes, links, algebra, plainCost, value, false);
+  const ArcModel compact = buildArcs(kNodes, links, algebra, compactCost, value, true);
+  ASSERT_GT(plain.arcCount(), links.size());
+  ASSERT_TRUE(compact.link.compact());
+  ASSERT_FALSE(plain.link.compact());
+  ASSERT_EQ(compact.arcCount(), plain.arcCount());
+  EXPECT_EQ(compact.first, plain.first);
+  EXPECT_EQ(compact.target, plain.target);
+  EXPECT_EQ(compactCost, plainCost);
+  std::size_t wrong = 0;
+  for (std::size_t a = 0; a < plain.arcCount(); ++a) wrong += compact.link[a] != plain.link[a];
+  EXPECT_EQ(wrong, 0u);
+  EXPECT_EQ(compact.link[plain.arcCount() - 1], plain.link[plain.arcCount() - 1]);
 }
 
 // A link's rounding bound kept as a float is the least float not below it.

@@ -234,14 +234,17 @@ RouteResult layOutTree(const LayoutInput& in, const std::vector<std::int32_t>& p
   std::vector<std::int32_t> predLink(size, -1);
   const ArcModel& m = in.model;
   // About half the arcs are tree arcs, so a branch on it would be mispredicted half the time: an
-  // arc that is none writes to the slot of node 0 instead, which names no node.
+  // arc that is none writes to the slot of node 0 instead, which names no node. The arc is kept,
+  // and its link read once a node (a compact link costs a search).
   for (std::size_t u = 1; u < size; ++u)
     for (auto a = static_cast<std::size_t>(m.first[u]);
          a < static_cast<std::size_t>(m.first[u + 1]); ++a) {
       const auto v = static_cast<std::size_t>(m.target[a]);
-      predLink[pred[v] == static_cast<std::int32_t>(u) ? v : 0] = m.link[a];
+      predLink[pred[v] == static_cast<std::int32_t>(u) ? v : 0] = static_cast<std::int32_t>(a);
     }
   predLink[0] = -1;
+  for (std::size_t v = 1; v < size; ++v)
+    if (predLink[v] >= 0) predLink[v] = m.link[static_cast<std::size_t>(predLink[v])];
 
   RouteResult result;
   result.exactKeys = in.sums != nullptr;

@@ -174,23 +174,37 @@ struct ProductSearch {
   std::vector<std::int32_t> cycle;
 };
 
+// Costs of doubles take 16 bytes a link where sums mostly take 8: the arcs' links kept compact
+// hold a graph file of 10^6 links within 40 bytes a link at the peak, and few of them are read
+// (the tree's arcs, and near ties). A trace reads one at every step.
+template <class Observer>
+constexpr bool kCompactLinks = !Observer::kTraces;
+
 template <class Observer>
 ProductSearch searchProducts(int nodeCount, const LinkTable& links, const PathAlgebra& algebra,
                              Observer observer) {
   const bool largerIsBetter = algebra.cost(2.0) < 0;
   const double sign = largerIsBetter ? -1.0 : 1.0;
-  std::vector<float> linkError(links.size());
+  // Each link's rounding bound is worked out again when the judge asks for it; only the largest
+  // is kept.
+  float errorCeiling = 0.0f;
   Adjacency<double> g;
   ProductSearch s;
-  s.model = buildArcs(nodeCount, links, algebra, g.cost, [&](std::size_t i, bool improving) {
-    const LogCost c = logCost(links.exact(i), sign);
-    linkError[i] = floatBound(c.error);
-    // Rounding must not make an arc improving.
-    return improving ? c.cost : std::max(c.cost, 0.0);
-  });
+  s.model = buildArcs(
+      nodeCount, links, algebra, g.cost,
+      [&](std::size_t i, bool improving) {
+        const LogCost c = logCost(links.exact(i), sign);
+        errorCeiling = std::max(errorCeiling, floatBound(c.error));
+        // Rounding must not make an arc improving.
+        return improving ? c.cost : std::max(c.cost, 0.0);
+      },
+      kCompactLinks<Observer>);
   g.arcs = &s.model;
   const ExactProducts exact(links, largerIsBetter);
-  BoundedLogJudge judge(linkError, s.model.link, exact);
+  const LinkErrorOf errorOf = [&links, sign](std::int32_t i) {
+    return floatBound(logCost(links.exact(static_cast<std::size_t>(i)), sign).error);
+  };
+  BoundedLogJudge judge(errorOf, errorCeiling, s.model.link, exact);
   bool labelSetting = !s.model.anyImproving;
   if (labelSetting) {
     if constexpr (Observer::kTraces) observer.begin(false, 0, s.model.arcCount());

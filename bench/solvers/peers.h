@@ -15,7 +15,7 @@ template <class Key>
 struct Arcs {
   int n;
   const std::vector<std::int32_t>* first;
-  const std::vector<std::int32_t>* target;
+  const std::vector<std::uint16_t>* target;
   const std::vector<Key>* cost;
 };
 

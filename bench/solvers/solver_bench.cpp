@@ -156,7 +156,9 @@ struct Ours {
     if constexpr (std::is_integral_v<Key>)
       return Judge(p.ours);
     else
-      return Judge(p.linkError, p.arcs.link, *p.exact);
+      return Judge([&p](std::int32_t i) { return p.linkError[static_cast<std::size_t>(i)]; },
+                   *std::max_element(p.linkError.begin(), p.linkError.end()), p.arcs.link,
+                   *p.exact);
   }
   Labels<Key> labels;
   LabelSettingHeaps<Key> heaps;
