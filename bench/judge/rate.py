@@ -79,19 +79,7 @@ def run_on(argv, cwd, cpus=None):
     if cpus:
         argv = ["taskset", "-c", ",".join(map(str, cpus))] + argv
     before = cpu_times()
-    start = time.perf_counter()
-    pid = os.fork()
-    if pid == 0:
-        try:
-            os.chdir(cwd)
-            devnull = os.open(os.devnull, os.O_RDWR)
-            for fd in (0, 1, 2):
-                os.dup2(devnull, fd)
-            os.execvp(argv[0], argv)
-        finally:
-            os._exit(127)
-    _, status, usage = os.wait4(pid, 0)
-    wall = time.perf_counter() - start
+    wall, status, usage = rotate.run_silently(argv, cwd)
     after = cpu_times()
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit("rate.py: %s failed" % " ".join(argv))

@@ -26,8 +26,9 @@ import tempfile
 import time
 
 
-def run_once(argv, cwd):
-    """Wall time in seconds of one run of argv."""
+def run_silently(argv, cwd):
+    """Runs argv in cwd with its standard streams on /dev/null: the wall time in seconds, the
+    wait status and the child's own resource usage."""
     start = time.perf_counter()
     pid = os.fork()
     if pid == 0:
@@ -39,8 +40,13 @@ def run_once(argv, cwd):
             os.execvp(argv[0], argv)
         finally:
             os._exit(127)
-    _, status, _ = os.wait4(pid, 0)
-    elapsed = time.perf_counter() - start
+    _, status, usage = os.wait4(pid, 0)
+    return time.perf_counter() - start, status, usage
+
+
+def run_once(argv, cwd):
+    """Wall time in seconds of one run of argv."""
+    elapsed, status, _ = run_silently(argv, cwd)
     code = os.waitstatus_to_exitcode(status)
     if code != 0:
         sys.exit("rotate.py: %s exited with %d" % (shlex.join(argv), code))
