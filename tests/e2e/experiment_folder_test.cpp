@@ -243,14 +243,6 @@ TEST(ExperimentFolder, AutoPlaceFollowsTheEndOfTheRun) {
 constexpr char kStubbornSolver[] =
     "#!/bin/sh\ntrap '' TERM\nsleep 60 &\necho $! > child.pid\nwait\nwait\n";
 
-bool Gone(pid_t pid) {
-  if (::kill(pid, 0) != 0) return true;
-  QFile stat(QString("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return true;
-  const QByteArray line = stat.readAll();
-  return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
-}
-
 TEST(ExperimentFolder, CancelSolverEndsASolverThatIgnoresTermAndItsChildren) {
   ScriptWorkspace ws;
   ws.WriteProgram("stubborn", kStubbornSolver);
@@ -272,8 +264,7 @@ TEST(ExperimentFolder, CancelSolverEndsASolverThatIgnoresTermAndItsChildren) {
   EXPECT_EQ(out["launched"].toArray().at(0).toObject()["signal"].toInt(), SIGKILL);
   const pid_t child = ws.Read("child.pid").trimmed().toInt();
   ASSERT_GT(child, 0);
-  for (int i = 0; i < 500 && !Gone(child); ++i) QThread::msleep(10);  // a bound, not a measure
-  EXPECT_TRUE(Gone(child)) << "the solver's child went with its group";
+  EXPECT_TRUE(GoneSoon(child)) << "the solver's child went with its group";
 }
 
 }  // namespace

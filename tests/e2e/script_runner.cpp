@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script_runner.h"
 
+#include <signal.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QThread>
 
 namespace {
 constexpr int kRunTimeoutMs = 60000;
@@ -57,4 +60,17 @@ ProgramRun ScriptWorkspace::RunScript(const QByteArray& script, const QStringLis
 
 QJsonObject ScriptWorkspace::Dump(const QString& name) const {
   return QJsonDocument::fromJson(Read(name)).object();
+}
+
+bool Gone(pid_t pid) {
+  if (::kill(pid, 0) != 0) return true;
+  QFile stat(QString("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray line = stat.readAll();
+  return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+bool GoneSoon(pid_t pid) {
+  for (int i = 0; i < 500 && !Gone(pid); ++i) QThread::msleep(10);
+  return Gone(pid);
 }

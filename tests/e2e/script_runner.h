@@ -3,6 +3,7 @@
 // experiment in script mode, and reads back what it left.
 #pragma once
 
+#include <sys/types.h>
 #include <QByteArray>
 #include <QDir>
 #include <QJsonObject>
@@ -37,3 +38,8 @@ class ScriptWorkspace {
 };
 
 QString BuiltProgram(const QString& name);
+
+// Whether the process is gone (a zombie that only the system's first process may reap counts).
+bool Gone(pid_t pid);
+// Polls for the end, a bound for a process that never ends rather than a measure.
+bool GoneSoon(pid_t pid);

@@ -19,21 +19,6 @@ const QByteArray kRun =
     "command 132\nclick 1034\nclick 57601\npick good.dat\nclick 1006\nclick 1010\nclick 1014\n"
     "click 1017\n";
 
-// Whether the process is gone (a zombie that only the system's first process may reap counts).
-bool Gone(pid_t pid) {
-  if (::kill(pid, 0) != 0) return true;
-  QFile stat(QString("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return true;
-  const QByteArray line = stat.readAll();
-  return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
-}
-
-// Polls for the end, a bound for a process that never ends rather than a measure.
-bool GoneSoon(pid_t pid) {
-  for (int i = 0; i < 500 && !Gone(pid); ++i) QThread::msleep(10);
-  return Gone(pid);
-}
-
 TEST(SolverGroups, AWrappersChildEndsWithTheRunAndWithTheProgram) {
   struct Row {
     const char* name;
