@@ -3,6 +3,8 @@
 
 #include <tuple>
 
+#include "solvers/shared_factors.h"
+
 namespace kestrane::solver::check {
 
 ExactInteger toExact(Int128 v) {
@@ -187,22 +189,9 @@ void ProductEngine::cancelCommon(std::vector<std::int32_t>& left,
     const bool plain = v.big < 0 && v.mantissa != 0;
     return std::tuple{!plain, plain ? v.mantissa : std::int64_t{i}, plain ? v.exponent : 0};
   };
-  const auto before = [&](std::int32_t x, std::int32_t y) { return key(x) < key(y); };
-  std::sort(left.begin(), left.end(), before);
-  std::sort(right.begin(), right.end(), before);
-  std::size_t i = 0, j = 0, keptLeft = 0, keptRight = 0;
-  while (i < left.size() || j < right.size()) {
-    if (j == right.size() || (i < left.size() && before(left[i], right[j]))) {
-      left[keptLeft++] = left[i++];
-    } else if (i == left.size() || before(right[j], left[i]) || std::get<0>(key(left[i]))) {
-      right[keptRight++] = right[j++];
-    } else {
-      ++i;
-      ++j;
-    }
-  }
-  left.resize(keptLeft);
-  right.resize(keptRight);
+  dropSharedFactors(
+      left, right, [&](std::int32_t x, std::int32_t y) { return key(x) < key(y); },
+      [&](std::int32_t x) { return !std::get<0>(key(x)); });
 }
 
 int ProductEngine::compareProducts(std::vector<std::int32_t> left,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solvers/exact_integer.h"
+#include "solvers/shared_factors.h"
 
 namespace kestrane::solver {
 
@@ -41,21 +42,7 @@ bool before(const ShortDecimal& x, const ShortDecimal& y) {
 // Takes the factors that both sides hold out of both (the decimals are without trailing zeros,
 // so equal values are equal pairs), and compares the products of what is left.
 int compareRest(std::vector<ShortDecimal>& left, std::vector<ShortDecimal>& right) {
-  std::sort(left.begin(), left.end(), before);
-  std::sort(right.begin(), right.end(), before);
-  std::size_t i = 0, j = 0, keptLeft = 0, keptRight = 0;
-  while (i < left.size() || j < right.size()) {
-    if (j == right.size() || (i < left.size() && before(left[i], right[j]))) {
-      left[keptLeft++] = left[i++];
-    } else if (i == left.size() || before(right[j], left[i])) {
-      right[keptRight++] = right[j++];
-    } else {
-      ++i;
-      ++j;
-    }
-  }
-  left.resize(keptLeft);
-  right.resize(keptRight);
+  dropSharedFactors(left, right, before, [](const ShortDecimal&) { return true; });
   return compareProducts(productOf(left), productOf(right));
 }
 
